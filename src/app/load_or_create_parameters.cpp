@@ -1,0 +1,32 @@
+#include "app/load_or_create_parameters.h"
+
+#include <cerrno>
+
+#include "app/start_password.h"
+#include "common/file_services.h"
+#include "common/io_error.h"
+#include "settings/last_times_file.h"
+#include "settings/parameter_file.h"
+
+namespace horalis {
+
+bool LoadOrCreateParameters(Program& program) {
+  const int probe = ProbeFile(kParameterFileName);
+  if (probe == ENOENT) {
+    program.parameterRecord = DefaultParameters();
+    if (!CreatePassword(program)) return false;
+    WriteParameterFile(program.parameterRecord);
+    WriteLastTimesFile({"07:00", "15:12"});
+  } else if (probe != 0) {
+    // A parameter file that is there but cannot be read holds the user's settings and
+    // password: it is reported, never replaced by a first start.
+    throw IoError("Öffnen", std::string(kParameterFileName), probe);
+  }
+  program.parameterRecord = ReadParameterFile();
+  const LastTimes times = ReadLastTimesFile();
+  program.lastArrival = times.arrival;
+  program.lastLeave = times.leave;
+  return true;
+}
+
+}  // namespace horalis

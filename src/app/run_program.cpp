@@ -1,0 +1,57 @@
+#include "app/run_program.h"
+
+#include "app/load_or_create_parameters.h"
+#include "app/start_password.h"
+#include "entry/edit_main_mask.h"
+#include "entry/main_mask.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+constexpr int kDissolveSteps = 10000;
+// The dissolve is shown in 100 frames of 10 ms, so that it lasts about a second, as it did
+// on the machines the program was written for.
+constexpr int kDissolveStepsPerFrame = 100;
+constexpr int kDissolveFrameMilliseconds = 10;
+
+int EndSequence(Program& program) {
+  DissolveScreen(program);
+  SetCursorVisible(program, true);
+  program.console.ClearWindow();
+  return 0;
+}
+
+}  // namespace
+
+void DissolveScreen(ScreenState& state) {
+  Console& console = state.console;
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  SetCursorVisible(state, false);
+  for (int step = 1; step <= kDissolveSteps; ++step) {
+    const int column = state.random.Below(82);
+    const int row = state.random.Below(25);
+    console.GoTo(column, row);  // column 0, 81 and row 0 are outside and ignored
+    console.Write(' ');
+    if (step % kDissolveStepsPerFrame == 0) state.platform.Delay(kDissolveFrameMilliseconds);
+  }
+}
+
+int RunProgram(Program& program) {
+  program.passwordAccepted = true;
+  SelectVideoSegment(program);
+  SetMaskColours(program);
+  if (!LoadOrCreateParameters(program)) return 0;
+  CheckStartPassword(program);
+  if (!program.passwordAccepted) return EndSequence(program);
+  do {
+    program.console.Window(1, 1, kScreenColumns, kScreenRows);
+    program.console.ClearWindow();
+    DrawMainMask(program);
+    SetMaskColours(program);
+    EditMainMask(program);
+  } while (program.maskResult != kEndProgram);
+  return EndSequence(program);
+}
+
+}  // namespace horalis

@@ -1,0 +1,112 @@
+#include "app/start_password.h"
+
+#include <string>
+
+#include "common/cp437.h"
+#include "entry/main_mask.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kEnter = 13;
+constexpr int kPasswordLength = 5;
+
+void WriteAt(Console& console, int column, int row, std::string_view text) {
+  console.GoTo(column, row);
+  console.Write(text);
+}
+
+std::uint8_t NextKey(Program& program) {
+  program.lastKey = UpCase(program.platform.ReadKey());
+  return program.lastKey;
+}
+
+}  // namespace
+
+bool CreatePassword(Program& program) {
+  constexpr int kFirstCell = 55;
+  constexpr int kRow = 6;
+  Console& console = program.console;
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.ClearWindow();
+  WriteAt(console, 10, kRow, "Bitte erstellen Sie Ihr Passwort        :    ");
+  console.Write(program.parameterRecord[ParameterSlot::currentPassword]);
+  SetCursorVisible(program, true);
+  WriteAt(console, 10, 9, "Abbruch mit ESC .");
+  WriteAt(console, 10, 8, "Es sind 5 Zeichen erforderlich !");
+  WriteAt(console, 10, 12, "Ohne diese Passwort können Sie dieses Programm nicht starten !"_cp);
+  WriteAt(console, 10, 13, "Dieses Passwort gut im Gedächtnis behalten !!!!!"_cp);
+  SetAttributeRun(program, 10, 12, 63, kAttrNotice);
+  SetAttributeRun(program, 10, 13, 60, kAttrNotice);
+
+  console.GoTo(kFirstCell, kRow);
+  do {
+    SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
+    const std::uint8_t key = NextKey(program);
+    if (key == kEsc) return false;
+    if (key == 0) {
+      const std::uint8_t scanCode = program.platform.ReadKey();
+      if (scanCode == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
+      if (scanCode == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
+    } else {
+      console.Write(key);
+    }
+    SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
+    // The cursor stays on the five password cells.
+    if (console.WhereX() == kFirstCell + kPasswordLength)
+      console.GoTo(kFirstCell + 4, console.WhereY());
+    if (console.WhereX() == kFirstCell - 1) console.GoTo(kFirstCell, console.WhereY());
+  } while (program.lastKey != kEnter);
+
+  SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrNormal);
+  SetCursorVisible(program, true);
+  program.parameterRecord[ParameterSlot::currentPassword] =
+      ReadScreenText(program, kRow, kFirstCell, kFirstCell + kPasswordLength - 1);
+  return true;
+}
+
+void CheckStartPassword(Program& program) {
+  constexpr int kFirstCell = 27;
+  constexpr int kRow = 6;
+  program.passwordAccepted = false;
+  Console& console = program.console;
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.ClearWindow();
+  SetCursorVisible(program, false);
+  DrawMaskHeader(program);
+  DrawBox(console, 1, 1, 80, 23);
+
+  std::string entry;
+  int keystrokes = 0;
+  WriteAt(console, 10, kRow, "Passwort    :    ");
+  WriteAt(console, 10, 8, "5 Tastendrücke erforderlich !"_cp);
+  SetCursorVisible(program, true);
+  WriteAt(console, 2, 24, "Abbruch mit ESC .");
+  console.GoTo(kFirstCell, kRow);
+
+  // An extended key arrives as two keys, 0 and its scan code, and so counts twice.
+  do {
+    SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
+    const std::uint8_t key = NextKey(program);
+    if (key == kEsc) return;
+    if (key == kEnter) break;
+    ++keystrokes;
+    console.Write('*');
+    entry += static_cast<char>(key);
+  } while (keystrokes < kPasswordLength);
+  SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrNormal);
+
+  if (entry == program.parameterRecord[ParameterSlot::currentPassword]) {
+    program.passwordAccepted = true;
+    return;
+  }
+  SetCursorVisible(program, false);
+  WriteAt(console, 10, 10, "PASSWORTSCHUTZ AKTIV !");
+  SetAttributeRun(program, 10, 10, 30, kAttrAlert);
+  program.platform.Delay(3000);
+}
+
+}  // namespace horalis

@@ -1,0 +1,17 @@
+// The password screens of the start: creating the password at the very first start, and
+// asking for it at every start (one attempt).
+#pragma once
+
+#include "app/program.h"
+
+namespace horalis {
+
+// Lets the user confirm or change the five pre-filled characters; they become the current
+// password. Returns false when the user pressed Esc: the program then ends at once.
+bool CreatePassword(Program& program);
+
+// Asks for the password and sets PasswordAccepted. A wrong password shows the blinking
+// notice for three seconds; Esc shows nothing.
+void CheckStartPassword(Program& program);
+
+}  // namespace horalis

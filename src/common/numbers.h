@@ -1,0 +1,35 @@
+// The program's one rule for turning text into numbers and its one fixed-point output.
+// Every conversion and every figure written anywhere goes through these functions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace horalis {
+
+// Integer form: leading blanks skipped, an optional "+" or "-", then only decimal digits
+// up to the end of the text. Anything else (empty, a trailing blank, a letter) does not
+// convert.
+std::optional<long> ParseInteger(std::string_view text);
+
+// Decimal form: leading blanks skipped, an optional sign, digits, optionally a point
+// followed by digits, optionally an exponent (E, optional sign, digits); nothing may follow.
+std::optional<double> ParseDecimal(std::string_view text);
+
+// The same rules where a text that does not convert counts as 0, without a message.
+long IntegerOrZero(std::string_view text);
+double DecimalOrZero(std::string_view text);
+
+// Output w:d: rounded to `decimals` places, at least one digit before the point, padded
+// on the left with blanks to `width`, longer when the value does not fit, a leading minus
+// for negative values. A value that rounds to zero is written without a sign.
+std::string FormatFixed(double value, int width, int decimals);
+
+// An integer written without padding.
+std::string FormatInteger(long value);
+
+// A number of at most two digits with a leading zero ("05").
+std::string TwoDigits(int value);
+
+}  // namespace horalis

@@ -1,0 +1,120 @@
+#include "entry/main_mask.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+constexpr std::size_t kHelpLineWidth = 67;
+
+void WriteAt(Console& console, int column, int row, std::string_view text) {
+  console.GoTo(column, row);
+  console.Write(text);
+}
+
+struct KeyLabel {
+  int firstColumn;
+  int lastColumn;
+};
+constexpr KeyLabel kKeyLabels[] = {{3, 7},   {10, 16}, {19, 23}, {26, 30}, {33, 39},
+                                   {42, 45}, {48, 54}, {57, 63}, {66, 72}, {76, 79}};
+
+std::string Padded(std::string_view text) {
+  std::string line(text);
+  line.resize(kHelpLineWidth, ' ');
+  return line;
+}
+
+}  // namespace
+
+void DrawMaskHeader(ScreenState& state) {
+  Console& console = state.console;
+  WriteAt(console, 2, 2, std::string(23, ' '));
+  console.Write("H O R A L I S");
+  console.Write(std::string(35, ' '));
+  console.Write("V 1.3");
+  SetAttributeRun(state, 2, 2, 78, kAttrHighlight);
+}
+
+void DrawMainMask(SettingsState& state) {
+  const Date today = state.platform.Today();
+  state.todayYear = today.year;
+  state.todayMonthText = TwoDigits(today.month);
+  state.todayDayText = TwoDigits(today.day);
+
+  Console& console = state.console;
+  console.ClearWindow();
+  DrawMaskHeader(state);
+  DrawBox(console, 1, 1, 80, 23);
+
+  WriteAt(console, 6, 5, "TAG         :  " + state.todayDayText);
+  WriteAt(console, 6, 6, "MONAT       :  " + state.todayMonthText);
+  WriteAt(console, 6, 7, "JAHR        :  " + FormatInteger(state.todayYear));
+  WriteAt(console, 6, 9, "KOMMTZEIT   :  " + state.lastArrival);
+  WriteAt(console, 6, 10, "GEHTZEIT    :  " + state.lastLeave);
+  WriteAt(console, 6, 12, "STATUS      :  0");
+  WriteAt(console, 6, 16, "BEMERKUNG   :");
+  WriteAt(console, 6, kOvertimeRow, "ÜBERSTUNDEN :"_cp);
+
+  WriteAt(console, 1, kKeyBarRow,
+          "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE "_cp);
+  for (const KeyLabel& label : kKeyLabels) {
+    SetAttributeRun(state, label.firstColumn, kKeyBarRow, label.lastColumn - label.firstColumn + 1,
+                    kAttrHighlight);
+  }
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+}
+
+void ShowStatusLegend(SettingsState& state) {
+  SetCursorVisible(state, true);
+  Console& console = state.console;
+  console.Window(29, 4, 78, 19);
+  const std::string lines[] = {
+      std::string("0 Normaler Tag      C halber T.Urlaub ohne Pause "),
+      std::string("1 Urlaub            D halber T.Urlaub ohne Mittag"),
+      std::string("2 halber T.Urlaub   E halber T.U.ohne Pause/Mitt."),
+      std::string("3 Krank             F Samstag ohne Pause"),
+      std::string("4 Ohne Pause        G Samstag ohne Mittag"),
+      std::string("5 Ohne Mittag       H Samstag ohne Pause/Mittag"),
+      std::string("6 Ohne Pause/Mittag I Sonntag ohne Pause"),
+      std::string("7 Samstag           J Sonntag ohne Mittag"),
+      std::string("8 Überstunden       K Sonntag ohne Pause/Mittag"_cp),
+      std::string("9 Sonntag"),
+      "A Vor " + state.parameterRecord[ParameterSlot::workBegin],
+      std::string("B Feiertag"),
+  };
+  for (const std::string& line : lines) {
+    console.Write(line);
+    console.WriteLineEnd();
+  }
+}
+
+void ShowFieldHelp(ScreenState& state) {
+  const std::string remarkHelp =
+      Padded("Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !");
+  state.helpLines[1] = Padded("An dieser Stelle den Tag des zu speichernden Datums eingeben !");
+  state.helpLines[2] = Padded("An dieser Stelle den Monat des zu speichernden Datums eingeben !");
+  state.helpLines[3] = Padded("An dieser Stelle das Jahr des zu speichernden Datums eingeben !");
+  state.helpLines[4] = Padded("Hier den Arbeitsbeginn im vorgegebenen Format eingeben !");
+  state.helpLines[5] = Padded("Hier das Arbeitsende im vorgegebenen Format eingeben !");
+  state.helpLines[6] = Padded("Hier den Status des Tages eingeben ! (Bedeutung siehe Tabelle)");
+  for (std::size_t entry = 7; entry <= 11; ++entry)
+    state.helpLines[entry] = remarkHelp;
+  for (std::size_t entry = 12; entry <= 17; ++entry)
+    state.helpLines[entry] = Padded("");
+
+  Console& console = state.console;
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  if (state.fieldNumber >= 1 && state.fieldNumber <= 17) {
+    WriteAt(console, 6, kHelpRow, state.helpLines[static_cast<std::size_t>(state.fieldNumber)]);
+  }
+  SetAttributeRun(state, 2, kHelpRow, 78, kAttrHighlight);
+}
+
+}  // namespace horalis

@@ -1,0 +1,28 @@
+// Starts HORALIS on the real terminal. A file error or a signal ends the program after
+// the terminal has been restored, with a report on stderr and a non-zero exit code.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/program.h"
+#include "app/run_program.h"
+#include "common/io_error.h"
+#include "platform/program_interrupted.h"
+#include "platform/terminal/terminal_platform.h"
+
+int main() {
+  try {
+    horalis::TerminalPlatform platform;
+    horalis::Program program(platform);
+    return horalis::RunProgram(program);
+  } catch (const horalis::IoError& error) {
+    std::fprintf(stderr, "%s\n", horalis::IoErrorReport(error).c_str());
+    return 1;
+  } catch (const horalis::ProgramInterrupted& interruption) {
+    std::fprintf(stderr, "horalis: %s\n", interruption.what());
+    return interruption.ExitCode();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "horalis: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,104 @@
+// What the program needs of its machine: keyboard, clock, text screen, cursor, video
+// adapter detection, bell and printer. Two backends implement it: the real terminal and
+// the scripted one of the tests. Everything above this layer is the same code for both.
+//
+// A backend shows the text screen and the cursor whenever the program waits (KeyPressed,
+// ReadKey, WaitForInput, Delay); the program never asks for a redraw.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/text_screen.h"
+
+namespace horalis {
+
+struct Date {
+  int year = 0;
+  int month = 0;  // 1-12
+  int day = 0;    // 1-31
+};
+
+struct TimeOfDay {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+  int hundredths = 0;
+};
+
+// Detection codes of the video adapters the program knows.
+enum class VideoAdapter : int {
+  kNone = -2,
+  kCga = 1,
+  kMcga = 2,
+  kEga = 3,
+  kEga64 = 4,
+  kEgaMono = 5,
+  kIbm8514 = 6,
+  kHercules = 7,
+  kAtt400 = 8,
+  kVga = 9,
+  kPc3270 = 10,
+};
+
+// Cursor shape as start and end scan line; a start line with bit 5 set hides the cursor.
+struct CursorShape {
+  std::uint8_t start = 6;
+  std::uint8_t end = 7;
+  bool Visible() const { return (start & 0x20) == 0; }
+};
+
+// Scan codes of the extended keys; ReadKey gives 0 and then one of these.
+namespace scan {
+inline constexpr std::uint8_t kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF5 = 0x3F,
+                              kF6 = 0x40, kF7 = 0x41, kF8 = 0x42, kF9 = 0x43, kF10 = 0x44,
+                              kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRight = 0x4D,
+                              kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kInsert = 0x52,
+                              kDelete = 0x53, kF11 = 0x85, kF12 = 0x86;
+}  // namespace scan
+
+class Platform {
+ public:
+  Platform() = default;
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+  virtual ~Platform() = default;
+
+  // Keyboard. KeyPressed never blocks. ReadKey waits; an extended key gives 0 and then its
+  // scan code on the next call.
+  virtual bool KeyPressed() = 0;
+  virtual std::uint8_t ReadKey() = 0;
+  // Waits up to `milliseconds` for a key (or less); the pacing of polling loops.
+  virtual void WaitForInput(int milliseconds) = 0;
+
+  // Clock.
+  virtual Date Today() = 0;
+  virtual TimeOfDay Now() = 0;
+  virtual void Delay(int milliseconds) = 0;
+
+  // Display.
+  virtual VideoAdapter DetectVideoAdapter() = 0;
+  virtual void Bell() = 0;
+  TextScreen& Screen() { return screen_; }
+  const TextScreen& Screen() const { return screen_; }
+  // The cursor that marks the typing position, in absolute screen coordinates.
+  void SetCursorPosition(int column, int row) {
+    cursorColumn_ = column;
+    cursorRow_ = row;
+  }
+  int CursorColumn() const { return cursorColumn_; }
+  int CursorRow() const { return cursorRow_; }
+  void SetCursorShape(CursorShape shape) { cursorShape_ = shape; }
+  CursorShape GetCursorShape() const { return cursorShape_; }
+
+  // Printer: sends bytes; false when the printer did not take them.
+  virtual bool PrinterWrite(std::string_view bytes) = 0;
+
+ private:
+  TextScreen screen_;
+  int cursorColumn_ = 1;
+  int cursorRow_ = 1;
+  CursorShape cursorShape_;
+};
+
+}  // namespace horalis

@@ -1,0 +1,108 @@
+#include "platform/scripted/scripted_platform.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace horalis {
+namespace {
+
+constexpr long kMillisecondsPerDay = 24L * 60 * 60 * 1000;
+// Polls without any virtual time passing before the loop counts as busy.
+constexpr long kBusyPollLimit = 100000;
+
+}  // namespace
+
+ScriptedPlatform::ScriptedPlatform(Date date, TimeOfDay time)
+    : startDate_(date),
+      startMilliseconds_(((time.hours * 60L + time.minutes) * 60 + time.seconds) * 1000 +
+                         time.hundredths * 10L) {}
+
+void ScriptedPlatform::AddKey(std::uint8_t byte) {
+  steps_.emplace_back(byte);
+}
+
+void ScriptedPlatform::AddIdle(long milliseconds) {
+  steps_.emplace_back(Idle{0, milliseconds});
+}
+
+void ScriptedPlatform::AddAction(std::function<void()> action) {
+  steps_.emplace_back(std::move(action));
+}
+
+bool ScriptedPlatform::KeyIsNext() {
+  while (!steps_.empty()) {
+    Step& step = steps_.front();
+    if (std::holds_alternative<std::uint8_t>(step)) return true;
+    if (auto* action = std::get_if<std::function<void()>>(&step)) {
+      auto run = std::move(*action);
+      steps_.pop_front();
+      run();
+      continue;
+    }
+    auto& idle = std::get<Idle>(step);
+    if (!idle.started) {
+      idle.started = true;
+      idle.until = elapsed_ + idle.length;
+    }
+    if (elapsed_ < idle.until) return false;
+    steps_.pop_front();
+  }
+  throw ScriptEnded();
+}
+
+void ScriptedPlatform::Advance(long milliseconds) {
+  if (milliseconds > 0) idlePolls_ = 0;
+  elapsed_ += milliseconds;
+}
+
+bool ScriptedPlatform::KeyPressed() {
+  if (KeyIsNext()) return true;
+  if (++idlePolls_ > kBusyPollLimit) throw BusyLoop();
+  return false;
+}
+
+std::uint8_t ScriptedPlatform::ReadKey() {
+  while (!KeyIsNext()) {
+    // Waiting for the key: the clock runs to the end of the idle step.
+    Advance(std::get<Idle>(steps_.front()).until - elapsed_);
+  }
+  const auto key = std::get<std::uint8_t>(steps_.front());
+  steps_.pop_front();
+  idlePolls_ = 0;
+  return key;
+}
+
+void ScriptedPlatform::WaitForInput(int milliseconds) {
+  if (KeyIsNext()) return;
+  const long remaining = std::get<Idle>(steps_.front()).until - elapsed_;
+  Advance(std::min<long>(milliseconds, remaining));
+}
+
+void ScriptedPlatform::Delay(int milliseconds) {
+  if (delayObserver_) delayObserver_(milliseconds);
+  Advance(milliseconds);
+}
+
+Date ScriptedPlatform::Today() {
+  using namespace std::chrono;
+  const auto start =
+      sys_days{year{startDate_.year} / month{static_cast<unsigned>(startDate_.month)} /
+               day{static_cast<unsigned>(startDate_.day)}};
+  const year_month_day today{start + days{(startMilliseconds_ + elapsed_) / kMillisecondsPerDay}};
+  return {static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
+          static_cast<int>(static_cast<unsigned>(today.day()))};
+}
+
+TimeOfDay ScriptedPlatform::Now() {
+  const long ms = (startMilliseconds_ + elapsed_) % kMillisecondsPerDay;
+  return {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+          static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100)};
+}
+
+bool ScriptedPlatform::PrinterWrite(std::string_view bytes) {
+  if (!printerReady_) return false;
+  printerBytes_.append(bytes);
+  return true;
+}
+
+}  // namespace horalis

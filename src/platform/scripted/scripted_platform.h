@@ -1,0 +1,85 @@
+// The scripted backend: a platform for tests and benchmarks that plays a script of keys
+// and idle times against a virtual clock. Nothing in it sleeps: Delay and WaitForInput
+// only move the virtual clock. When the program asks for a key after the script is used
+// up, ScriptEnded is thrown, so a test can stop anywhere and look at the state.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace horalis {
+
+class ScriptEnded : public std::runtime_error {
+ public:
+  ScriptEnded() : std::runtime_error("the key script is used up") {}
+};
+
+// Thrown when the program polls for keys again and again without the virtual clock ever
+// moving: a loop that would burn the CPU on a real terminal.
+class BusyLoop : public std::logic_error {
+ public:
+  BusyLoop() : std::logic_error("the program polls the keyboard without waiting") {}
+};
+
+class ScriptedPlatform final : public Platform {
+ public:
+  // The virtual clock starts at this date and time.
+  ScriptedPlatform(Date date, TimeOfDay time);
+
+  // Script steps, played in order.
+  void AddKey(std::uint8_t byte);
+  void AddIdle(long milliseconds);               // no key until this much virtual time has passed
+  void AddAction(std::function<void()> action);  // runs when the program next waits
+
+  // Called with the length of every Delay before the clock moves on: a test can look at
+  // a screen that the program shows only for a while (a notice, an effect).
+  void SetDelayObserver(std::function<void(int)> observer) { delayObserver_ = std::move(observer); }
+  void SetVideoAdapter(VideoAdapter adapter) { adapter_ = adapter; }
+  void SetPrinterReady(bool ready) { printerReady_ = ready; }
+  const std::string& PrinterBytes() const { return printerBytes_; }
+  int Bells() const { return bells_; }
+  long ElapsedMilliseconds() const { return elapsed_; }
+  bool ScriptUsedUp() const { return steps_.empty(); }
+
+  bool KeyPressed() override;
+  std::uint8_t ReadKey() override;
+  void WaitForInput(int milliseconds) override;
+  Date Today() override;
+  TimeOfDay Now() override;
+  void Delay(int milliseconds) override;
+  VideoAdapter DetectVideoAdapter() override { return adapter_; }
+  void Bell() override { ++bells_; }
+  bool PrinterWrite(std::string_view bytes) override;
+
+ private:
+  struct Idle {
+    long until;  // virtual time; set when the step is reached
+    long length;
+    bool started = false;
+  };
+  using Step = std::variant<std::uint8_t, Idle, std::function<void()>>;
+
+  // Runs actions and finished idle steps at the front; true when a key is next.
+  bool KeyIsNext();
+  void Advance(long milliseconds);
+
+  std::deque<Step> steps_;
+  Date startDate_;
+  long startMilliseconds_;  // time of day at start, in milliseconds
+  long elapsed_ = 0;
+  long idlePolls_ = 0;
+  std::function<void(int)> delayObserver_;
+  VideoAdapter adapter_ = VideoAdapter::kVga;
+  bool printerReady_ = true;
+  std::string printerBytes_;
+  int bells_ = 0;
+};
+
+}  // namespace horalis

@@ -1,0 +1,39 @@
+// Catches the signals that end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and the
+// window size signal (SIGWINCH). The handlers only note the signal and write a byte into a
+// pipe, so that a wait in poll() wakes up; the program reacts at its next wait point.
+// Only one watch can exist at a time: the handlers are process-wide.
+#pragma once
+
+#include <array>
+#include <csignal>
+
+namespace horalis {
+
+class SignalWatch {
+ public:
+  // Creates the pipe and installs the handlers; throws std::system_error when it cannot.
+  SignalWatch();
+  // Puts back the handlers that were there before and closes the pipe.
+  ~SignalWatch();
+  SignalWatch(const SignalWatch&) = delete;
+  SignalWatch& operator=(const SignalWatch&) = delete;
+
+  // The read end of the pipe, readable after any watched signal.
+  int WakeDescriptor() const { return wakeRead_; }
+  // Empties the pipe after a wake-up.
+  void DrainWakeups() const;
+
+  // The first ending signal that arrived, 0 while none has.
+  int EndingSignal() const;
+  // True once for each burst of window size changes.
+  bool TakeResize();
+
+ private:
+  static constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
+
+  int wakeRead_ = -1;
+  int wakeWrite_ = -1;
+  std::array<struct sigaction, kSignals.size()> previous_{};
+};
+
+}  // namespace horalis

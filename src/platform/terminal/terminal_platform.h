@@ -1,0 +1,48 @@
+// The platform on a real Linux terminal, through ncursesw. The 80 x 25 text screen is
+// drawn at the top left of the terminal, every byte as its code page 437 glyph; keys come
+// in as DOS key bytes. The program sits in poll() whenever it waits.
+//
+// A terminating signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) or a terminal that goes away
+// ends the program at its next wait point with ProgramInterrupted. Let it propagate out of
+// the scope of the TerminalPlatform, so that the terminal is restored before the handler
+// prints the reason.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace horalis {
+
+class TerminalPlatform final : public Platform {
+ public:
+  // Takes over the terminal; throws std::runtime_error when curses cannot start on it.
+  // Only one TerminalPlatform can exist at a time.
+  TerminalPlatform();
+  // Restores the terminal.
+  ~TerminalPlatform() override;
+
+  // Gives the terminal back as it was (curses ended, cursor style reset, signal handlers
+  // put back). Calling it again does nothing; the wait points must not be used after it.
+  void Restore();
+
+  bool KeyPressed() override;
+  std::uint8_t ReadKey() override;
+  void WaitForInput(int milliseconds) override;
+  Date Today() override;
+  TimeOfDay Now() override;
+  void Delay(int milliseconds) override;
+  VideoAdapter DetectVideoAdapter() override;
+  void Bell() override;
+  bool PrinterWrite(std::string_view bytes) override;
+
+ private:
+  class Session;
+  Session& Active();
+
+  std::unique_ptr<Session> session_;
+};
+
+}  // namespace horalis

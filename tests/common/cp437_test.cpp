@@ -1,0 +1,57 @@
+#include "common/cp437.h"
+
+#include <gtest/gtest.h>
+
+namespace horalis {
+namespace {
+
+// 00h is drawn as a blank, which maps back to 20h; every other glyph is its byte's own.
+TEST(Cp437, EveryByteHasAGlyphThatMapsBack) {
+  for (int byte = 1; byte < 256; ++byte) {
+    const auto back = Cp437FromCodePoint(Cp437Glyph(static_cast<std::uint8_t>(byte)));
+    ASSERT_TRUE(back.has_value()) << "byte " << byte;
+    EXPECT_EQ(*back, byte) << "byte " << byte;
+  }
+}
+
+TEST(Cp437, GlyphsOfControlCodesAndBoxLines) {
+  struct Case {
+    std::uint8_t byte;
+    char32_t glyph;
+  } cases[] = {{0x00, U' '},      {0x09, U'\u25CB'}, {0x18, U'\u2191'}, {0x1B, U'\u2190'},
+               {0x7F, U'\u2302'}, {0x81, U'\u00FC'}, {0x8E, U'\u00C4'}, {0x99, U'\u00D6'},
+               {0xAB, U'\u00BD'}, {0xBA, U'\u2551'}, {0xC9, U'\u2554'}, {0xCD, U'\u2550'},
+               {0xE1, U'\u00DF'}, {0xFF, U'\u00A0'}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Cp437Glyph(c.byte), c.glyph) << int{c.byte};
+}
+
+TEST(Cp437, LiteralsAreConvertedAtCompileTime) {
+  static_assert("ÜBERSTUNDEN"_cp ==
+                "\x9A"
+                "BERSTUNDEN");
+  static_assert("Löschen ?"_cp.size() == 9);
+  EXPECT_EQ("Gedächtnis ½ ß"_cp,
+            "Ged\x84"
+            "chtnis \xAB \xE1");
+}
+
+TEST(Cp437, Utf8ConversionBothWays) {
+  EXPECT_EQ(Utf8ToCp437("Tastendrücke"),
+            "Tastendr\x81"
+            "cke");
+  EXPECT_EQ(Utf8ToCp437("a€b"), "ab");  // no euro sign in code page 437
+  EXPECT_EQ(Cp437ToUtf8("\xC9\xCD\xBB"), "╔═╗");
+  EXPECT_EQ(Cp437ToUtf8(std::string("\x09\x0D", 2)), "○♪");
+}
+
+TEST(Cp437, UpCaseChangesOnlyPlainLetters) {
+  EXPECT_EQ(UpCase('a'), 'A');
+  EXPECT_EQ(UpCase('z'), 'Z');
+  EXPECT_EQ(UpCase('A'), 'A');
+  EXPECT_EQ(UpCase('5'), '5');
+  EXPECT_EQ(UpCase(0x84), 0x84);  // ä stays ä
+}
+
+}  // namespace
+}  // namespace horalis

@@ -1,0 +1,137 @@
+#include "common/file_services.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "common/io_error.h"
+#include "support/temporary_directory.h"
+
+namespace horalis {
+namespace {
+
+std::string Read(const std::string& name) {
+  std::ifstream file(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void Write(const std::string& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+class FileServices : public ::testing::Test {
+  testing::TemporaryDirectory directory_;
+};
+
+TEST_F(FileServices, ProbeReportsTheErrorNumber) {
+  EXPECT_EQ(ProbeFile("missing"), ENOENT);
+  Write("here", "x");
+  EXPECT_EQ(ProbeFile("here"), 0);
+  std::filesystem::create_symlink("loop", "loop");
+  EXPECT_EQ(ProbeFile("loop"), ELOOP);
+  EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
+TEST_F(FileServices, ReplaceWritesAPrivateFileAndLeavesNoTemporary) {
+  ReplaceFile("data", "first");
+  ReplaceFile("data", "second");
+  EXPECT_EQ(Read("data"), "second");
+  struct stat info {};
+  ASSERT_EQ(::stat("data", &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(Names(), std::vector<std::string>{"data"});
+}
+
+TEST_F(FileServices, FailedReplaceKeepsTheOldContentAndNoTemporary) {
+  std::filesystem::create_directory("data");  // a directory where the file should be
+  try {
+    ReplaceFile("data", "new");
+    FAIL() << "expected an IoError";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.FileName(), "data");
+    EXPECT_NE(error.ErrorNumber(), 0);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory("data"));
+  EXPECT_EQ(Names(), std::vector<std::string>{"data"});
+}
+
+TEST_F(FileServices, RecordsAreReadAndWrittenInPlace) {
+  Write("records", "aaaabbbbcccc");
+  RecordFile file("records", 4, RecordFile::Access::kReadWrite);
+  std::array<std::byte, 4> record{};
+  file.Read(1, record);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data()), 4), "bbbb");
+  const std::string replacement = "XXXX";
+  file.Write(2, std::as_bytes(std::span(replacement)));
+  file.Close();
+  EXPECT_EQ(Read("records"), "aaaabbbbXXXX");
+}
+
+TEST_F(FileServices, ReadingPastTheEndIsAnError) {
+  Write("records", "aaaabb");
+  RecordFile file("records", 4, RecordFile::Access::kRead);
+  std::array<std::byte, 4> record{};
+  try {
+    file.Read(1, record);
+    FAIL() << "expected an IoError";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.ErrorNumber(), kErrorReadPastEnd);
+    EXPECT_NE(IoErrorReport(error).find("100"), std::string::npos);
+  }
+}
+
+TEST_F(FileServices, OpeningAMissingFileIsAnError) {
+  try {
+    RecordFile file("missing", 4, RecordFile::Access::kRead);
+    FAIL() << "expected an IoError";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.ErrorNumber(), ENOENT);
+    EXPECT_EQ(error.FileName(), "missing");
+  }
+  EXPECT_FALSE(std::filesystem::exists("missing"));
+}
+
+TEST_F(FileServices, TextLines) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"07:00\r\n15:12\r\n", {"07:00", "15:12"}},
+      {"07:00\n15:12", {"07:00", "15:12"}},
+      {"07:00\r\n", {"07:00", ""}},
+      {"", {"", ""}},
+      {"a\r\nb\r\nc\r\n", {"a", "b"}},
+  };
+  for (const Case& c : cases) {
+    Write("lines", c.content);
+    EXPECT_EQ(ReadTextLines("lines", 2), c.lines) << c.content;
+  }
+  ReplaceTextFile("lines", {"07:45", "16:00"});
+  EXPECT_EQ(Read("lines"), "07:45\r\n16:00\r\n");
+}
+
+TEST_F(FileServices, NamesAreWrittenInUtf8) {
+  ReplaceFile(
+      "1995.\x84"
+      "3",
+      "x");  // a month field holding an a-umlaut
+  EXPECT_TRUE(std::filesystem::exists("1995.ä3"));
+  EXPECT_EQ(ProbeFile("1995.\x84"
+                      "3"),
+            0);
+}
+
+}  // namespace
+}  // namespace horalis

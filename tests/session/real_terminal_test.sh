@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Runs the built program in a real terminal: tmux with an 80 x 25 window and LANG=C.UTF-8,
+# in an empty directory. Each step waits for screen content with a deadline.
+#
+#   real_terminal_test.sh <path of the horalis binary> <case>
+set -euo pipefail
+
+binary=$1
+case_name=$2
+work=$(mktemp -d)
+socket="horalis-test-$$"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+tm() { tmux -L "$socket" -f /dev/null "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+screen() { tm capture-pane -p -t horalis; }
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "--- screen ---" >&2
+  screen >&2 || true
+  exit 1
+}
+
+# Waits until the screen shows the text (a fixed string), for at most ten seconds.
+wait_for() {
+  local deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    screen | grep -qF -- "$1" && return 0
+    sleep 0.02
+  done
+  fail "the screen never showed: $1"
+}
+
+expect_absent() {
+  screen | grep -qF -- "$1" && fail "the screen still shows: $1"
+  return 0
+}
+
+# Starts the program; the shell behind it reports the exit code and keeps the pane open.
+# A later start replaces the pane's program, so that the one tmux server serves throughout.
+start() {
+  local command="clear; env TERM=screen-256color '$binary'; echo \"EXIT=\$?\"; exec cat"
+  if tm has-session -t horalis 2>/dev/null; then
+    tm respawn-pane -k -t horalis -c "$work" "$command"
+  else
+    tm new-session -d -s horalis -x 80 -y 25 -c "$work" "$command"
+    tm set-option -g escape-time 0
+  fi
+}
+
+keys() { tm send-keys -t horalis "$@"; }
+
+program_pid() { pgrep -f -n "^$binary\$" || true; }
+
+# After the program: the shell line is there, the terminal has left the alternate screen and
+# shows the cursor again.
+expect_terminal_restored() {
+  [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 0 ] ||
+    fail "the terminal was left on the alternate screen"
+  [ "$(tm display-message -p -t horalis '#{cursor_flag}')" = 1 ] ||
+    fail "the cursor was left hidden"
+}
+
+first_start() {
+  start
+  wait_for "Bitte erstellen Sie Ihr Passwort        :    80736"
+  keys Enter
+  wait_for "Passwort    :"
+  wait_for "5 Tastendrücke erforderlich !"
+  keys 8 0 7 3 6
+  wait_for "KOMMTZEIT   :  07:00"
+}
+
+case "$case_name" in
+  first-start)
+    first_start
+    screen | grep -qF "H O R A L I S" || fail "no header"
+    screen | grep -qF "V 1.3" || fail "no version"
+    screen | grep -qF "TAG         :  $(date +%d)" || fail "not today's day"
+    screen | grep -qF "JAHR        :  $(date +%Y)" || fail "not today's year"
+    screen | grep -qF "GEHTZEIT    :  15:12" || fail "no leave time"
+    screen | grep -qF "ÜBERSTUNDEN :" || fail "no overtime label"
+    screen | grep -qF "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE" ||
+      fail "no key bar"
+    screen | grep -qF "╔══════" || fail "no frame"
+    keys F10
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    [ "$(stat -c %s "$work/horalis.par")" = 6318 ] || fail "horalis.par is not 6318 bytes"
+    [ "$(stat -c %s "$work/horalis1.dat")" = 14 ] || fail "horalis1.dat is not 14 bytes"
+    [ "$(stat -c %a "$work/horalis.par")" = 600 ] || fail "horalis.par is not private"
+    ;;
+  wrong-password)
+    first_start
+    keys F10
+    wait_for "EXIT=0"
+    start
+    wait_for "Passwort    :"
+    keys 1 2 3 4 5
+    wait_for "PASSWORTSCHUTZ AKTIV !"
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    ;;
+  signal)
+    first_start
+    pid=$(program_pid)
+    [ -n "$pid" ] || fail "the program is not running"
+    kill -TERM "$pid"
+    wait_for "EXIT=143"
+    expect_terminal_restored
+    ;;
+  small-terminal)
+    first_start
+    tm resize-window -t horalis -x 60 -y 20
+    wait_for "80 x 25"
+    expect_absent "KOMMTZEIT"
+    tm resize-window -t horalis -x 80 -y 25
+    wait_for "KOMMTZEIT   :  07:00"
+    wait_for "F10ENDE"
+    keys F10
+    wait_for "EXIT=0"
+    ;;
+  *)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "passed: $case_name"

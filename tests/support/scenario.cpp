@@ -1,0 +1,152 @@
+#include "support/scenario.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "app/run_program.h"
+#include "common/cp437.h"
+#include "support/screen_dump.h"
+
+namespace horalis::testing {
+
+std::vector<std::uint8_t> KeyBytes(Key key) {
+  const auto extended = [](std::uint8_t scanCode) {
+    return std::vector<std::uint8_t>{0, scanCode};
+  };
+  switch (key) {
+    case Key::kEnter:
+      return {13};
+    case Key::kEsc:
+      return {27};
+    case Key::kTab:
+      return {9};
+    case Key::kBackspace:
+      return {8};
+    case Key::kF1:
+      return extended(scan::kF1);
+    case Key::kF2:
+      return extended(scan::kF2);
+    case Key::kF3:
+      return extended(scan::kF3);
+    case Key::kF4:
+      return extended(scan::kF4);
+    case Key::kF5:
+      return extended(scan::kF5);
+    case Key::kF6:
+      return extended(scan::kF6);
+    case Key::kF7:
+      return extended(scan::kF7);
+    case Key::kF8:
+      return extended(scan::kF8);
+    case Key::kF9:
+      return extended(scan::kF9);
+    case Key::kF10:
+      return extended(scan::kF10);
+    case Key::kUp:
+      return extended(scan::kUp);
+    case Key::kDown:
+      return extended(scan::kDown);
+    case Key::kLeft:
+      return extended(scan::kLeft);
+    case Key::kRight:
+      return extended(scan::kRight);
+    case Key::kPgUp:
+      return extended(scan::kPgUp);
+    case Key::kPgDn:
+      return extended(scan::kPgDn);
+    case Key::kHome:
+      return extended(scan::kHome);
+    case Key::kEnd:
+      return extended(scan::kEnd);
+    case Key::kInsert:
+      return extended(scan::kInsert);
+    case Key::kDelete:
+      return extended(scan::kDelete);
+  }
+  throw std::logic_error("unknown key");
+}
+
+Scenario::Scenario(Date date, TimeOfDay time) : platform_(date, time), program_(platform_) {}
+
+Scenario& Scenario::Type(std::string_view utf8) {
+  for (const char byte : Utf8ToCp437(utf8))
+    platform_.AddKey(static_cast<std::uint8_t>(byte));
+  return *this;
+}
+
+Scenario& Scenario::Press(Key key) {
+  for (const std::uint8_t byte : KeyBytes(key))
+    platform_.AddKey(byte);
+  return *this;
+}
+
+Scenario& Scenario::Idle(double seconds) {
+  platform_.AddIdle(static_cast<long>(seconds * 1000));
+  return *this;
+}
+
+Scenario& Scenario::Snapshot() {
+  platform_.AddAction([this] { snapshots_.push_back(Dump()); });
+  return *this;
+}
+
+Scenario& Scenario::Then(std::function<void()> action) {
+  platform_.AddAction(std::move(action));
+  return *this;
+}
+
+Scenario& Scenario::StartFirstTime() {
+  return Press(Key::kEnter).Type(HORALIS_DEFAULT_PASSWORD);
+}
+
+Scenario& Scenario::StartWith(std::string_view password) {
+  return Type(password);
+}
+
+std::optional<int> Scenario::Run() {
+  try {
+    return RunProgram(program_);
+  } catch (const ScriptEnded&) {
+    return std::nullopt;
+  }
+}
+
+std::string Scenario::Text(int row, int firstColumn, int lastColumn) const {
+  return ScreenText(platform_.Screen(), row, firstColumn, lastColumn);
+}
+
+std::uint8_t Scenario::Attribute(int column, int row) const {
+  return platform_.Screen().Attribute(column, row);
+}
+
+std::string Scenario::Dump() const {
+  return DumpScreen(platform_);
+}
+
+bool Scenario::FileExists(std::string_view name) const {
+  return std::filesystem::exists(directory_.Path() / name);
+}
+
+std::string Scenario::FileBytes(std::string_view name) const {
+  std::ifstream file(directory_.Path() / name, std::ios::binary);
+  if (!file) throw std::runtime_error("no file " + std::string(name));
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void Scenario::WriteFile(std::string_view name, std::string_view bytes) const {
+  std::ofstream file(directory_.Path() / name, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string> Scenario::FileNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory_.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace horalis::testing

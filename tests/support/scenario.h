@@ -1,0 +1,95 @@
+// A user's session with the whole program on the scripted backend, in a fresh directory:
+//
+//   Scenario s{Date{1995, 3, 5}};
+//   s.Press(Key::Enter).Type("80736").Press(Key::F10);
+//   s.Run();
+//   EXPECT_EQ(s.Text(2, 25, 37), "H O R A L I S");
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/scripted/scripted_platform.h"
+#include "support/temporary_directory.h"
+
+namespace horalis::testing {
+
+enum class Key {
+  kEnter,
+  kEsc,
+  kTab,
+  kBackspace,
+  kF1,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kUp,
+  kDown,
+  kLeft,
+  kRight,
+  kPgUp,
+  kPgDn,
+  kHome,
+  kEnd,
+  kInsert,
+  kDelete,
+};
+
+// The bytes the keyboard gives for a named key (0 and the scan code for extended keys).
+std::vector<std::uint8_t> KeyBytes(Key key);
+
+class Scenario {
+ public:
+  explicit Scenario(Date date, TimeOfDay time = {9, 0, 0, 0});
+
+  // Script steps.
+  Scenario& Type(std::string_view utf8);  // each character as its code page 437 key
+  Scenario& Press(Key key);
+  Scenario& Idle(double seconds);
+  // Remembers the screen dump at the moment the program next waits for a key.
+  Scenario& Snapshot();
+  // Runs any check or change at the moment the program next waits for a key.
+  Scenario& Then(std::function<void()> action);
+
+  // First start with the default password, then the start password: the mask follows.
+  Scenario& StartFirstTime();
+  // A later start: types the password.
+  Scenario& StartWith(std::string_view password);
+
+  // Runs the program; returns its exit code, or nothing when the script ran out first.
+  std::optional<int> Run();
+
+  // The screen now.
+  std::string Text(int row, int firstColumn, int lastColumn) const;
+  std::uint8_t Attribute(int column, int row) const;
+  std::string Dump() const;
+  const std::vector<std::string>& Snapshots() const { return snapshots_; }
+
+  // Files in the program's directory.
+  bool FileExists(std::string_view name) const;
+  std::string FileBytes(std::string_view name) const;
+  void WriteFile(std::string_view name, std::string_view bytes) const;
+  std::vector<std::string> FileNames() const;
+
+  ScriptedPlatform& Platform() { return platform_; }
+  Program& State() { return program_; }
+
+ private:
+  TemporaryDirectory directory_;
+  ScriptedPlatform platform_;
+  Program program_;
+  std::vector<std::string> snapshots_;
+};
+
+}  // namespace horalis::testing

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 
 #include "app/run_program.h"
@@ -105,6 +108,41 @@ TEST(RunProgram, ADirectoryInPlaceOfTheLastTimesFileFailsTheFirstStartCleanly) {
   EXPECT_TRUE(std::filesystem::is_directory("horalis1.dat"));
   // The parameter file was already in place; no temporary file is left behind.
   EXPECT_EQ(s.FileNames(), (std::vector<std::string>{"horalis.par", "horalis1.dat"}));
+}
+
+// Lowers the file-size limit while it lives, with SIGXFSZ ignored, so that writes beyond
+// the limit fail as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+TEST(RunProgram, AFirstStartOnAFullDiskLeavesNoFileBehind) {
+  for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}}) {
+    Scenario s{kDate};
+    s.StartFirstTime();
+    int errorNumber = 0;
+    {
+      FileSizeLimit full(limit);
+      errorNumber = ErrorNumberOfRun(s);
+    }
+    EXPECT_EQ(errorNumber, EFBIG) << limit;
+    EXPECT_TRUE(s.FileNames().empty()) << limit;
+  }
 }
 
 TEST(DissolveScreen, BlanksAlmostEverythingInWhiteOnBlue) {

@@ -107,6 +107,17 @@ case "$case_name" in
     wait_for "EXIT=0"
     expect_terminal_restored
     ;;
+  file-error)
+    first_start
+    keys F10
+    wait_for "EXIT=0"
+    rm "$work/horalis1.dat"
+    start
+    wait_for "EXIT=1"
+    screen | grep -qF 'E/A-Fehler 2 beim Öffnen von "horalis1.dat"' || fail "no I/O report"
+    expect_terminal_restored
+    [ ! -e "$work/horalis1.dat" ] || fail "the missing file was created"
+    ;;
   signal)
     first_start
     pid=$(program_pid)

@@ -1,19 +1,302 @@
 #include "entry/edit_main_mask.h"
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "common/cp437.h"
 #include "entry/main_mask.h"
-#include "platform/platform.h"
+#include "entry/pending_operations.h"
+#include "help/help_window.h"
+#include "screen/attributes.h"
+#include "screen/idle_screen_saver.h"
 #include "screen/screen_text.h"
 
 namespace horalis {
+namespace {
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kBackspace = 8;
+constexpr std::uint8_t kTab = 9;
+constexpr int kStatusField = 6;
+constexpr int kFirstRemarkField = 7;
+constexpr int kTabWidth = 8;
+constexpr int kColonCell = 3;
+
+const MainField& Field(int number) {
+  return kMainFieldTable[static_cast<std::size_t>(number)];
+}
+
+bool IsTimeField(int number) {
+  return number == 4 || number == 5;
+}
+
+void WholeScreen(Console& console) {
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+}
+
+void WriteAt(Console& console, int column, int row, std::string_view text) {
+  console.GoTo(column, row);
+  console.Write(text);
+}
+
+void PaintField(SettingsState& state, std::uint8_t attribute) {
+  SetAttributeRun(state, state.fieldColumn, state.fieldRow, Field(state.fieldNumber).width,
+                  attribute);
+}
+
+// The active field as the console's window, one cell wider than the field: the cursor on
+// that spare cell says that the field is full.
+void OpenFieldWindow(SettingsState& state) {
+  const MainField& field = Field(state.fieldNumber);
+  state.console.Window(field.column, field.row, field.column + field.width, field.row);
+}
+
+// Row 21 shows MessageLine, blinking.
+void ShowMessage(SettingsState& state) {
+  Console& console = state.console;
+  WholeScreen(console);
+  WriteAt(console, 6, kMessageRow, std::string(50, ' '));
+  WriteAt(console, 6, kMessageRow, state.messageLine);
+  SetAttributeRun(state, 6, kMessageRow, 50, kAttrAlert);
+}
+
+// After a save or a note: the message line is emptied, and shows why when it was rejected.
+void ShowOutcome(SettingsState& state) {
+  WholeScreen(state.console);
+  WriteAt(state.console, 6, kMessageRow, std::string(50, ' '));
+  if (state.editState == kEditSaveRejected) {
+    ShowMessage(state);
+    state.editState = kEditNormal;
+  }
+}
+
+std::uint8_t ReadAnswer(SettingsState& state) {
+  for (;;) {
+    const std::uint8_t key = UpCase(state.platform.ReadKey());
+    if (key == 'J' || key == 'N') return key;
+  }
+}
+
+// F10: "Sichern ?", then save on J; a rejected save starts the mask afresh.
+void EndQuestion(SettingsState& state) {
+  Console& console = state.console;
+  WholeScreen(console);
+  WriteAt(console, 55, 14, "Sichern ?  J/N   ");
+  SetAttributeRun(state, 55, 14, 25, kAttrAlert);
+  state.answerKey = ReadAnswer(state);
+  console.Write(state.answerKey);
+  if (state.answerKey == 'J') SaveDay(state);
+  if (state.editState == kEditSaveRejected) {
+    state.maskResult = kRestartMask;
+    state.editState = kEditNormal;
+  } else {
+    state.maskResult = kEndProgram;
+  }
+}
+
+// What follows every move onto another field with Up or Down.
+void AfterVerticalMove(SettingsState& state) {
+  if (state.fieldNumber == kStatusField) {
+    ShowStatusLegend(state);
+  } else {
+    state.console.Window(29, 4, 78, 15);
+    state.console.ClearWindow();
+  }
+  if (state.fieldNumber <= 4) {
+    LookUpDay(state);
+    ShowMessage(state);
+  }
+  ShowFieldHelp(state);
+}
+
+void MoveRight(SettingsState& state) {
+  Console& console = state.console;
+  if (console.WhereX() < Field(state.fieldNumber).width) console.GoTo(console.WhereX() + 1, 1);
+  if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(4, 1);
+  state.editState = kEditCursorMoved;
+  state.lastKey = kKeyHandled;
+}
+
+void MoveLeft(SettingsState& state) {
+  Console& console = state.console;
+  console.GoTo(console.WhereX() - 1, 1);
+  if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(2, 1);
+  state.editState = kEditCursorMoved;
+  state.lastKey = kKeyHandled;
+}
+
+// Acts on a key that the typing loop left over; returns false after F10.
+bool Dispatch(SettingsState& state) {
+  switch (state.lastKey) {
+    case scan::kF1:
+      WholeScreen(state.console);
+      state.console.ClearWindow();
+      DrawMainMask(state);
+      state.fieldNumber = 1;
+      ShowFieldHelp(state);
+      break;
+    case scan::kF2:
+      SaveDay(state);
+      ShowOutcome(state);
+      break;
+    case scan::kF3:
+      HelpWindow(state);
+      break;
+    case scan::kF4:
+      SaveNote(state);
+      ShowOutcome(state);
+      break;
+    case scan::kF5:
+      OutputMenu(state);
+      break;
+    case scan::kF6:
+      EditParameters(state);
+      break;
+    case scan::kF7:
+      DeleteDay(state);
+      break;
+    case scan::kF10:
+      EndQuestion(state);
+      return false;
+    case scan::kUp:
+      state.fieldNumber = state.fieldNumber == 1 ? kMainFieldCount : state.fieldNumber - 1;
+      AfterVerticalMove(state);
+      break;
+    case scan::kDown:
+      state.fieldNumber = state.fieldNumber == kMainFieldCount ? 1 : state.fieldNumber + 1;
+      AfterVerticalMove(state);
+      break;
+    case scan::kRight:
+      MoveRight(state);
+      break;
+    case scan::kLeft:
+      MoveLeft(state);
+      break;
+    default:  // F8, F9 and every other key: nothing
+      break;
+  }
+  return true;
+}
+
+// How long the typing loop may sleep: until the clock's seconds value changes, which is
+// what the screen saver counts.
+int MillisecondsToNextSecond(const TimeOfDay& now) {
+  return std::max(10, (100 - now.hundredths) * 10);
+}
+
+// Reads and writes keys into the active field until one is left for the dispatch (an
+// extended key, Enter, Esc or a full field).
+void TypingLoop(SettingsState& state) {
+  Console& console = state.console;
+  const int width = Field(state.fieldNumber).width;
+  while (state.lastKey != 0 && state.lastKey != kEnter) {
+    IdleScreenSaver(state);
+    PaintField(state, kAttrHighlight);
+    if (!state.platform.KeyPressed()) {
+      if (state.lastKey != 0 && state.lastKey != kEnter) {
+        state.platform.WaitForInput(MillisecondsToNextSecond(state.platform.Now()));
+      }
+      continue;
+    }
+    state.lastKey = UpCase(state.platform.ReadKey());
+    if (state.lastKey == kEsc) state.lastKey = kEnter;
+    if (state.lastKey != 0 && state.lastKey != kTab) console.Write(state.lastKey);
+    if (console.WhereX() == width + 1) state.lastKey = kEnter;
+    if (state.fieldNumber >= kFirstRemarkField) {
+      if (state.lastKey == kBackspace) {
+        console.Write(' ');
+        console.Write(kBackspace);
+        state.editState = kEditCursorMoved;
+        state.lastKey = kKeyHandled;
+      } else if (state.lastKey == kTab) {
+        if (console.WhereX() + kTabWidth <= width) console.GoTo(console.WhereX() + kTabWidth, 1);
+        state.editState = kEditCursorMoved;
+        state.lastKey = kKeyHandled;
+      }
+    }
+    if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(4, 1);
+    state.idleSeconds = 0;
+  }
+}
+
+}  // namespace
+
+void LeaveStatusField(SettingsState& state) {
+  constexpr std::string_view kValidCodes = "0123456789ABCDEFGHIJK";
+  const std::string status = ReadScreenText(state, 12, 21, 21);
+  if (kValidCodes.find(status[0]) == std::string_view::npos) {
+    --state.fieldNumber;  // the move that follows brings the cursor back, or one further up
+    return;
+  }
+  Console& console = state.console;
+  WholeScreen(console);
+  if (status == "8") {
+    WriteAt(console, 21, 10, "00:00");
+    WriteAt(console, 21, 9, "00:00");
+    SetAttributeRun(state, 21, 12, 1, kAttrNormal);
+    WriteAt(console, kOvertimeColumn, kOvertimeRow, "000:0");
+    console.GoTo(kOvertimeColumn, kOvertimeRow);
+    do {
+      SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrHighlight);
+      state.lastKey = UpCase(state.platform.ReadKey());
+      if (state.lastKey == kEsc) return;
+      if (state.lastKey == 0) {
+        state.lastKey = state.platform.ReadKey();
+        if (state.lastKey == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
+        if (state.lastKey == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
+      } else {
+        console.Write(state.lastKey);
+      }
+      SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrHighlight);
+      if (console.WhereX() == kOvertimeColumn + 5)
+        console.GoTo(kOvertimeColumn + 4, console.WhereY());
+      if (console.WhereX() == kOvertimeColumn - 1) console.GoTo(kOvertimeColumn, console.WhereY());
+    } while (state.lastKey != kEnter);
+    ++state.fieldNumber;
+    SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrNormal);
+    state.lastKey = kEnter;
+    return;
+  }
+  WriteAt(console, kOvertimeColumn, kOvertimeRow, std::string(10, ' '));
+  console.WriteLineEnd();
+}
 
 void EditMainMask(SettingsState& state) {
-  // Until the field editor is built this editor only knows F10; every other key is ignored.
+  state.idleSeconds = 0;
+  state.lastSecond = 0;
   SetCursorVisible(state, true);
-  state.console.GoTo(kMainFieldTable[1].column, kMainFieldTable[1].row);
+  state.fieldNumber = 1;
+  state.fieldColumn = Field(1).column;
+  state.fieldRow = Field(1).row;
+  // The first pass acts as Enter in the day field: on to the month, with a look-up.
+  state.lastKey = kEnter;
+  state.console.GoTo(state.fieldColumn, state.fieldRow);
+  SetMaskColours(state);
   for (;;) {
-    if (state.platform.ReadKey() == 0 && state.platform.ReadKey() == scan::kF10) break;
+    state.editState = kEditNormal;
+    SetMaskColours(state);
+    if (state.lastKey == 0 || state.lastKey == kEnter) {
+      if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
+      if (state.lastKey == kEnter) state.lastKey = scan::kDown;
+      if (state.fieldNumber == kStatusField &&
+          (state.lastKey == scan::kDown || state.lastKey == scan::kUp)) {
+        LeaveStatusField(state);
+      }
+      PaintField(state, kAttrNormal);
+      if (!Dispatch(state)) return;
+    }
+    state.fieldColumn = Field(state.fieldNumber).column;
+    state.fieldRow = Field(state.fieldNumber).row;
+    if (state.editState != kEditCursorMoved) {
+      WholeScreen(state.console);
+      PaintField(state, kAttrHighlight);
+      OpenFieldWindow(state);
+    }
+    SetMaskColours(state);
+    TypingLoop(state);
   }
-  state.maskResult = kEndProgram;
 }
 
 }  // namespace horalis

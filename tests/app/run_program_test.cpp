@@ -48,7 +48,7 @@ TEST(RunProgram, TheMaskFollowsTheAcceptedPassword) {
 TEST(RunProgram, F10EndsThroughTheDissolveWithAClearedScreen) {
   Scenario s{kDate};
   PrepareFiles();
-  s.StartWith("80736").Type("abc").Press(Key::kF2).Press(Key::kF10);
+  s.StartWith("80736").Press(Key::kF10).Type("n");
   EXPECT_EQ(s.Run(), 0);
   EXPECT_EQ(s.Platform().ElapsedMilliseconds(), 1000);
   for (int row = 1; row <= 25; ++row) {

@@ -89,7 +89,7 @@ case "$case_name" in
     screen | grep -qF "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE" ||
       fail "no key bar"
     screen | grep -qF "╔══════" || fail "no frame"
-    keys F10
+    keys F10 n
     wait_for "EXIT=0"
     expect_terminal_restored
     [ "$(stat -c %s "$work/horalis.par")" = 6318 ] || fail "horalis.par is not 6318 bytes"
@@ -98,7 +98,7 @@ case "$case_name" in
     ;;
   wrong-password)
     first_start
-    keys F10
+    keys F10 n
     wait_for "EXIT=0"
     start
     wait_for "Passwort    :"
@@ -107,9 +107,41 @@ case "$case_name" in
     wait_for "EXIT=0"
     expect_terminal_restored
     ;;
+  typing)
+    first_start
+    keys 0 4
+    wait_for "MONAT       :  04"
+    keys -l 1995
+    keys -l 0745
+    wait_for "KOMMTZEIT   :  07:45"
+    keys -l 1630
+    wait_for "GEHTZEIT    :  16:30"
+    wait_for "0 Normaler Tag      C halber T.Urlaub ohne Pause"
+    wait_for "A Vor 07:00"
+    keys 1
+    wait_for "STATUS      :  1"
+    wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
+    expect_absent "Normaler Tag"
+    keys -l "hallo welt"
+    wait_for "BEMERKUNG   :  HALLO WELT"
+    screen | grep -qF "JAHR        :  1995" || fail "the year was not typed"
+    keys F3
+    wait_for "Dieses Programm dient der Stunden-Erfassung,"
+    wait_for "STANDARDPASSWORT = 80736"
+    keys PageDown
+    wait_for "Tastenbeschreibungen :"
+    keys Escape
+    wait_for "BEMERKUNG   :  HALLO WELT"
+    expect_absent "Tastenbeschreibungen"
+    keys F10
+    wait_for "Sichern ?  J/N"
+    keys n
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    ;;
   file-error)
     first_start
-    keys F10
+    keys F10 n
     wait_for "EXIT=0"
     rm "$work/horalis1.dat"
     start
@@ -134,7 +166,7 @@ case "$case_name" in
     tm resize-window -t horalis -x 80 -y 25
     wait_for "KOMMTZEIT   :  07:00"
     wait_for "F10ENDE"
-    keys F10
+    keys F10 n
     wait_for "EXIT=0"
     ;;
   *)

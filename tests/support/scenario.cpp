@@ -7,6 +7,8 @@
 
 #include "app/run_program.h"
 #include "common/cp437.h"
+#include "settings/last_times_file.h"
+#include "settings/parameter_file.h"
 #include "support/screen_dump.h"
 
 namespace horalis::testing {
@@ -103,6 +105,12 @@ Scenario& Scenario::StartFirstTime() {
 
 Scenario& Scenario::StartWith(std::string_view password) {
   return Type(password);
+}
+
+Scenario& Scenario::StartInMask(std::string_view lastArrival, std::string_view lastLeave) {
+  WriteParameterFile(DefaultParameters());
+  WriteLastTimesFile({std::string(lastArrival), std::string(lastLeave)});
+  return StartWith(kDefaultPassword);
 }
 
 std::optional<int> Scenario::Run() {

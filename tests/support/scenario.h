@@ -66,6 +66,16 @@ class Scenario {
   Scenario& StartFirstTime();
   // A later start: types the password.
   Scenario& StartWith(std::string_view password);
+  // The files of an earlier run (default parameters, these last times), then the start
+  // with the default password: the mask follows with the cursor in the month field.
+  Scenario& StartInMask(std::string_view lastArrival = "07:00",
+                        std::string_view lastLeave = "15:12");
+
+  // The field the editor is in, and where the cursor is.
+  int ActiveField() const { return program_.fieldNumber; }
+  int CursorColumn() const { return platform_.CursorColumn(); }
+  int CursorRow() const { return platform_.CursorRow(); }
+  bool CursorShown() const { return platform_.GetCursorShape().Visible(); }
 
   // Runs the program; returns its exit code, or nothing when the script ran out first.
   std::optional<int> Run();

@@ -1,0 +1,16 @@
+// Operations of the main mask whose own layers are still to be built. Each is replaced by
+// the real one, with the same name, when it lands; until then the key does nothing.
+#pragma once
+
+#include "settings/settings_state.h"
+
+namespace horalis {
+
+inline void SaveDay(SettingsState&) {}
+inline void SaveNote(SettingsState&) {}
+inline void DeleteDay(SettingsState&) {}
+inline void LookUpDay(SettingsState&) {}
+inline void EditParameters(SettingsState&) {}
+inline void OutputMenu(SettingsState&) {}
+
+}  // namespace horalis

@@ -1,0 +1,110 @@
+#include "help/help_window.h"
+
+#include <algorithm>
+#include <string>
+
+#include "help/help_text.h"
+#include "screen/saved_screen.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kDownArrow = 0x19;
+constexpr std::uint8_t kUpArrow = 0x18;
+constexpr std::uint8_t kDoubleLine = 0xCD;
+constexpr int kPageLines = 17;
+constexpr int kLastTop = 151;
+constexpr int kTextTop = 4;
+constexpr int kIndicatorColumn = 66;
+constexpr int kBoxTop = 3;
+
+// The text area, columns 15-65 of rows 4-21, as the console's window.
+void OpenTextArea(Console& console) {
+  console.Window(15, kTextTop, 65, 21);
+}
+
+void WriteLine(Console& console, int number) {
+  console.Write(HelpText()[static_cast<std::size_t>(number)]);
+  console.ClearToEndOfLine();  // a shorter line leaves nothing of the one before
+  console.WriteLineEnd();
+}
+
+void WritePage(Console& console, int top) {
+  OpenTextArea(console);
+  for (int line = top; line < top + kPageLines; ++line)
+    WriteLine(console, line);
+}
+
+// Moves the text up one row and writes the new last line on row 20; row 21 stays empty.
+void ScrollOneLine(Console& console, int top) {
+  OpenTextArea(console);
+  console.GoTo(1, 18);
+  console.WriteLineEnd();
+  console.GoTo(1, kPageLines);
+  WriteLine(console, top + kPageLines - 1);
+}
+
+// The three cells on the top border tell whether there is more below and above.
+void ShowIndicator(Console& console, int top) {
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.GoTo(kIndicatorColumn, kBoxTop);
+  console.Write(top < kLastTop ? kDownArrow : kDoubleLine);
+  console.Write(kDoubleLine);
+  console.Write(top > 1 ? kUpArrow : kDoubleLine);
+}
+
+}  // namespace
+
+void HelpWindow(ScreenState& state) {
+  const int fieldNumber = state.fieldNumber;
+  const SavedScreen saved(state.platform.Screen());
+  SetCursorVisible(state, false);
+  Console& console = state.console;
+
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.GoTo(1, 24);
+  console.ClearToEndOfLine();
+  console.Write(" Abbruch mit <ESC>     Ab <");
+  console.Write(kDownArrow);
+  console.Write("><PgUp>     Auf <");
+  console.Write(kUpArrow);
+  console.Write("><PgDn>");
+
+  console.SetTextColour(1);
+  console.SetTextBackground(3);
+  DrawBox(console, 10, kBoxTop, 70, 22);
+  console.GoTo(kIndicatorColumn, kBoxTop);
+  console.Write(kDownArrow);
+  console.Window(11, 4, 69, 21);
+  console.ClearWindow();
+
+  int top = 1;
+  WritePage(console, top);
+  for (;;) {
+    state.lastKey = state.platform.ReadKey();
+    if (state.lastKey == kEsc) break;
+    if (state.lastKey != 0) continue;
+    state.lastKey = state.platform.ReadKey();
+    int step = 0;
+    if (state.lastKey == scan::kDown) step = 1;
+    if (state.lastKey == scan::kUp) step = -1;
+    if (state.lastKey == scan::kPgDn) step = kPageLines;
+    if (state.lastKey == scan::kPgUp) step = -kPageLines;
+    if (step == 0) continue;
+    top = std::clamp(top + step, 1, kLastTop);
+    ShowIndicator(console, top);
+    if (state.lastKey == scan::kDown) {
+      ScrollOneLine(console, top);
+    } else {
+      WritePage(console, top);
+    }
+  }
+
+  state.fieldNumber = fieldNumber;
+  saved.RestoreTo(state.platform.Screen());
+  SetCursorVisible(state, true);
+}
+
+}  // namespace horalis

@@ -1,0 +1,108 @@
+// The idle screen saver as the main mask runs it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scenario.h"
+
+namespace horalis::testing {
+namespace {
+
+// The mask starts at 09:00:00, so the seconds value first changes one second later.
+const Date kDate{1995, 3, 5};
+
+struct Watch {
+  std::string before;  // the screen when the idle time began
+  std::string during;  // while the saver should be running, or not
+  std::string after;   // after the key that follows
+};
+
+// Types `typed` into the mask, idles `seconds`, looks, idles 2 seconds more, looks again,
+// presses `key`, and looks at the end.
+Watch IdleThenPress(double seconds, Key key, Scenario& s, const std::string& typed = "04") {
+  Watch watch;
+  s.StartInMask().Type(typed);
+  s.Then([&] { watch.before = s.Dump(); });
+  s.Idle(seconds).Idle(2);
+  s.Then([&] { watch.during = s.Dump(); });
+  s.Press(key).Idle(1);  // no further key waiting: the loop acts on the one left over
+  s.Run();
+  watch.after = s.Dump();
+  return watch;
+}
+
+TEST(ScreenSaver, StartsAtTheSixtiethChangeOfTheSeconds) {
+  // 59 changes are counted by 09:00:59; the 60th comes at 09:01:00.
+  for (const auto& [seconds, starts] : {std::pair{57.9, false}, std::pair{58.0, true}}) {
+    Scenario s{kDate};
+    const Watch watch = IdleThenPress(seconds, Key::kRight, s);  // 2 more seconds follow
+    EXPECT_EQ(watch.during != watch.before, starts) << seconds;
+    EXPECT_EQ(watch.during.find("cursor") != std::string::npos &&
+                  watch.during.find(" hidden") != std::string::npos,
+              starts)
+        << seconds;
+  }
+}
+
+TEST(ScreenSaver, PutsEveryByteBack) {
+  Scenario s{kDate};
+  const Watch watch = IdleThenPress(120, Key::kRight, s);
+  EXPECT_NE(watch.during, watch.before);
+  EXPECT_EQ(watch.after, watch.before);  // text, colours, highlight and cursor
+}
+
+TEST(ScreenSaver, TheEndingKeyIsConsumed) {
+  struct Case {
+    const char* what;
+    Key key;
+    int field;
+  } cases[] = {
+      {"Enter moves to the next field", Key::kEnter, 4},
+      {"Tab does nothing", Key::kTab, 3},
+      {"an extended key does not act", Key::kF1, 3},
+  };
+  for (const Case& c : cases) {
+    Scenario s{kDate};
+    const Watch watch = IdleThenPress(100, c.key, s);
+    EXPECT_EQ(s.ActiveField(), c.field) << c.what;
+    EXPECT_EQ(s.Text(6, 21, 22), "04") << c.what;  // F1 would have dropped it
+    EXPECT_TRUE(s.CursorShown()) << c.what;
+  }
+  Scenario s{kDate};
+  s.StartInMask().Type("0").Idle(100).Type("x").Type("1");
+  s.Run();
+  EXPECT_EQ(s.Text(6, 21, 22), "01");  // the x ended the saver and was not typed
+}
+
+TEST(ScreenSaver, AKeyStartsTheCountAfresh) {
+  Scenario s{kDate};
+  std::string before;
+  std::string during;
+  s.StartInMask().Idle(50).Press(Key::kRight);
+  s.Then([&] { before = s.Dump(); });
+  s.Idle(58.5);  // 59 changes since the key: not yet
+  s.Then([&] { during = s.Dump(); });
+  s.Run();
+  EXPECT_EQ(during, before);
+}
+
+TEST(ScreenSaver, DoesNotRunOutsideTheTypingLoop) {
+  struct Case {
+    const char* what;
+    Key key;
+  } cases[] = {{"help window", Key::kF3}, {"end question", Key::kF10}};
+  for (const Case& c : cases) {
+    Scenario s{kDate};
+    std::string before;
+    std::string during;
+    s.StartInMask().Press(c.key);
+    s.Then([&] { before = s.Dump(); });
+    s.Idle(300);
+    s.Then([&] { during = s.Dump(); });
+    s.Run();
+    EXPECT_EQ(during, before) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace horalis::testing

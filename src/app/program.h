@@ -2,12 +2,12 @@
 // or by a test; there are no globals.
 #pragma once
 
-#include "settings/settings_state.h"
+#include "records/records_state.h"
 
 namespace horalis {
 
-struct Program : SettingsState {
-  using SettingsState::SettingsState;
+struct Program : RecordsState {
+  using RecordsState::RecordsState;
 
   // Set before the password question; true only once the typed password was right.
   bool passwordAccepted = true;

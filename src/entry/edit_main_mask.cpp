@@ -8,6 +8,7 @@
 #include "entry/main_mask.h"
 #include "entry/pending_operations.h"
 #include "help/help_window.h"
+#include "records/day_operations.h"
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"
 #include "screen/screen_text.h"
@@ -41,20 +42,20 @@ void WriteAt(Console& console, int column, int row, std::string_view text) {
   console.Write(text);
 }
 
-void PaintField(SettingsState& state, std::uint8_t attribute) {
+void PaintField(RecordsState& state, std::uint8_t attribute) {
   SetAttributeRun(state, state.fieldColumn, state.fieldRow, Field(state.fieldNumber).width,
                   attribute);
 }
 
 // The active field as the console's window, one cell wider than the field: the cursor on
 // that spare cell says that the field is full.
-void OpenFieldWindow(SettingsState& state) {
+void OpenFieldWindow(RecordsState& state) {
   const MainField& field = Field(state.fieldNumber);
   state.console.Window(field.column, field.row, field.column + field.width, field.row);
 }
 
 // Row 21 shows MessageLine, blinking.
-void ShowMessage(SettingsState& state) {
+void ShowMessage(RecordsState& state) {
   Console& console = state.console;
   WholeScreen(console);
   WriteAt(console, 6, kMessageRow, std::string(50, ' '));
@@ -63,7 +64,7 @@ void ShowMessage(SettingsState& state) {
 }
 
 // After a save or a note: the message line is emptied, and shows why when it was rejected.
-void ShowOutcome(SettingsState& state) {
+void ShowOutcome(RecordsState& state) {
   WholeScreen(state.console);
   WriteAt(state.console, 6, kMessageRow, std::string(50, ' '));
   if (state.editState == kEditSaveRejected) {
@@ -72,7 +73,7 @@ void ShowOutcome(SettingsState& state) {
   }
 }
 
-std::uint8_t ReadAnswer(SettingsState& state) {
+std::uint8_t ReadAnswer(RecordsState& state) {
   for (;;) {
     const std::uint8_t key = UpCase(state.platform.ReadKey());
     if (key == 'J' || key == 'N') return key;
@@ -80,7 +81,7 @@ std::uint8_t ReadAnswer(SettingsState& state) {
 }
 
 // F10: "Sichern ?", then save on J; a rejected save starts the mask afresh.
-void EndQuestion(SettingsState& state) {
+void EndQuestion(RecordsState& state) {
   Console& console = state.console;
   WholeScreen(console);
   WriteAt(console, 55, 14, "Sichern ?  J/N   ");
@@ -97,7 +98,7 @@ void EndQuestion(SettingsState& state) {
 }
 
 // What follows every move onto another field with Up or Down.
-void AfterVerticalMove(SettingsState& state) {
+void AfterVerticalMove(RecordsState& state) {
   if (state.fieldNumber == kStatusField) {
     ShowStatusLegend(state);
   } else {
@@ -111,7 +112,7 @@ void AfterVerticalMove(SettingsState& state) {
   ShowFieldHelp(state);
 }
 
-void MoveRight(SettingsState& state) {
+void MoveRight(RecordsState& state) {
   Console& console = state.console;
   if (console.WhereX() < Field(state.fieldNumber).width) console.GoTo(console.WhereX() + 1, 1);
   if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(4, 1);
@@ -119,7 +120,7 @@ void MoveRight(SettingsState& state) {
   state.lastKey = kKeyHandled;
 }
 
-void MoveLeft(SettingsState& state) {
+void MoveLeft(RecordsState& state) {
   Console& console = state.console;
   console.GoTo(console.WhereX() - 1, 1);
   if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(2, 1);
@@ -128,7 +129,7 @@ void MoveLeft(SettingsState& state) {
 }
 
 // Acts on a key that the typing loop left over; returns false after F10.
-bool Dispatch(SettingsState& state) {
+bool Dispatch(RecordsState& state) {
   switch (state.lastKey) {
     case scan::kF1:
       WholeScreen(state.console);
@@ -188,7 +189,7 @@ int MillisecondsToNextSecond(const TimeOfDay& now) {
 
 // Reads and writes keys into the active field until one is left for the dispatch (an
 // extended key, Enter, Esc or a full field).
-void TypingLoop(SettingsState& state) {
+void TypingLoop(RecordsState& state) {
   Console& console = state.console;
   const int width = Field(state.fieldNumber).width;
   while (state.lastKey != 0 && state.lastKey != kEnter) {
@@ -223,7 +224,7 @@ void TypingLoop(SettingsState& state) {
 
 }  // namespace
 
-void LeaveStatusField(SettingsState& state) {
+void LeaveStatusField(RecordsState& state) {
   constexpr std::string_view kValidCodes = "0123456789ABCDEFGHIJK";
   const std::string status = ReadScreenText(state, 12, 21, 21);
   if (kValidCodes.find(status[0]) == std::string_view::npos) {
@@ -263,7 +264,7 @@ void LeaveStatusField(SettingsState& state) {
   console.WriteLineEnd();
 }
 
-void EditMainMask(SettingsState& state) {
+void EditMainMask(RecordsState& state) {
   state.idleSeconds = 0;
   state.lastSecond = 0;
   SetCursorVisible(state, true);

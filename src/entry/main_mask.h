@@ -4,42 +4,10 @@
 // back from the cells of the field table.
 #pragma once
 
-#include <array>
-
+#include "records/mask_layout.h"
 #include "settings/settings_state.h"
 
 namespace horalis {
-
-struct MainField {
-  int row = 0;
-  int column = 0;
-  int width = 0;
-};
-
-inline constexpr int kMainFieldCount = 11;
-
-// Fields 1-11 in cycle order (entry 0 is unused): day, month, year, arrival, leave,
-// status, five remark lines.
-inline constexpr std::array<MainField, kMainFieldCount + 1> kMainFieldTable = {{
-    {0, 0, 0},
-    {5, 21, 2},
-    {6, 21, 2},
-    {7, 21, 4},
-    {9, 21, 5},
-    {10, 21, 5},
-    {12, 21, 1},
-    {16, 21, 52},
-    {17, 21, 52},
-    {18, 21, 52},
-    {19, 21, 52},
-    {20, 21, 52},
-}};
-
-inline constexpr int kOvertimeRow = 13;
-inline constexpr int kOvertimeColumn = 21;
-inline constexpr int kMessageRow = 21;
-inline constexpr int kHelpRow = 22;
-inline constexpr int kKeyBarRow = 24;
 
 // The header bar on row 2 (title and version), shared with the password screen.
 void DrawMaskHeader(ScreenState& state);

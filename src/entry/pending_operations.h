@@ -6,10 +6,6 @@
 
 namespace horalis {
 
-inline void SaveDay(SettingsState&) {}
-inline void SaveNote(SettingsState&) {}
-inline void DeleteDay(SettingsState&) {}
-inline void LookUpDay(SettingsState&) {}
 inline void EditParameters(SettingsState&) {}
 inline void OutputMenu(SettingsState&) {}
 

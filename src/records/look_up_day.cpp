@@ -1,0 +1,76 @@
+#include "records/day_operations.h"
+#include "records/mask_entry.h"
+#include "records/month_file.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+void WriteAt(Console& console, int row, std::string_view text) {
+  console.GoTo(21, row);
+  console.Write(text);
+}
+
+void BlankRemarkLines(Console& console) {
+  for (int row = 16; row <= 20; ++row)
+    WriteAt(console, row, std::string(kRemarkLength, ' '));
+}
+
+// The stored day in the mask, each text as stored, nothing cleared behind it.
+void ShowStoredDay(Console& console, const MaskEntry& entry, const DayRecord& record) {
+  WriteAt(console, 5, entry.dayText);
+  WriteAt(console, 6, record.Text(day_field::kMonthText));
+  WriteAt(console, 7, record.Text(day_field::kYearText));
+  WriteAt(console, 9, record.Text(day_field::kArriveTime));
+  WriteAt(console, 10, record.Text(day_field::kLeaveTime));
+  WriteAt(console, 12, record.Text(day_field::kStatus));
+  WriteAt(console, 13, record.Text(day_field::kOvertimeText));
+  for (std::size_t line = 0; line < kRemarkLines; ++line) {
+    WriteAt(console, 16 + static_cast<int>(line), record.Remark(line));
+  }
+}
+
+void Find(RecordsState& state) {
+  const MaskEntry entry = ReadMaskEntry(state);
+  if (const auto message = DateRangeMessage(entry)) {
+    state.messageLine = *message;
+    return;
+  }
+  const std::string name = entry.FileName();
+  if (!IsSafeFileName(name)) {
+    state.messageLine = kUnsafeNameMessage;
+    return;
+  }
+  Console& console = state.console;
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  if (!MonthFileExists(name)) {
+    state.messageLine = "Diese Datei ist nicht gespeichert !";
+    BlankRemarkLines(console);
+    return;
+  }
+  MonthFile file(name, RecordFile::Access::kRead);
+  file.ReadDaySlot(static_cast<int>(entry.Day()), state.dayBuffer);
+  file.Close();
+
+  const DayRecord& record = state.dayBuffer;
+  const std::string mark = record.Text(day_field::kDayMark);
+  if (mark == kNoteMarker && !record.RemarksBlank()) {
+    state.messageLine = "An diesem Tag wurde eine Notiz gespeichert !";
+  } else if (mark == kEmptyDayMarker) {
+    state.messageLine = "An diesem Tag ist nichts gespeichert worden !";
+    BlankRemarkLines(console);
+    return;
+  }
+  ShowStoredDay(console, entry, record);
+}
+
+}  // namespace
+
+void LookUpDay(RecordsState& state) {
+  state.messageLine = std::string(52, ' ');
+  SetCursorVisible(state, false);
+  Find(state);
+  SetCursorVisible(state, true);
+}
+
+}  // namespace horalis

@@ -1,0 +1,105 @@
+#include "records/mask_entry.h"
+
+#include "common/numbers.h"
+#include "records/month_file.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+
+long MaskEntry::Day() const {
+  return IntegerOrZero(dayText);
+}
+
+long MaskEntry::Month() const {
+  return IntegerOrZero(monthNumberText);
+}
+
+std::string MaskEntry::FileName() const {
+  return MonthFileName(yearText, monthText);
+}
+
+MaskEntry ReadMaskEntry(const ScreenState& state) {
+  MaskEntry entry;
+  entry.dayText = ReadScreenText(state, 5, 21, 22);
+  entry.monthNumberText = ReadScreenText(state, 6, 21, 22);
+  entry.monthText = ReadScreenText(state, 6, 21, 23);
+  entry.yearText = ReadScreenText(state, 7, 21, 24);
+  entry.arrival = ReadScreenText(state, 9, 21, 25);
+  entry.leave = ReadScreenText(state, 10, 21, 25);
+  entry.status = ReadScreenText(state, 12, 21, 21);
+  entry.overtime = ReadScreenText(state, 13, 21, 25);
+  for (std::size_t line = 0; line < kRemarkLines; ++line) {
+    entry.remarks[line] =
+        ReadScreenText(state, 16 + static_cast<int>(line), 21, 78).substr(0, kRemarkLength);
+  }
+  return entry;
+}
+
+namespace {
+
+// One part of a time (hours or minutes): its value, 0 when it does not convert.
+struct TimePart {
+  explicit TimePart(std::string_view text)
+      : converted(ParseInteger(text).has_value()), value(IntegerOrZero(text)) {}
+  bool converted;
+  long value;
+};
+
+struct Check {
+  bool fails;
+  const char* message;
+};
+
+template <std::size_t N>
+std::optional<std::string> FirstFailing(const std::array<Check, N>& checks) {
+  for (const Check& check : checks) {
+    if (check.fails) return check.message;
+  }
+  return std::nullopt;
+}
+
+std::array<Check, 4> DateChecks(const MaskEntry& entry) {
+  const long day = entry.Day();
+  const long month = entry.Month();
+  return {{{month < 1, "Monatseingabe ist falsch !"},
+           {month > 12, "Monatseingabe ist zu gross !"},
+           {day < 1, "Datumseingabe ist falsch !"},
+           {day > 31, "Datumseingabe ist zu gross !"}}};
+}
+
+}  // namespace
+
+std::optional<std::string> RejectionMessage(const MaskEntry& entry, std::string_view statusCodes) {
+  // Characters 1-2 are the hours, 4-5 the minutes; the one between is not looked at.
+  const TimePart arriveHour(std::string_view(entry.arrival).substr(0, 2));
+  const TimePart arriveMinute(std::string_view(entry.arrival).substr(3, 2));
+  const TimePart leaveHour(std::string_view(entry.leave).substr(0, 2));
+  const TimePart leaveMinute(std::string_view(entry.leave).substr(3, 2));
+  const bool statusValid =
+      entry.status.size() == 1 && statusCodes.find(entry.status[0]) != std::string_view::npos;
+  const auto dates = DateChecks(entry);
+  const std::array<Check, 15> checks = {{
+      {!leaveHour.converted, "Gehtzeit-Stunde ist falsch !"},
+      {!statusValid, "Falsche Statuseingabe !"},
+      {leaveMinute.value > 59, "Gehtzeit-Minute >59  !"},
+      {arriveMinute.value > 59, "Kommtzeit-Minute >59  !"},
+      {leaveHour.value > 24, "Gehtzeit-Stunde >24  !"},
+      {arriveHour.value > 24, "Kommtzeit-Stunde >24  !"},
+      {leaveHour.value < arriveHour.value, "Kommtzeit > Gehtzeit  !"},
+      {!leaveMinute.converted, "Gehtzeit-Minute ist falsch !"},
+      {!arriveMinute.converted, "Kommtzeit-Minute ist falsch !"},
+      {!arriveHour.converted, "Kommtzeit-Stunde ist falsch !"},
+      dates[0],
+      dates[1],
+      dates[2],
+      dates[3],
+      {!IsSafeFileName(entry.FileName()), kUnsafeNameMessage},
+  }};
+  return FirstFailing(checks);
+}
+
+std::optional<std::string> DateRangeMessage(const MaskEntry& entry) {
+  return FirstFailing(DateChecks(entry));
+}
+
+}  // namespace horalis

@@ -1,0 +1,53 @@
+#include "records/month_file.h"
+
+#include <cerrno>
+#include <span>
+
+#include "common/io_error.h"
+
+namespace horalis {
+
+std::string MonthFileName(std::string_view yearText, std::string_view monthText) {
+  return std::string(yearText) + "." + std::string(monthText.substr(0, 2));
+}
+
+bool IsSafeFileName(std::string_view name) {
+  return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+bool MonthFileExists(std::string_view name) {
+  const int probe = ProbeFile(name);
+  if (probe == ENOENT) return false;
+  if (probe != 0) throw IoError("Öffnen", std::string(name), probe);
+  return true;
+}
+
+DayRecord FillerRecord(const DayRecord& record) {
+  DayRecord filler = record;
+  filler.SetText(day_field::kDayMark, kEmptyDayMarker);
+  filler.SetText(day_field::kArriveTime, "00:00");
+  filler.SetText(day_field::kLeaveTime, "00:00");
+  filler.SetText(day_field::kStatus, "0");
+  return filler;
+}
+
+void CreateMonthFile(std::string_view name, const DayRecord& record, int daySlot) {
+  const DayRecord filler = FillerRecord(record);
+  std::string content;
+  content.reserve(kMonthFileBytes);
+  for (int slot = 0; slot < kMonthFileSlots; ++slot) {
+    const DayRecord& written = slot == daySlot || slot == kCopySlot ? record : filler;
+    content.append(written.bytes.begin(), written.bytes.end());
+  }
+  ReplaceFile(name, content);
+}
+
+void MonthFile::ReadDaySlot(int slot, DayRecord& buffer) {
+  file_.Read(static_cast<std::size_t>(slot), std::as_writable_bytes(std::span(buffer.bytes)));
+}
+
+void MonthFile::WriteDaySlot(int slot, const DayRecord& buffer) {
+  file_.Write(static_cast<std::size_t>(slot), std::as_bytes(std::span(buffer.bytes)));
+}
+
+}  // namespace horalis

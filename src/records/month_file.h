@@ -1,0 +1,51 @@
+// The month file: 41 day records, slot n for day n (1-31), slot 35 a copy of the record
+// last written by a save or a note, the other slots filler records. Named from the year
+// and the month as typed: 1995.03.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/file_services.h"
+#include "records/day_record.h"
+
+namespace horalis {
+
+inline constexpr int kMonthFileSlots = 41;
+inline constexpr int kCopySlot = 35;
+inline constexpr std::size_t kMonthFileBytes = kMonthFileSlots * kDayRecordBytes;
+
+// The four characters of the year, a full stop and the two of the month.
+std::string MonthFileName(std::string_view yearText, std::string_view monthText);
+
+// A name typed into the mask names a file in the current directory only when it holds no
+// "/" and no NUL; anything else would reach outside it and is never used as a path.
+bool IsSafeFileName(std::string_view name);
+
+// Whether the month file is there. A file that is there but cannot be opened is an I/O
+// error, never a missing file: taking it for missing would replace a whole month.
+bool MonthFileExists(std::string_view name);
+
+// The filler of a new file: the record with "##", 00:00 to 00:00 and status 0.
+DayRecord FillerRecord(const DayRecord& record);
+
+// Creates the file crash-safely as a whole: fillers, and `record` in `daySlot` and in the
+// copy slot.
+void CreateMonthFile(std::string_view name, const DayRecord& record, int daySlot);
+
+// An existing month file, open for one operation.
+class MonthFile {
+ public:
+  MonthFile(std::string_view name, RecordFile::Access access)
+      : file_(name, kDayRecordBytes, access) {}
+
+  void ReadDaySlot(int slot, DayRecord& buffer);
+  void WriteDaySlot(int slot, const DayRecord& buffer);
+  void Close() { file_.Close(); }
+
+ private:
+  RecordFile file_;
+};
+
+}  // namespace horalis

@@ -8,6 +8,7 @@
 #include "entry/main_mask.h"
 #include "entry/pending_operations.h"
 #include "help/help_window.h"
+#include "params/parameter_screen.h"
 #include "records/day_operations.h"
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"

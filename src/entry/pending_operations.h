@@ -6,7 +6,6 @@
 
 namespace horalis {
 
-inline void EditParameters(SettingsState&) {}
 inline void OutputMenu(SettingsState&) {}
 
 }  // namespace horalis

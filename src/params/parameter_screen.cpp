@@ -1,0 +1,253 @@
+#include "params/parameter_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "common/cp437.h"
+#include "screen/attributes.h"
+#include "screen/saved_screen.h"
+#include "screen/screen_text.h"
+#include "settings/parameter_file.h"
+
+namespace horalis {
+
+using enum ParameterSlot;
+
+// clang-format off
+const std::array<ParameterField, kParameterFieldCount + 1> kParameterFieldTable = {{
+    {0, "", 0, "", hoursPerDay, 0},
+    {5,  "Stunden pro Tag      : ", 4,  "    Std. : x/10-Stunde", hoursPerDay, 2},
+    {6,  "Mittagspause         : ", 4,  "    Std. : x/10-Stunde", lunchBreak, 2},
+    {7,  "Pause                : ", 4,  "    Std. : x/10-Stunde", coffeeBreak, 2},
+    {8,  "Arbeitsbeginn        : ", 5,  "   Uhr    Kernarbeitszeit !", workBegin, 3},
+    {9,  "Arbeitsende          : ", 5,  "   Uhr    Kernarbeitszeit !", workEnd, 3},
+    {10, "Passwort             : ", 5,  "   5 Zeichen erforderlich !", currentPassword, 0},
+    {11, "Arbeitseinheit       : ", 4,  "    Min", workUnit, 2},
+    {12, "Stundenlohn          : ", 6,  "  DM", hourlyWage, 4},
+    {13, "Gehalt (Angestellte) : ", 6,  "  DM", salary, 0},
+    {14, "Faktor Grundlohn     : ", 4,  "", baseFactor, 2},
+    {15, "Faktor \x9A" "berstunden   : ", 4,  "", overtimeFactor, 2},
+    {16, "Freiwillige Zulagen  : ", 6,  "  DM ", allowance, 0},
+    {17, "Urlaubstage          : ", 3,  "     Tage", vacationEntitlement, 0},
+    {18, "Alter Urlaub         : ", 3,  "     Tage", vacationCarriedOver, 0},
+    {19, "Berechnungsart       : ", 1,  "       1 = Minutentakt   2 = 6-Minutentakt", calculationMethod, 0},
+    {20, "Text                 : ", 50, "", textLine1, 0},
+    {21, "Text                 : ", 50, "", textLine2, 0},
+}};
+// clang-format on
+
+namespace {
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+constexpr std::uint8_t kBackspace = 8;
+constexpr int kFirstRow = 5;
+
+const ParameterField& Field(int number) {
+  return kParameterFieldTable[static_cast<std::size_t>(number)];
+}
+
+void WholeScreen(Console& console) {
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+}
+
+std::string Padded(std::string_view text) {
+  std::string line(text);
+  line.resize(67, ' ');
+  return line;
+}
+
+void PaintField(SettingsState& state, std::uint8_t attribute) {
+  SetAttributeRun(state, state.fieldColumn, state.fieldRow, Field(state.fieldNumber).width,
+                  attribute);
+}
+
+// The cursor never rests on a field's decimal point or colon: it is moved on in the
+// direction it was going.
+void SkipSeparator(SettingsState& state, int direction) {
+  Console& console = state.console;
+  const int separator = Field(state.fieldNumber).separator;
+  if (separator != 0 && console.WhereX() == separator) console.GoTo(separator + direction, 1);
+}
+
+void TypingLoop(SettingsState& state) {
+  Console& console = state.console;
+  const int width = Field(state.fieldNumber).width;
+  while (state.lastKey != 0 && state.lastKey != kEnter) {
+    PaintField(state, kAttrHighlight);
+    state.lastKey = UpCase(state.platform.ReadKey());
+    if (state.lastKey == kEsc) state.lastKey = kEnter;
+    if (state.lastKey != 0) console.Write(state.lastKey);
+    if (console.WhereX() == width + 1) state.lastKey = kEnter;
+    if (state.lastKey == kBackspace) {
+      console.Write(' ');
+      console.Write(kBackspace);
+      state.editState = kEditCursorMoved;
+      state.lastKey = kKeyHandled;
+    }
+    SkipSeparator(state, +1);
+  }
+}
+
+// F7: "Sichern ?" at row 12; J stores.
+void AskToSave(SettingsState& state) {
+  Console& console = state.console;
+  WholeScreen(console);
+  console.GoTo(55, 12);
+  console.Write("Sichern ?  J/N   ");
+  SetAttributeRun(state, 55, 12, 25, kAttrAlert);
+  do {
+    state.answerKey = UpCase(state.platform.ReadKey());
+  } while (state.answerKey != 'J' && state.answerKey != 'N');
+  console.Write(state.answerKey);
+  if (state.answerKey == 'J') SaveParameters(state);
+}
+
+enum class Outcome { kStay, kLeave };
+
+Outcome Dispatch(SettingsState& state) {
+  Console& console = state.console;
+  switch (state.lastKey) {
+    case scan::kUp:
+      state.fieldNumber = state.fieldNumber == 1 ? kParameterFieldCount : state.fieldNumber - 1;
+      ShowParameterHelp(state);
+      break;
+    case scan::kDown:
+      state.fieldNumber = state.fieldNumber == kParameterFieldCount ? 1 : state.fieldNumber + 1;
+      ShowParameterHelp(state);
+      break;
+    case scan::kRight:
+      if (console.WhereX() < Field(state.fieldNumber).width) console.GoTo(console.WhereX() + 1, 1);
+      state.editState = kEditCursorMoved;
+      state.lastKey = kKeyHandled;
+      SkipSeparator(state, +1);
+      break;
+    case scan::kLeft:
+      console.GoTo(console.WhereX() - 1, 1);
+      state.editState = kEditCursorMoved;
+      state.lastKey = kKeyHandled;
+      SkipSeparator(state, -1);
+      break;
+    case scan::kF1:
+      DrawParameterMask(state);
+      state.fieldNumber = 1;
+      ShowParameterHelp(state);
+      break;
+    case scan::kF2:
+      SaveParameters(state);
+      break;
+    case scan::kF5:
+      return Outcome::kLeave;
+    case scan::kF7:
+      AskToSave(state);
+      return Outcome::kLeave;
+    default:  // F3, F4, F6 and every other key: nothing
+      break;
+  }
+  return Outcome::kStay;
+}
+
+}  // namespace
+
+void DrawParameterMask(SettingsState& state) {
+  Console& console = state.console;
+  console.Window(2, 3, 79, 22);
+  console.ClearWindow();
+  WholeScreen(console);
+  for (int number = 1; number <= kParameterFieldCount; ++number) {
+    const ParameterField& field = Field(number);
+    console.GoTo(6, field.row);
+    console.Write(field.label);
+    console.Write(state.parameterRecord[field.slot]);
+    console.Write(field.unit);
+  }
+  console.GoTo(1, 24);
+  console.Write("F1 MASKE   F2 SICHERN   F3         F4         F5ABBRECHEN  F6           F7 ENDE ");
+  for (const auto& [first, last] :
+       {std::pair{3, 9}, {14, 22}, {27, 33}, {38, 44}, {49, 57}, {62, 70}, {75, 80}}) {
+    SetAttributeRun(state, first, 24, last - first + 1, kAttrHighlight);
+  }
+  WholeScreen(console);
+}
+
+void ShowParameterHelp(ScreenState& state) {
+  constexpr std::string_view kHelp[] = {
+      "",
+      "Hier die Sollarbeitszeit pro Tag eingeben ! (Format beachten)",
+      "Hier die Mittagspause in Stunden eingeben ! (Format beachten)",
+      "Hier die Kaffeepause in Stunden eingeben ! (Format beachten)",
+      "Hier den Arbeitsbeginn im vorgegebenen Format eingeben !",
+      "Hier das Arbeitsende im vorgegebenen Format eingeben !",
+      "Hier das Passwort für die Daten eingeben ! (5 Zeichen erforderlich)"_cp,
+      "Hier eine Arbeitseinheit in Minuten eingeben !",
+      "Hier den Stundenlohn eingeben !",
+      "Hier das Gehalt eingeben, bei Stundenweiser Bezahlung \"000000\" !",
+      "Hier den Faktor des Gehalts oder des Stundenlohnes angeben !(Hilfe)",
+      "Hier wird der Faktor der Überstunden eingegeben ! (siehe Hilfe)"_cp,
+      "Hier wird die freiwillige Zulage des Arbeitgebers eingegeben !",
+      "Hier werden die gesetzlichen Urlaubstage eines Jahres eingegeben !",
+      "Hier die verbliebenen Urlaubstage aus dem Vorjahr eingtragen !",
+      "Berechnung im Minutentakt oder alle vollen 6 Minuten einer Stunde !",
+      "Hier kann eine Bemerkung eingetragen werden.",
+      "Hier kann eine Bemerkung eingetragen werden.",
+  };
+  for (std::size_t entry = 1; entry <= kParameterFieldCount; ++entry) {
+    state.helpLines[entry] = Padded(kHelp[entry]);
+  }
+  Console& console = state.console;
+  WholeScreen(console);
+  if (state.fieldNumber >= 1 && state.fieldNumber <= kParameterFieldCount) {
+    console.GoTo(6, 22);
+    console.Write(state.helpLines[static_cast<std::size_t>(state.fieldNumber)]);
+  }
+  SetAttributeRun(state, 2, 22, 78, kAttrHighlight);
+}
+
+void SaveParameters(SettingsState& state) {
+  for (int number = 1; number <= kParameterFieldCount; ++number) {
+    const ParameterField& field = Field(number);
+    state.parameterRecord[field.slot] = ReadScreenText(state, field.row, kParameterValueColumn,
+                                                       kParameterValueColumn + field.width - 1);
+  }
+  std::string& method = state.parameterRecord[calculationMethod];
+  if (method != "1" && method != "2") method = "1";
+  WriteParameterFile(state.parameterRecord);
+}
+
+void EditParameters(SettingsState& state) {
+  SetCursorVisible(state, true);
+  const int fieldNumber = state.fieldNumber;
+  const SavedScreen saved(state.platform.Screen());
+
+  DrawParameterMask(state);
+  state.fieldNumber = 1;
+  state.fieldColumn = kParameterValueColumn;
+  state.fieldRow = kFirstRow;
+  ShowParameterHelp(state);
+  state.console.GoTo(kParameterValueColumn, kFirstRow);
+  SetMaskColours(state);
+  for (;;) {
+    state.editState = kEditNormal;
+    SetMaskColours(state);
+    if (state.lastKey == 0 || state.lastKey == kEnter) {
+      state.lastKey = state.lastKey == 0 ? state.platform.ReadKey() : scan::kDown;
+      PaintField(state, kAttrNormal);
+      if (Dispatch(state) == Outcome::kLeave) break;
+      SetMaskColours(state);
+    }
+    state.fieldColumn = kParameterValueColumn;
+    state.fieldRow = Field(state.fieldNumber).row;
+    if (state.editState != kEditCursorMoved) {
+      WholeScreen(state.console);
+      PaintField(state, kAttrHighlight);
+      state.console.Window(kParameterValueColumn, state.fieldRow,
+                           kParameterValueColumn + Field(state.fieldNumber).width, state.fieldRow);
+    }
+    TypingLoop(state);
+    SetMaskColours(state);
+  }
+  state.fieldNumber = fieldNumber;
+  saved.RestoreTo(state.platform.Screen());
+}
+
+}  // namespace horalis

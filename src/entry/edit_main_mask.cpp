@@ -6,9 +6,9 @@
 
 #include "common/cp437.h"
 #include "entry/main_mask.h"
-#include "entry/pending_operations.h"
 #include "help/help_window.h"
 #include "params/parameter_screen.h"
+#include "reports/output_menu.h"
 #include "records/day_operations.h"
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"

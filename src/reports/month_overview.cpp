@@ -1,0 +1,7 @@
+#include "reports/reports.h"
+
+namespace horalis {
+
+void MonthOverview(RecordsState&, ReportContext&) {}
+
+}  // namespace horalis

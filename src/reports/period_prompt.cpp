@@ -1,0 +1,78 @@
+#include "reports/period_prompt.h"
+
+#include <string>
+
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "reports/report_screen.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kEsc = 27;
+constexpr int kRow = 6;
+constexpr int kFirstCell = 55;
+
+// Asks with the question and the proposal; false when the user pressed Esc.
+bool Ask(RecordsState& state, ReportContext& context, std::string_view question,
+         const std::string& proposal) {
+  const int cells = static_cast<int>(proposal.size());
+  ClearArea(state, 2, 3, 79, 22);
+  context.periodName.clear();
+  context.periodMonth.clear();
+  context.periodYear.clear();
+  SetMaskColours(state);
+  SetCursorVisible(state, false);
+  WriteAt(state, 10, kRow, question);
+  state.console.Write(proposal);
+  SetCursorVisible(state, true);
+  WriteAt(state, 2, 24, "Abbruch mit ESC .");
+  Console& console = state.console;
+  console.GoTo(kFirstCell, kRow);
+  do {
+    SetAttributeRun(state, kFirstCell, kRow, cells, kAttrHighlight);
+    state.lastKey = UpCase(state.platform.ReadKey());
+    if (state.lastKey == kEsc) {
+      context.cancelled = true;
+      return false;
+    }
+    if (state.lastKey == 0) {
+      // The second code of an extended key is read; only Right and Left mean anything.
+      const std::uint8_t scanCode = state.platform.ReadKey();
+      if (scanCode == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
+      if (scanCode == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
+    } else {
+      console.Write(state.lastKey);
+    }
+    SetAttributeRun(state, kFirstCell, kRow, cells, kAttrHighlight);
+    if (console.WhereX() == kFirstCell + cells)
+      console.GoTo(kFirstCell + cells - 1, console.WhereY());
+    if (console.WhereX() == kFirstCell - 1) console.GoTo(kFirstCell, console.WhereY());
+  } while (state.lastKey != kEnter);
+  SetAttributeRun(state, kFirstCell, kRow, cells, kAttrNormal);
+  SetCursorVisible(state, true);
+  return true;
+}
+
+}  // namespace
+
+void AskMonth(RecordsState& state, ReportContext& context) {
+  const std::string proposal = state.todayMonthText + "." + FormatInteger(state.todayYear);
+  if (!Ask(state, context, "Welcher Monat soll ausgegeben werden    :    ", proposal)) return;
+  context.periodMonth = ReadScreenText(state, kRow, 55, 56);
+  context.periodYear = ReadScreenText(state, kRow, 58, 61);
+  context.periodName = (context.periodYear + "." + context.periodMonth).substr(0, 20);
+}
+
+void AskYear(RecordsState& state, ReportContext& context) {
+  if (!Ask(state, context,
+           "Welches Jahr  soll ausgegeben werden    :    ", FormatInteger(state.todayYear))) {
+    return;
+  }
+  context.periodYear = ReadScreenText(state, kRow, 55, 58);
+}
+
+}  // namespace horalis

@@ -1,0 +1,16 @@
+// The prompts with which every report starts: a month (03.1995) or a year (1995), proposed
+// from today's date and read back from the screen as typed, unchecked.
+#pragma once
+
+#include "records/records_state.h"
+#include "reports/report_context.h"
+
+namespace horalis {
+
+// Fills periodMonth, periodYear and periodName, or sets cancelled on Esc.
+void AskMonth(RecordsState& state, ReportContext& context);
+
+// Fills periodYear (periodName and periodMonth stay empty), or sets cancelled on Esc.
+void AskYear(RecordsState& state, ReportContext& context);
+
+}  // namespace horalis

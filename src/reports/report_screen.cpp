@@ -1,0 +1,29 @@
+#include "reports/report_screen.h"
+
+#include "records/month_file.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+
+void WriteAt(ScreenState& state, int column, int row, std::string_view text) {
+  state.console.Window(1, 1, kScreenColumns, kScreenRows);
+  state.console.GoTo(column, row);
+  state.console.Write(text);
+}
+
+void ClearArea(ScreenState& state, int left, int top, int right, int bottom) {
+  SetMaskColours(state);
+  state.console.Window(left, top, right, bottom);
+  state.console.ClearWindow();
+  state.console.Window(1, 1, kScreenColumns, kScreenRows);
+}
+
+void WaitForAnswerKey(ScreenState& state) {
+  state.answerKey = state.platform.ReadKey();
+}
+
+bool ReportFileExists(std::string_view name) {
+  return IsSafeFileName(name) && MonthFileExists(name);
+}
+
+}  // namespace horalis

@@ -1,0 +1,25 @@
+// Small screen services the reports share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "records/records_state.h"
+
+namespace horalis {
+
+// Writes text at an absolute position, the whole screen being the console's window.
+void WriteAt(ScreenState& state, int column, int row, std::string_view text);
+
+// Clears a rectangle in white on blue; the whole screen is the window afterwards.
+void ClearArea(ScreenState& state, int left, int top, int right, int bottom);
+
+// Waits for a key and keeps it in AnswerKey: the keys that end a report page or a report
+// are not the main mask's business.
+void WaitForAnswerKey(ScreenState& state);
+
+// Whether a report finds the month file of this name. A name typed with a "/" or a NUL
+// would reach outside the current directory: it is taken as missing, never as a path.
+bool ReportFileExists(std::string_view name);
+
+}  // namespace horalis

@@ -1,0 +1,7 @@
+#include "reports/reports.h"
+
+namespace horalis {
+
+void SalaryOverview(RecordsState&, ReportContext&) {}
+
+}  // namespace horalis

@@ -1,0 +1,7 @@
+#include "reports/reports.h"
+
+namespace horalis {
+
+void SickDayOverview(RecordsState&, ReportContext&) {}
+
+}  // namespace horalis

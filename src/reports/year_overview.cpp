@@ -1,0 +1,7 @@
+#include "reports/reports.h"
+
+namespace horalis {
+
+void YearOverview(RecordsState&, ReportContext&) {}
+
+}  // namespace horalis

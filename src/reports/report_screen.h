@@ -14,8 +14,8 @@ void WriteAt(ScreenState& state, int column, int row, std::string_view text);
 // Clears a rectangle in white on blue; the whole screen is the window afterwards.
 void ClearArea(ScreenState& state, int left, int top, int right, int bottom);
 
-// Waits for a key and keeps it in AnswerKey: the keys that end a report page or a report
-// are not the main mask's business.
+// Waits for a key and keeps it in AnswerKey (the second code of an extended key): the keys
+// that end a report page or a report are not the main mask's business.
 void WaitForAnswerKey(ScreenState& state);
 
 // Whether a report finds the month file of this name. A name typed with a "/" or a NUL

@@ -20,6 +20,9 @@ void ClearArea(ScreenState& state, int left, int top, int right, int bottom) {
 
 void WaitForAnswerKey(ScreenState& state) {
   state.answerKey = state.platform.ReadKey();
+  // A function or cursor key answers once: its second code is taken too, so that it does
+  // not reach the screen that follows as a typed character.
+  if (state.answerKey == 0) state.answerKey = state.platform.ReadKey();
 }
 
 bool ReportFileExists(std::string_view name) {

@@ -21,7 +21,7 @@ using Screens = std::vector<std::vector<std::string>>;
 
 // Runs the month overview of March 1995 over `days` and answers `waits` waits with Enter.
 Screens MonthOverviewScreens(const std::vector<StoredDay>& days, int waits,
-                             Scenario* scenario = nullptr) {
+                             Scenario* scenario = nullptr, Key answer = Key::kEnter) {
   std::optional<Scenario> own;  // a fresh directory only when the caller has none
   if (scenario == nullptr) own.emplace(kDate).StartInMask();
   Scenario& s = scenario != nullptr ? *scenario : *own;
@@ -35,7 +35,7 @@ Screens MonthOverviewScreens(const std::vector<StoredDay>& days, int waits,
         rows[static_cast<std::size_t>(row)] = s.Text(row, 1, 80);
       screens.push_back(rows);
     });
-    s.Press(Key::kEnter);
+    s.Press(answer);
   }
   s.Run();
   return screens;
@@ -163,6 +163,22 @@ TEST(MonthOverview, RemarkLinesBreakThePageInsideADay) {
   EXPECT_EQ(Line(screens[1], 8), std::string(24, ' ') + "R5");
   EXPECT_EQ(Line(screens[1], 9), "");
   EXPECT_EQ(Line(screens[1], 10), "14" + kPlainLine);
+}
+
+TEST(MonthOverview, AFunctionKeyAnswersOnePrompt) {
+  Scenario s{kDate};
+  s.StartInMask();
+  const Screens screens = MonthOverviewScreens(PlainDays(1, 14), 3, &s, Key::kF1);
+  ASSERT_EQ(screens.size(), 3u);
+  EXPECT_EQ(Cells(screens[0], 24, 2), "Weiter mit Return");
+  EXPECT_EQ(Line(screens[1], 6), "14" + kPlainLine);
+  EXPECT_EQ(Cells(screens[1], 24, 2), "Weiter mit Tastendruck");
+  EXPECT_EQ(Cells(screens[2], 4, 10), "Gesamtstundenzahl : 112.000 Std.");
+  // The last F1 ended the report; its second code did not reach the mask as a typed ";".
+  // The Enter of the prompt moved the mask's cursor one field down, from the month.
+  EXPECT_EQ(s.Text(6, 21, 22), "03");
+  EXPECT_EQ(s.Text(7, 21, 24), "1995");
+  EXPECT_EQ(s.ActiveField(), 3);
 }
 
 TEST(MonthOverview, ADayWithoutOvertimeLeavesTheColumnEmpty) {

@@ -12,7 +12,7 @@
 
 int main() {
   try {
-    horalis::TerminalPlatform platform;
+    horalis::TerminalPlatform platform(HORALIS_PRINTER);
     horalis::Program program(platform);
     return horalis::RunProgram(program);
   } catch (const horalis::IoError& error) {

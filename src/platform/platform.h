@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/text_screen.h"
@@ -91,8 +92,11 @@ class Platform {
   void SetCursorShape(CursorShape shape) { cursorShape_ = shape; }
   CursorShape GetCursorShape() const { return cursorShape_; }
 
-  // Printer: sends bytes; false when the printer did not take them.
-  virtual bool PrinterWrite(std::string_view bytes) = 0;
+  // Printer: sends bytes; 0 when the printer took them all, otherwise the error number.
+  // It never waits long: a printer that cannot take the bytes soon counts as failed.
+  virtual int PrinterWrite(std::string_view bytes) = 0;
+  // The printer's name for an error report.
+  virtual std::string PrinterName() const = 0;
 
  private:
   TextScreen screen_;

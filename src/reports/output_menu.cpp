@@ -25,7 +25,6 @@ struct MenuItem {
   void (*report)(RecordsState&, ReportContext&);
 };
 
-// Items 6 and 7 print; until the printer is connected they return like item 8.
 const std::array<MenuItem, kItems + 1> kMenuItems = {{
     {"", 0, 0, nullptr},
     {"Stundenübersicht (Monat)"_cp, 6, 24, MonthOverview},
@@ -33,7 +32,7 @@ const std::array<MenuItem, kItems + 1> kMenuItems = {{
     {"Gehaltsübersicht (Monat)"_cp, 9, 24, SalaryOverview},
     {"Urlaubstage      (Jahr)", 10, 23, VacationOverview},
     {"Krankheitstage   (Jahr) ", 11, 23, SickDayOverview},
-    {"Stundenübersicht (Monat)"_cp, 16, 24, nullptr},
+    {"Stundenübersicht (Monat)"_cp, 16, 24, MonthPrintout},
     {"Stundenübersicht (Jahr)"_cp, 17, 23, nullptr},
     {"Ende  <ESC>", 21, 11, nullptr},
 }};

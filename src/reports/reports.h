@@ -12,5 +12,6 @@ void YearOverview(RecordsState& state, ReportContext& context);      // item 2
 void SalaryOverview(RecordsState& state, ReportContext& context);    // item 3
 void VacationOverview(RecordsState& state, ReportContext& context);  // item 4
 void SickDayOverview(RecordsState& state, ReportContext& context);   // item 5
+void MonthPrintout(RecordsState& state, ReportContext& context);     // item 6
 
 }  // namespace horalis

@@ -2,11 +2,12 @@
 # Runs the built program in a real terminal: tmux with an 80 x 25 window and LANG=C.UTF-8,
 # in an empty directory. Each step waits for screen content with a deadline.
 #
-#   real_terminal_test.sh <path of the horalis binary> <case>
+#   real_terminal_test.sh <path of the horalis binary> <case> [<binary printing to a file>]
 set -euo pipefail
 
 binary=$1
 case_name=$2
+file_printer_binary=${3:-}
 work=$(mktemp -d)
 socket="horalis-test-$$"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -138,6 +139,43 @@ case "$case_name" in
     keys n
     wait_for "EXIT=0"
     expect_terminal_restored
+    ;;
+  print-month)
+    # This build prints to the file drucker.txt in the working directory.
+    binary=$file_printer_binary
+    first_start
+    keys F2
+    keys F5
+    wait_for "DRUCKERAUSGABE  :"
+    keys Down Down Down Down Down Enter
+    wait_for "Welcher Monat soll ausgegeben werden    :    $(date +%m.%Y)"
+    keys Enter
+    wait_for "Weiter mit Tastendruck"
+    keys Enter
+    wait_for "KOMMTZEIT   :  07:00"
+    keys F10 n
+    wait_for "EXIT=0"
+    printed=$(cat -v "$work/drucker.txt")
+    case "$printed" in
+      "^G^G"*) ;;
+      *) fail "the printout does not begin with the two BEL of the readiness probe" ;;
+    esac
+    grep -qF "STUNDENUEBERSICHT $(date +%m.%Y)" "$work/drucker.txt" || fail "no head printed"
+    grep -qF "$(date +%d)   07:00  15:12" "$work/drucker.txt" || fail "the saved day was not printed"
+    grep -q $'\f' "$work/drucker.txt" || fail "no form feed"
+    ;;
+  printer-missing)
+    [ -e /dev/lp0 ] && { echo "skipped: this machine has a printer at /dev/lp0"; exit 77; }
+    first_start
+    keys F5
+    wait_for "DRUCKERAUSGABE  :"
+    keys Down Down Down Down Down Enter Enter
+    wait_for "Drucker nicht bereit !"
+    wait_for "<Enter>     Drucker in Ordnung"
+    keys Escape
+    wait_for "KOMMTZEIT   :  07:00"
+    keys F10 n
+    wait_for "EXIT=0"
     ;;
   file-error)
     first_start

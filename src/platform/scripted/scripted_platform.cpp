@@ -1,6 +1,7 @@
 #include "platform/scripted/scripted_platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 namespace horalis {
@@ -99,10 +100,15 @@ TimeOfDay ScriptedPlatform::Now() {
           static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100)};
 }
 
-bool ScriptedPlatform::PrinterWrite(std::string_view bytes) {
-  if (!printerReady_) return false;
+int ScriptedPlatform::PrinterWrite(std::string_view bytes) {
+  if (printerFailuresLeft_ > 0) {
+    --printerFailuresLeft_;
+    return EIO;
+  }
+  if (!printerReady_) return EIO;
+  if (printerBytes_.size() + bytes.size() > printerCapacity_) return ENOSPC;
   printerBytes_.append(bytes);
-  return true;
+  return 0;
 }
 
 }  // namespace horalis

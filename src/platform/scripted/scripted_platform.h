@@ -43,6 +43,10 @@ class ScriptedPlatform final : public Platform {
   void SetDelayObserver(std::function<void(int)> observer) { delayObserver_ = std::move(observer); }
   void SetVideoAdapter(VideoAdapter adapter) { adapter_ = adapter; }
   void SetPrinterReady(bool ready) { printerReady_ = ready; }
+  // The printer fails once it has taken this many bytes in all (paper out mid-page).
+  void SetPrinterCapacity(std::size_t bytes) { printerCapacity_ = bytes; }
+  // Becomes ready after this many failed writes.
+  void SetPrinterReadyAfterFailures(int failures) { printerFailuresLeft_ = failures; }
   const std::string& PrinterBytes() const { return printerBytes_; }
   int Bells() const { return bells_; }
   long ElapsedMilliseconds() const { return elapsed_; }
@@ -56,7 +60,8 @@ class ScriptedPlatform final : public Platform {
   void Delay(int milliseconds) override;
   VideoAdapter DetectVideoAdapter() override { return adapter_; }
   void Bell() override { ++bells_; }
-  bool PrinterWrite(std::string_view bytes) override;
+  int PrinterWrite(std::string_view bytes) override;
+  std::string PrinterName() const override { return "Drucker"; }
 
  private:
   struct Idle {
@@ -78,6 +83,8 @@ class ScriptedPlatform final : public Platform {
   std::function<void(int)> delayObserver_;
   VideoAdapter adapter_ = VideoAdapter::kVga;
   bool printerReady_ = true;
+  std::size_t printerCapacity_ = std::string::npos;
+  int printerFailuresLeft_ = 0;
   std::string printerBytes_;
   int bells_ = 0;
 };

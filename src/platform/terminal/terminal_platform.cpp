@@ -215,7 +215,7 @@ class TerminalPlatform::Session {
   int emptyReads_ = 0;
 };
 
-TerminalPlatform::TerminalPlatform() {
+TerminalPlatform::TerminalPlatform(std::string printerPath) : printer_(std::move(printerPath)) {
   SetUpLocale();
   session_ = std::make_unique<Session>(*this);
 }
@@ -278,9 +278,8 @@ void TerminalPlatform::Bell() {
   if (session_) beep();
 }
 
-// The printer channel is not connected yet: nothing takes the bytes.
-bool TerminalPlatform::PrinterWrite(std::string_view /*bytes*/) {
-  return false;
+int TerminalPlatform::PrinterWrite(std::string_view bytes) {
+  return printer_.Write(bytes);
 }
 
 }  // namespace horalis

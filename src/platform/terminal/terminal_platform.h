@@ -13,14 +13,16 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/printer_channel.h"
 
 namespace horalis {
 
 class TerminalPlatform final : public Platform {
  public:
   // Takes over the terminal; throws std::runtime_error when curses cannot start on it.
-  // Only one TerminalPlatform can exist at a time.
-  TerminalPlatform();
+  // Only one TerminalPlatform can exist at a time. The printer is the device or file
+  // `printerPath`, opened now.
+  explicit TerminalPlatform(std::string printerPath);
   // Restores the terminal.
   ~TerminalPlatform() override;
 
@@ -36,12 +38,14 @@ class TerminalPlatform final : public Platform {
   void Delay(int milliseconds) override;
   VideoAdapter DetectVideoAdapter() override;
   void Bell() override;
-  bool PrinterWrite(std::string_view bytes) override;
+  int PrinterWrite(std::string_view bytes) override;
+  std::string PrinterName() const override { return printer_.Path(); }
 
  private:
   class Session;
   Session& Active();
 
+  PrinterChannel printer_;
   std::unique_ptr<Session> session_;
 };
 

@@ -1,0 +1,54 @@
+#include "platform/printer_channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace horalis {
+
+PrinterChannel::PrinterChannel(std::string path, int waitMilliseconds)
+    : path_(std::move(path)), waitMilliseconds_(waitMilliseconds) {
+  Open();
+}
+
+PrinterChannel::~PrinterChannel() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int PrinterChannel::Open() {
+  if (fd_ >= 0) return 0;
+  int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  if (!path_.starts_with('/')) flags |= O_CREAT;
+  fd_ = ::open(path_.c_str(), flags, 0600);
+  return fd_ >= 0 ? 0 : errno;
+}
+
+int PrinterChannel::Write(std::string_view bytes) {
+  if (const int error = Open(); error != 0) return error;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      // A busy device gets a little time; a printer that stays busy has failed.
+      pollfd ready{fd_, POLLOUT, 0};
+      const int polled = ::poll(&ready, 1, waitMilliseconds_);
+      if (polled > 0 && (ready.revents & POLLOUT) != 0) continue;
+      return EAGAIN;
+    }
+    const int error = n < 0 ? errno : EIO;
+    // A printer switched off goes away with its descriptor; the next write opens it anew.
+    ::close(fd_);
+    fd_ = -1;
+    return error;
+  }
+  return 0;
+}
+
+}  // namespace horalis

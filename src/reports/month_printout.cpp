@@ -1,0 +1,95 @@
+#include <string>
+
+#include "calc/evaluate_day.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "records/month_file.h"
+#include "reports/period_prompt.h"
+#include "reports/printer.h"
+#include "reports/report_screen.h"
+#include "reports/reports.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+const std::string kRule(78, '\xC4');
+
+void PrintHead(RecordsState& state, const ReportContext& context) {
+  PrintLine(state, "");
+  PrintLine(state, std::string(25, ' ') + "STUNDENUEBERSICHT " + context.periodMonth + "." +
+                       context.periodYear);
+  PrintLine(state, std::string(25, ' ') + std::string(25, '='));
+  PrintLine(state, "TAG  KOMMT  GEHT  ÜBERS.  BEMERKUNG"_cp);
+  PrintLine(state, kRule);
+}
+
+void PrintDay(RecordsState& state, const Totals& totals) {
+  DayRecord& day = state.dayBuffer;
+  PrintLine(state, day.Text(day_field::kDayMark) + "   " + day.Text(day_field::kArriveTime) + "  " +
+                       day.Text(day_field::kLeaveTime) + " " +
+                       FormatFixed(totals.dayOvertime, 5, 3) + "    " + totals.dayNote);
+  if (totals.dayNote == kForeignPasswordNote) {
+    // Nothing of a day under another password is printed.
+    for (const DayField& remark : day_field::kRemark)
+      day.SetText(remark, std::string(52, ' '));
+  }
+  const std::string blank(kRemarkLength, ' ');
+  for (std::size_t line = 0; line < kRemarkLines; ++line) {
+    if (day.Remark(line) != blank) PrintLine(state, std::string(26, ' ') + day.Remark(line));
+  }
+}
+
+void PrintFoot(RecordsState& state, const Totals& totals) {
+  PrintLine(state, "");
+  PrintLine(state, kRule);
+  PrintLine(state, "");
+  PrintLine(state, "        Gesamtstundenzahl : " + FormatFixed(totals.totalHours, 6, 3) + " Std.");
+  PrintLine(state,
+            "        Ueberstunden      : " + FormatFixed(totals.totalOvertime, 6, 3) + " Std.");
+  PrintLine(state, "        Arbeitstage       : " + FormatInteger(totals.workingDays));
+  PrintLine(state, "        Urlaubstage       : " + FormatFixed(totals.vacationDays, 3, 1));
+  PrintLine(state, "        Krankheitstage    : " + FormatInteger(totals.sickDays));
+  PrintLine(state, "        Samstage          : " + FormatInteger(totals.saturdays));
+  PrintLine(state, "        Sonntage          : " + FormatInteger(totals.sundays));
+  for (int line = 0; line < 5; ++line)
+    PrintLine(state, "");
+  PrintLine(state, "\f");
+}
+
+}  // namespace
+
+void MonthPrintout(RecordsState& state, ReportContext& context) {
+  AskMonth(state, context);
+  if (context.cancelled) return;
+  SetCursorVisible(state, false);
+  if (!WaitForPrinter(state)) return;
+  ShowPrinting(state);
+  if (!ReportFileExists(context.periodName)) {
+    WriteAt(state, 2, 24, std::string(19, ' '));
+    WriteAt(state, 10, 10, "Diese Datei ist nicht vorhanden !");
+    state.platform.Delay(3000);
+    return;
+  }
+  MonthFile file(context.periodName, RecordFile::Access::kRead);
+  PrintHead(state, context);
+  for (int slot = 1; slot <= 31; ++slot) {
+    file.ReadDaySlot(slot, state.dayBuffer);
+    if (EscPressed(state)) {
+      file.Close();
+      return;
+    }
+    const std::string mark = state.dayBuffer.Text(day_field::kDayMark);
+    if (mark == kEmptyDayMarker) {
+      PrintLine(state, "");
+    } else if (mark != kNoteMarker) {
+      EvaluateDay(state.dayBuffer, state.parameterRecord, context.totals);
+      PrintDay(state, context.totals);
+    }
+  }
+  file.Close();
+  PrintFoot(state, context.totals);
+  FinishPrintout(state);
+}
+
+}  // namespace horalis

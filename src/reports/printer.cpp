@@ -1,0 +1,70 @@
+#include "reports/printer.h"
+
+#include <string>
+
+#include "common/io_error.h"
+#include "reports/report_screen.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+
+namespace {
+constexpr std::uint8_t kEsc = 27;
+}  // namespace
+
+bool PrinterReady(ScreenState& state) {
+  return state.platform.PrinterWrite("\a") == 0;
+}
+
+bool WaitForPrinter(ScreenState& state) {
+  do {
+    if (!PrinterReady(state)) {
+      WriteAt(state, 20, 12, "     Drucker nicht bereit !");
+      WriteAt(state, 20, 14, " <ESC>      Ende");
+      WriteAt(state, 20, 15, "<Enter>     Drucker in Ordnung");
+      state.lastKey = state.platform.ReadKey();
+      if (state.lastKey == kEsc) return false;
+      // A function or cursor key counts once; its second code is taken with it.
+      if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
+    }
+  } while (!PrinterReady(state));
+  return true;
+}
+
+void ShowPrinting(ScreenState& state) {
+  WriteAt(state, 20, 10, "DRUCKERAUSGABE !");
+  SetAttributeRun(state, 20, 10, 18, kAttrAlert);
+}
+
+void Print(ScreenState& state, std::string_view bytes) {
+  if (const int error = state.platform.PrinterWrite(bytes); error != 0) {
+    throw IoError("Drucken", state.platform.PrinterName(), error);
+  }
+}
+
+void PrintLine(ScreenState& state, std::string_view text) {
+  Print(state, std::string(text) + "\r\n");
+}
+
+void FinishPrintout(ScreenState& state) {
+  WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
+  SetMaskColours(state);
+  WriteAt(state, 20, 10, std::string(21, ' '));
+  WriteAt(state, 20, 12, std::string(27, ' '));
+  WriteAt(state, 20, 14, std::string(16, ' '));
+  WriteAt(state, 20, 15, std::string(30, ' '));
+  WaitForAnswerKey(state);
+}
+
+bool EscPressed(ScreenState& state) {
+  if (!state.platform.KeyPressed()) return false;
+  state.answerKey = state.platform.ReadKey();
+  if (state.answerKey == 0) {
+    state.answerKey = state.platform.ReadKey();
+    return false;
+  }
+  return state.answerKey == kEsc;
+}
+
+}  // namespace horalis

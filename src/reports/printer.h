@@ -1,0 +1,31 @@
+// The printer as the printouts use it: the readiness probe and its dialog, checked writes,
+// and the status texts on the screen.
+#pragma once
+
+#include <string_view>
+
+#include "records/records_state.h"
+
+namespace horalis {
+
+// Sends one BEL; true when the printer took it.
+bool PrinterReady(ScreenState& state);
+
+// "Drucker nicht bereit !" until the printer is ready; false when the user gave up with
+// Esc. A printer ready at once receives two BEL characters.
+bool WaitForPrinter(ScreenState& state);
+
+// "DRUCKERAUSGABE !", blinking, while the printout runs.
+void ShowPrinting(ScreenState& state);
+
+// Sends bytes to the printer; a failure ends the program with the I/O error report.
+void Print(ScreenState& state, std::string_view bytes);
+void PrintLine(ScreenState& state, std::string_view text);
+
+// After the printout: "Weiter mit Tastendruck ", the status texts removed, a key.
+void FinishPrintout(ScreenState& state);
+
+// True when Esc is waiting: the printout stops between two slots. Other keys are dropped.
+bool EscPressed(ScreenState& state);
+
+}  // namespace horalis

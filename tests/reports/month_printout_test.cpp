@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/io_error.h"
+#include "support/month_file_fixture.h"
+#include "support/scenario.h"
+
+namespace horalis::testing {
+namespace {
+
+const Date kDate{1995, 3, 5};
+const std::string kRule = std::string(78, '\xC4') + "\r\n";
+const std::string kHead = "\r\n" + std::string(25, ' ') + "STUNDENUEBERSICHT 03.1995\r\n" +
+                          std::string(25, ' ') + std::string(25, '=') + "\r\n" +
+                          "TAG  KOMMT  GEHT  \x9A"
+                          "BERS.  BEMERKUNG\r\n" +
+                          kRule;
+
+std::string Empty(int lines) {
+  std::string text;
+  for (int i = 0; i < lines; ++i)
+    text += "\r\n";
+  return text;
+}
+
+std::string Foot(const std::string& hours, const std::string& overtime, int working,
+                 const std::string& vacation) {
+  return "\r\n" + kRule + "\r\n" + "        Gesamtstundenzahl : " + hours + " Std.\r\n" +
+         "        Ueberstunden      : " + overtime + " Std.\r\n" +
+         "        Arbeitstage       : " + std::to_string(working) + "\r\n" +
+         "        Urlaubstage       : " + vacation + "\r\n" + "        Krankheitstage    : 0\r\n" +
+         "        Samstage          : 0\r\n" + "        Sonntage          : 0\r\n" + Empty(5) +
+         "\f\r\n";
+}
+
+// Item 6 of the menu for March 1995, then whatever the test adds. The printout polls the
+// keyboard between slots; a test lets it run with an idle step that printing never ends
+// (printing takes no time on the virtual clock).
+Scenario& StartPrintout(Scenario& s) {
+  s.StartInMask();
+  return s.Press(Key::kF5)
+      .Press(Key::kDown)
+      .Press(Key::kDown)
+      .Press(Key::kDown)
+      .Press(Key::kDown)
+      .Press(Key::kDown)
+      .Press(Key::kEnter)
+      .Press(Key::kEnter);
+}
+
+TEST(MonthPrintout, TheByteStream) {
+  Scenario s{kDate};
+  StoredDay second = Worked(2);
+  second.remarks = {"", std::string(52, 'X'), "KURZ"};
+  StoredDay foreign = Worked(7);
+  foreign.password = "OTHER";
+  foreign.remarks = {"GEHEIM"};
+  StoredDay direct = Worked(9, "00:00", "00:00", "8");
+  direct.overtime = "012:5";
+  StartPrintout(s);
+  WriteMonthFile("1995.03",
+                 {second, Worked(5, "07:00", "14:00"), foreign, direct, Note(10, {"NOTIZ"})});
+  std::string screen;
+  s.Idle(1).Then([&] { screen = s.Text(24, 2, 24) + "|" + s.Text(10, 20, 37); });
+  s.Press(Key::kEnter);
+  s.Run();
+  const std::string expected =
+      "\a\a" + kHead + Empty(1) + "02   07:00  16:00 0.800    \r\n" + std::string(26, ' ') +
+      std::string(52, 'X') + "\r\n" + std::string(26, ' ') + "KURZ" + std::string(48, ' ') +
+      "\r\n" + Empty(2) + "05   07:00  14:00 -1.200    \r\n" + Empty(1) +
+      "07                0.000    DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !\r\n" + Empty(1) +
+      "09                12.500    UEBERSTUNDEN - DIREKTEINGABE\r\n" + Empty(21) +
+      Foot("26.500", "12.100", 3, "0.0");
+  EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+  EXPECT_EQ(screen, "Weiter mit Tastendruck |" + std::string(18, ' '));
+}
+
+TEST(MonthPrintout, EscStopsThePrintoutBetweenSlots) {
+  Scenario s{kDate};
+  StartPrintout(s).Press(Key::kEsc).Idle(1);
+  WriteMonthFile("1995.03", {Worked(1)});
+  s.Run();
+  EXPECT_EQ(s.Platform().PrinterBytes(), "\a\a" + kHead);
+}
+
+TEST(MonthPrintout, AMissingMonthPrintsNothing) {
+  Scenario s{kDate};
+  std::string shown;
+  s.Platform().SetDelayObserver([&](int ms) {
+    if (ms == 3000) shown = s.Text(10, 10, 42) + "|" + s.Text(24, 2, 20);
+  });
+  StartPrintout(s).Idle(1);
+  s.Run();
+  EXPECT_EQ(s.Platform().PrinterBytes(), "\a\a");
+  EXPECT_EQ(shown, "Diese Datei ist nicht vorhanden !|" + std::string(19, ' '));
+}
+
+TEST(MonthPrintout, PrinterNotReady) {
+  struct Case {
+    const char* what;
+    int failures;
+    Key answer;
+    std::string printedBeforeHead;  // what precedes the head, or "-" for nothing printed
+  } cases[] = {
+      {"Esc gives up", 100, Key::kEsc, "-"},
+      {"ready at the second probe", 1, Key::kEnter, "\a"},
+      {"a function key retries once", 2, Key::kF2, "\a\a"},
+  };
+  for (const Case& c : cases) {
+    Scenario s{kDate};
+    s.Platform().SetPrinterReadyAfterFailures(c.failures);
+    std::string dialog;
+    StartPrintout(s);
+    WriteMonthFile("1995.03", {});
+    s.Then(
+        [&] { dialog = s.Text(12, 20, 46) + "|" + s.Text(14, 20, 35) + "|" + s.Text(15, 20, 49); });
+    s.Press(c.answer).Idle(1);
+    s.Run();
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(dialog,
+              "     Drucker nicht bereit !| <ESC>      Ende|<Enter>     Drucker in Ordnung");
+    const std::string& bytes = s.Platform().PrinterBytes();
+    if (c.printedBeforeHead == "-") {
+      EXPECT_EQ(bytes, "");
+    } else {
+      EXPECT_EQ(bytes.substr(0, c.printedBeforeHead.size() + kHead.size()),
+                c.printedBeforeHead + kHead);
+    }
+  }
+}
+
+TEST(MonthPrintout, APrinterFailingMidwayEndsTheProgram) {
+  Scenario s{kDate};
+  s.Platform().SetPrinterCapacity(300);
+  StartPrintout(s).Idle(1);
+  WriteMonthFile("1995.03", {Worked(1), Worked(2)});
+  try {
+    s.Run();
+    FAIL() << "expected an IoError";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.Operation(), "Drucken");
+    EXPECT_EQ(error.ErrorNumber(), ENOSPC);
+  }
+}
+
+}  // namespace
+}  // namespace horalis::testing

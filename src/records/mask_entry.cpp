@@ -71,10 +71,13 @@ std::array<Check, 4> DateChecks(const MaskEntry& entry) {
 
 std::optional<std::string> RejectionMessage(const MaskEntry& entry, std::string_view statusCodes) {
   // Characters 1-2 are the hours, 4-5 the minutes; the one between is not looked at.
-  const TimePart arriveHour(std::string_view(entry.arrival).substr(0, 2));
-  const TimePart arriveMinute(std::string_view(entry.arrival).substr(3, 2));
-  const TimePart leaveHour(std::string_view(entry.leave).substr(0, 2));
-  const TimePart leaveMinute(std::string_view(entry.leave).substr(3, 2));
+  const auto piece = [](std::string_view text, std::size_t first) {
+    return first < text.size() ? text.substr(first, 2) : std::string_view{};
+  };
+  const TimePart arriveHour(piece(entry.arrival, 0));
+  const TimePart arriveMinute(piece(entry.arrival, 3));
+  const TimePart leaveHour(piece(entry.leave, 0));
+  const TimePart leaveMinute(piece(entry.leave, 3));
   const bool statusValid =
       entry.status.size() == 1 && statusCodes.find(entry.status[0]) != std::string_view::npos;
   const auto dates = DateChecks(entry);

@@ -11,16 +11,9 @@ namespace {
 
 const std::string kBlankTime(5, ' ');
 
-// The characters `first` to `first + count - 1` (counted from 1) as a number; a piece that
-// does not convert, or lies beyond the text, counts as 0.
-double Piece(std::string_view text, std::size_t first, std::size_t count) {
-  if (first > text.size()) return 0.0;
-  return DecimalOrZero(text.substr(first - 1, count));
-}
-
 // H.MM: one hour digit, hundredths of an hour behind the point ("7.20" is 7.2 hours).
 double HourValue(std::string_view text) {
-  return Piece(text, 1, 1) + Piece(text, 3, 2) / 100;
+  return NumberAt(text, 1, 1) + NumberAt(text, 3, 2) / 100;
 }
 
 struct Clock {
@@ -28,7 +21,7 @@ struct Clock {
   double minute;
 };
 Clock TimeValue(std::string_view text) {
-  return {Piece(text, 1, 2), Piece(text, 4, 2)};
+  return {NumberAt(text, 1, 2), NumberAt(text, 4, 2)};
 }
 
 // What a status does once the times are known.
@@ -151,7 +144,7 @@ void EvaluateDay(DayRecord& buffer, const ParameterRecord& parameters, Totals& t
 
   const std::string overtime = buffer.Text(day_field::kOvertimeText);
   if (overtime != kBlankTime) {
-    totals.dayOvertime = Piece(overtime, 1, 3) + Piece(overtime, 5, 1) / 10;
+    totals.dayOvertime = NumberAt(overtime, 1, 3) + NumberAt(overtime, 5, 1) / 10;
     totals.totalOvertime += totals.dayOvertime;
     totals.totalHours += totals.dayOvertime;
     blankTimes();

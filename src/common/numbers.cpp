@@ -80,6 +80,11 @@ double DecimalOrZero(std::string_view text) {
   return ParseDecimal(text).value_or(0.0);
 }
 
+double NumberAt(std::string_view text, std::size_t first, std::size_t count) {
+  if (first < 1 || first > text.size()) return 0.0;
+  return DecimalOrZero(text.substr(first - 1, count));
+}
+
 std::string FormatFixed(double value, int width, int decimals) {
   const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
   std::string digits(static_cast<std::size_t>(length), '\0');

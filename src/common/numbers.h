@@ -21,6 +21,11 @@ std::optional<double> ParseDecimal(std::string_view text);
 long IntegerOrZero(std::string_view text);
 double DecimalOrZero(std::string_view text);
 
+// The characters `first` to `first + count - 1` (counted from 1) of a text as a decimal
+// number, for values kept at fixed positions ("7.20", "060.32", "012:5"); a piece that does
+// not convert, or lies beyond the text, counts as 0.
+double NumberAt(std::string_view text, std::size_t first, std::size_t count);
+
 // Output w:d: rounded to `decimals` places, at least one digit before the point, padded
 // on the left with blanks to `width`, longer when the value does not fit, a leading minus
 // for negative values. A value that rounds to zero is written without a sign.

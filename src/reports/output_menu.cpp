@@ -33,7 +33,7 @@ const std::array<MenuItem, kItems + 1> kMenuItems = {{
     {"Urlaubstage      (Jahr)", 10, 23, VacationOverview},
     {"Krankheitstage   (Jahr) ", 11, 23, SickDayOverview},
     {"Stundenübersicht (Monat)"_cp, 16, 24, MonthPrintout},
-    {"Stundenübersicht (Jahr)"_cp, 17, 23, nullptr},
+    {"Stundenübersicht (Jahr)"_cp, 17, 23, YearPrintout},
     {"Ende  <ESC>", 21, 11, nullptr},
 }};
 

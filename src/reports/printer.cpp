@@ -57,14 +57,4 @@ void FinishPrintout(ScreenState& state) {
   WaitForAnswerKey(state);
 }
 
-bool EscPressed(ScreenState& state) {
-  if (!state.platform.KeyPressed()) return false;
-  state.answerKey = state.platform.ReadKey();
-  if (state.answerKey == 0) {
-    state.answerKey = state.platform.ReadKey();
-    return false;
-  }
-  return state.answerKey == kEsc;
-}
-
 }  // namespace horalis

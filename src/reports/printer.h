@@ -25,7 +25,4 @@ void PrintLine(ScreenState& state, std::string_view text);
 // After the printout: "Weiter mit Tastendruck ", the status texts removed, a key.
 void FinishPrintout(ScreenState& state);
 
-// True when Esc is waiting: the printout stops between two slots. Other keys are dropped.
-bool EscPressed(ScreenState& state);
-
 }  // namespace horalis

@@ -25,6 +25,17 @@ void WaitForAnswerKey(ScreenState& state) {
   if (state.answerKey == 0) state.answerKey = state.platform.ReadKey();
 }
 
+bool EscPressed(ScreenState& state) {
+  constexpr std::uint8_t kEsc = 27;
+  if (!state.platform.KeyPressed()) return false;
+  state.answerKey = state.platform.ReadKey();
+  if (state.answerKey == 0) {
+    state.answerKey = state.platform.ReadKey();
+    return false;
+  }
+  return state.answerKey == kEsc;
+}
+
 bool ReportFileExists(std::string_view name) {
   return IsSafeFileName(name) && MonthFileExists(name);
 }

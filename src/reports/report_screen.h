@@ -18,6 +18,11 @@ void ClearArea(ScreenState& state, int left, int top, int right, int bottom);
 // that end a report page or a report are not the main mask's business.
 void WaitForAnswerKey(ScreenState& state);
 
+// True when Esc is waiting: a report stops between two slots. Any other key waiting is
+// taken and dropped into AnswerKey, an extended key with its second code, so that a second
+// code of 27 is never taken for Esc.
+bool EscPressed(ScreenState& state);
+
 // Whether a report finds the month file of this name. A name typed with a "/" or a NUL
 // would reach outside the current directory: it is taken as missing, never as a path.
 bool ReportFileExists(std::string_view name);

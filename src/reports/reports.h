@@ -13,5 +13,6 @@ void SalaryOverview(RecordsState& state, ReportContext& context);    // item 3
 void VacationOverview(RecordsState& state, ReportContext& context);  // item 4
 void SickDayOverview(RecordsState& state, ReportContext& context);   // item 5
 void MonthPrintout(RecordsState& state, ReportContext& context);     // item 6
+void YearPrintout(RecordsState& state, ReportContext& context);      // item 7
 
 }  // namespace horalis

@@ -1,7 +1,66 @@
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "records/month_file.h"
+#include "reports/period_prompt.h"
+#include "reports/report_screen.h"
 #include "reports/reports.h"
+#include "reports/year_scan.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
 
 namespace horalis {
+namespace {
 
-void SickDayOverview(RecordsState&, ReportContext&) {}
+constexpr std::string_view kProtectionNote = "PASSWORTSCHUTZ WAR AKTIV !";
+
+}  // namespace
+
+void SickDayOverview(RecordsState& state, ReportContext& context) {
+  AskYear(state, context);
+  if (context.cancelled) return;
+  const std::string& year = context.periodYear;
+  ClearArea(state, 2, 4, 79, 22);
+  WriteAt(state, 25, 4, std::string("Krankheits-Übersicht "_cp) + year);
+  WriteAt(state, 2, 5, std::string(78, '\xC4'));
+  SetCursorVisible(state, false);
+  SetMaskColours(state);
+
+  // A sick day saved under another password takes no place in the list and is not
+  // counted, so every list entry is one counted sick day; the note alone tells that such
+  // days were met.
+  const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
+  int sickDays = 0;
+  std::string protectionNote;
+  const bool complete = ReadYear(state, context, [&](int day, int month) {
+    if (state.dayBuffer.Text(day_field::kStatus) != "3") return;
+    if (state.dayBuffer.Text(day_field::kPassword) != password) {
+      protectionNote = kProtectionNote;
+      return;
+    }
+    ++sickDays;
+    if (const auto position = PositionOf(sickDays)) {
+      WriteAt(state, position->column, position->row,
+              FormatInteger(day) + "." + FormatInteger(month) + "." + year);
+    }
+  });
+  if (!complete) return;
+  WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
+  WaitForAnswerKey(state);
+
+  ClearArea(state, 2, 6, 78, 22);
+  WriteAt(state, 2, 8,
+          "        Krankheitstage " + year + "   : " + FormatInteger(sickDays) + " Tage");
+  if (!protectionNote.empty()) {
+    WriteAt(state, 2, 9, "        " + protectionNote);
+    SetAttributeRun(state, 10, 9, 50, kAttrAlert);
+  }
+  WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
+  WaitForAnswerKey(state);
+}
 
 }  // namespace horalis

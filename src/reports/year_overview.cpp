@@ -1,7 +1,75 @@
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/evaluate_day.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "records/month_file.h"
+#include "reports/period_prompt.h"
+#include "reports/report_screen.h"
 #include "reports/reports.h"
+#include "reports/year_sums.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
 
 namespace horalis {
+namespace {
 
-void YearOverview(RecordsState&, ReportContext&) {}
+void WriteRule(RecordsState& state, int row) {
+  WriteAt(state, 2, row, std::string(78, '\xC4'));
+}
+
+void WriteMonthRow(RecordsState& state, int row, const ReportContext& context,
+                   const std::string& monthMark) {
+  const Totals& totals = context.totals;
+  WriteAt(state, 10, row, context.periodName);
+  WriteAt(state, 20, row, FormatFixed(totals.totalHours, 6, 3));
+  // 7:3 like the year's overtime below it, so that the points of the column line up.
+  WriteAt(state, 30, row, FormatFixed(totals.totalOvertime, 7, 3));
+  WriteAt(state, 39, row, FormatFixed(totals.vacationDays, 4, 2));
+  WriteAt(state, 48, row, FormatInteger(totals.sickDays));
+  WriteAt(state, 57, row, FormatInteger(totals.saturdays));
+  WriteAt(state, 66, row, FormatInteger(totals.sundays));
+  WriteAt(state, 69, row, monthMark);
+  SetAttributeRun(state, 69, row, 10, kAttrAlert);
+}
+
+void WriteSums(RecordsState& state, int row, const YearSums& sums) {
+  WriteAt(state, 20, row, FormatFixed(sums.hours, 7, 3));
+  WriteAt(state, 30, row, FormatFixed(sums.overtime, 7, 3));
+  WriteAt(state, 39, row, FormatFixed(sums.vacation, 5, 2));
+  WriteAt(state, 48, row, FormatInteger(sums.sickDays));
+  WriteAt(state, 57, row, FormatInteger(sums.saturdays));
+  WriteAt(state, 66, row, FormatInteger(sums.sundays));
+}
+
+}  // namespace
+
+void YearOverview(RecordsState& state, ReportContext& context) {
+  AskYear(state, context);
+  if (context.cancelled) return;
+  // Row 24 keeps "Abbruch mit ESC ." while the months are read.
+  ClearArea(state, 2, 4, 79, 22);
+  WriteAt(state, 11, 4, "Jahr/   Arbeits-   Über-"_cp);
+  WriteAt(state, 11, 5, "Monat   Stunden   Stunden  Urlaub  Krank  Samstage  Sonntage");
+  WriteRule(state, 6);
+  SetCursorVisible(state, false);
+  SetMaskColours(state);
+
+  YearSums sums;
+  int monthRows = 0;
+  const bool complete = EvaluateYear(state, context, sums, [&](const std::string& monthMark) {
+    ++monthRows;
+    WriteMonthRow(state, 6 + monthRows, context, monthMark);
+  });
+  if (!complete) return;
+
+  SetMaskColours(state);
+  WriteRule(state, 7 + monthRows);
+  WriteSums(state, 8 + monthRows, sums);
+  WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
+  WaitForAnswerKey(state);
+}
 
 }  // namespace horalis

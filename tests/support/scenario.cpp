@@ -89,6 +89,11 @@ Scenario& Scenario::Idle(double seconds) {
   return *this;
 }
 
+Scenario& Scenario::AfterPolls(int polls) {
+  platform_.AddBusyPolls(polls);
+  return *this;
+}
+
 Scenario& Scenario::Snapshot() {
   platform_.AddAction([this] { snapshots_.push_back(Dump()); });
   return *this;

@@ -57,6 +57,9 @@ class Scenario {
   Scenario& Type(std::string_view utf8);  // each character as its code page 437 key
   Scenario& Press(Key key);
   Scenario& Idle(double seconds);
+  // The next key comes after the program has polled the keyboard this many times without
+  // waiting (while it reads files or prints).
+  Scenario& AfterPolls(int polls);
   // Remembers the screen dump at the moment the program next waits for a key.
   Scenario& Snapshot();
   // Runs any check or change at the moment the program next waits for a key.

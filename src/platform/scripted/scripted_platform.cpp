@@ -26,6 +26,10 @@ void ScriptedPlatform::AddIdle(long milliseconds) {
   steps_.emplace_back(Idle{0, milliseconds});
 }
 
+void ScriptedPlatform::AddBusyPolls(int polls) {
+  steps_.emplace_back(BusyPolls{polls});
+}
+
 void ScriptedPlatform::AddAction(std::function<void()> action) {
   steps_.emplace_back(std::move(action));
 }
@@ -38,6 +42,10 @@ bool ScriptedPlatform::KeyIsNext() {
       auto run = std::move(*action);
       steps_.pop_front();
       run();
+      continue;
+    }
+    if (std::holds_alternative<BusyPolls>(step)) {
+      steps_.pop_front();  // the program waits for a key: its busy time is over
       continue;
     }
     auto& idle = std::get<Idle>(step);
@@ -57,6 +65,12 @@ void ScriptedPlatform::Advance(long milliseconds) {
 }
 
 bool ScriptedPlatform::KeyPressed() {
+  if (!steps_.empty()) {
+    if (auto* busy = std::get_if<BusyPolls>(&steps_.front())) {
+      if (busy->left-- > 0) return false;
+      steps_.pop_front();
+    }
+  }
   if (KeyIsNext()) return true;
   if (++idlePolls_ > kBusyPollLimit) throw BusyLoop();
   return false;

@@ -37,6 +37,9 @@ class ScriptedPlatform final : public Platform {
   void AddKey(std::uint8_t byte);
   void AddIdle(long milliseconds);               // no key until this much virtual time has passed
   void AddAction(std::function<void()> action);  // runs when the program next waits
+  // No key for this many polls of KeyPressed: the next key comes while the program is busy
+  // (reading files, printing), which takes no time on the virtual clock.
+  void AddBusyPolls(int polls);
 
   // Called with the length of every Delay before the clock moves on: a test can look at
   // a screen that the program shows only for a while (a notice, an effect).
@@ -69,7 +72,10 @@ class ScriptedPlatform final : public Platform {
     long length;
     bool started = false;
   };
-  using Step = std::variant<std::uint8_t, Idle, std::function<void()>>;
+  struct BusyPolls {
+    int left;
+  };
+  using Step = std::variant<std::uint8_t, Idle, std::function<void()>, BusyPolls>;
 
   // Runs actions and finished idle steps at the front; true when a key is next.
   bool KeyIsNext();

@@ -1,0 +1,80 @@
+#include <string>
+
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "reports/period_prompt.h"
+#include "reports/printer.h"
+#include "reports/report_screen.h"
+#include "reports/reports.h"
+#include "reports/year_sums.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+const std::string kRule(78, '\xC4');
+
+// One value of a row: the carriage goes back to column 1 of the same line, tabs (stops
+// every eight columns) and blanks bring it to the value's column.
+std::string Piece(int tabs, int blanks, const std::string& value) {
+  return "\r" + std::string(static_cast<std::size_t>(tabs), '\t') +
+         std::string(static_cast<std::size_t>(blanks), ' ') + value;
+}
+
+void PrintHead(RecordsState& state, const ReportContext& context) {
+  PrintLine(state, "");
+  PrintLine(state, std::string(25, ' ') + "STUNDENUEBERSICHT " + context.periodYear);
+  PrintLine(state, std::string(25, ' ') + std::string(22, '='));
+  PrintLine(state, "");
+  PrintLine(state, "");
+  PrintLine(state, "  Jahr/   Arbeits-   Über-"_cp);
+  PrintLine(state, "  Monat   Stunden   Stunden  Urlaub  Krank  Samstage  Sonntage");
+  PrintLine(state, kRule);
+  PrintLine(state, "");
+}
+
+void PrintMonthRow(RecordsState& state, const ReportContext& context, const std::string& mark) {
+  const Totals& totals = context.totals;
+  Print(state, Piece(0, 1, context.periodName) + Piece(1, 3, FormatFixed(totals.totalHours, 6, 3)) +
+                   Piece(2, 5, FormatFixed(totals.totalOvertime, 6, 3)) +
+                   Piece(3, 6, FormatFixed(totals.vacationDays, 4, 2)) +
+                   Piece(4, 7, FormatInteger(totals.sickDays)) +
+                   Piece(5, 7, FormatInteger(totals.saturdays)) +
+                   Piece(7, 1, FormatInteger(totals.sundays)) + Piece(8, 0, mark));
+  PrintLine(state, "");
+  PrintLine(state, "");
+}
+
+void PrintSums(RecordsState& state, const YearSums& sums) {
+  PrintLine(state, "");
+  PrintLine(state, kRule);
+  PrintLine(state, "");
+  Print(state,
+        Piece(1, 3, FormatFixed(sums.hours, 7, 3)) + Piece(2, 5, FormatFixed(sums.overtime, 7, 3)) +
+            Piece(3, 6, FormatFixed(sums.vacation, 5, 2)) +
+            Piece(4, 7, FormatInteger(sums.sickDays)) + Piece(5, 7, FormatInteger(sums.saturdays)) +
+            Piece(7, 1, FormatInteger(sums.sundays)));
+  for (int line = 0; line < 5; ++line)
+    PrintLine(state, "");
+  PrintLine(state, "\r\f");
+}
+
+}  // namespace
+
+void YearPrintout(RecordsState& state, ReportContext& context) {
+  AskYear(state, context);
+  if (context.cancelled) return;
+  SetCursorVisible(state, false);
+  if (!WaitForPrinter(state)) return;
+  ShowPrinting(state);
+  PrintHead(state, context);
+  YearSums sums;
+  const bool complete = EvaluateYear(state, context, sums, [&](const std::string& monthMark) {
+    PrintMonthRow(state, context, monthMark);
+  });
+  if (!complete) return;
+  PrintSums(state, sums);
+  FinishPrintout(state);
+}
+
+}  // namespace horalis

@@ -1,0 +1,51 @@
+// Reading a whole year slot by slot, and the list of dates that the vacation and sick-day
+// overviews fill: 15 entries a column, five columns.
+#pragma once
+
+#include <optional>
+
+#include "common/numbers.h"
+#include "records/month_file.h"
+#include "records/records_state.h"
+#include "reports/report_context.h"
+#include "reports/report_screen.h"
+
+namespace horalis {
+
+// Reads slots 1 to 31 of every month file of the year into the day buffer, months without
+// a file left out, and hands each slot to `onSlot` with its day and month. False when the
+// user ended the reading with Esc.
+template <typename OnSlot>
+bool ReadYear(RecordsState& state, ReportContext& context, OnSlot onSlot) {
+  for (int month = 1; month <= 12; ++month) {
+    context.periodName = context.periodYear + "." + TwoDigits(month);
+    if (!ReportFileExists(context.periodName)) continue;
+    MonthFile file(context.periodName, RecordFile::Access::kRead);
+    for (int day = 1; day <= 31; ++day) {
+      if (EscPressed(state)) {
+        file.Close();
+        return false;
+      }
+      file.ReadDaySlot(day, state.dayBuffer);
+      onSlot(day, month);
+    }
+    file.Close();
+  }
+  return true;
+}
+
+struct ListPosition {
+  int column;
+  int row;
+};
+
+// Where list entry 1, 2, ... stands; entries after the 75th are counted but not shown.
+inline std::optional<ListPosition> PositionOf(int entry) {
+  constexpr int kEntriesPerColumn = 15;
+  constexpr int kColumns[] = {4, 19, 34, 49, 64};
+  if (entry < 1 || entry > kEntriesPerColumn * 5) return std::nullopt;
+  return ListPosition{kColumns[(entry - 1) / kEntriesPerColumn],
+                      7 + (entry - 1) % kEntriesPerColumn};
+}
+
+}  // namespace horalis

@@ -1,0 +1,75 @@
+#include "reports/year_sums.h"
+
+#include <string_view>
+
+#include "calc/evaluate_day.h"
+#include "common/numbers.h"
+#include "records/month_file.h"
+#include "reports/report_screen.h"
+
+namespace horalis {
+namespace {
+
+constexpr std::string_view kMonthMark = "PASSWORT !";
+
+// Days under another password are not counted, and any slot under another password flags
+// the month. False when the user pressed Esc.
+bool ReadMonth(RecordsState& state, ReportContext& context, std::string& monthMark) {
+  const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
+  MonthFile file(context.periodName, RecordFile::Access::kRead);
+  for (int slot = 1; slot <= 31; ++slot) {
+    if (EscPressed(state)) {
+      file.Close();
+      return false;
+    }
+    file.ReadDaySlot(slot, state.dayBuffer);
+    const std::string mark = state.dayBuffer.Text(day_field::kDayMark);
+    const bool ownPassword = state.dayBuffer.Text(day_field::kPassword) == password;
+    if (mark != kEmptyDayMarker && mark != kNoteMarker && ownPassword) {
+      EvaluateDay(state.dayBuffer, state.parameterRecord, context.totals);
+    }
+    if (!ownPassword) monthMark = kMonthMark;
+  }
+  file.Close();
+  return true;
+}
+
+void AddMonth(YearSums& sums, const Totals& totals) {
+  sums.hours += totals.totalHours;
+  sums.overtime += totals.totalOvertime;
+  sums.vacation += totals.vacationDays;
+  sums.sickDays += totals.sickDays;
+  sums.saturdays += totals.saturdays;
+  sums.sundays += totals.sundays;
+}
+
+// The month members start again from zero; working days and the day's overtime are not
+// shown per month and are left alone.
+void ClearMonth(Totals& totals) {
+  totals.totalHours = 0;
+  totals.totalOvertime = 0;
+  totals.vacationDays = 0;
+  totals.sickDays = 0;
+  totals.saturdays = 0;
+  totals.sundays = 0;
+}
+
+}  // namespace
+
+bool EvaluateYear(RecordsState& state, ReportContext& context, YearSums& sums,
+                  const std::function<void(const std::string& monthMark)>& onMonth) {
+  for (int month = 1; month <= 12; ++month) {
+    context.periodName = (context.periodYear + "." + TwoDigits(month)).substr(0, 20);
+    // A year typed with "/" or NUL names no file of this directory: the month is missing.
+    if (ReportFileExists(context.periodName)) {
+      std::string monthMark;
+      if (!ReadMonth(state, context, monthMark)) return false;
+      AddMonth(sums, context.totals);
+      onMonth(monthMark);
+    }
+    ClearMonth(context.totals);
+  }
+  return true;
+}
+
+}  // namespace horalis

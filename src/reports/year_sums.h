@@ -1,0 +1,31 @@
+// The twelve months of a year evaluated one after the other, as the year overview and
+// the year printout show them: a row per month that has a file, and the sums of the year.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "records/records_state.h"
+#include "reports/report_context.h"
+
+namespace horalis {
+
+// What the months of the year add up to; the totals of the context hold one month at a time.
+struct YearSums {
+  double hours = 0;
+  double overtime = 0;
+  double vacation = 0;
+  int sickDays = 0;
+  int saturdays = 0;
+  int sundays = 0;
+};
+
+// For each month with a file (periodName set to it): evaluates slots 1-31 into the
+// context's totals, adds them to `sums` and calls `onMonth` with the month's mark
+// ("PASSWORT !" when any slot, an empty one too, was saved under another password). The
+// month totals are cleared after every month. False when the user pressed Esc while a
+// month was read.
+bool EvaluateYear(RecordsState& state, ReportContext& context, YearSums& sums,
+                  const std::function<void(const std::string& monthMark)>& onMonth);
+
+}  // namespace horalis

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/io_error.h"
+#include "screen/attributes.h"
+#include "support/month_file_fixture.h"
+#include "support/scenario.h"
+#include "support/screen_dump.h"
+
+namespace horalis::testing {
+namespace {
+
+const Date kDate{1995, 3, 5};
+const std::string kPassword = "80736";
+const std::string kOtherPassword = "12345";
+const std::string kNote = "        PASSWORTSCHUTZ WAR AKTIV !";
+
+struct MonthFileContent {
+  std::string name;
+  std::vector<StoredDay> days;
+};
+
+StoredDay Day(int slot, std::string status, std::string password = kPassword) {
+  StoredDay day = Worked(slot, "07:00", "16:00", std::move(status));
+  day.password = std::move(password);
+  return day;
+}
+
+// Days first, first + 1, ... of one status.
+std::vector<StoredDay> DaysOf(int first, int count, const std::string& status,
+                              const std::string& password = kPassword) {
+  std::vector<StoredDay> days;
+  for (int slot = first; slot < first + count; ++slot)
+    days.push_back(Day(slot, status, password));
+  return days;
+}
+
+std::vector<StoredDay> Joined(std::vector<StoredDay> days, const std::vector<StoredDay>& more) {
+  days.insert(days.end(), more.begin(), more.end());
+  return days;
+}
+
+// F5, item 5 and Enter: the year prompt follows.
+Scenario& OpenOverview(Scenario& s) {
+  s.Press(Key::kF5);
+  for (int item = 1; item < 5; ++item)
+    s.Press(Key::kDown);
+  return s.Press(Key::kEnter);
+}
+
+struct Pages {
+  TextScreen list;  // the list while it waits for its key
+  bool cursorShownWithList = true;
+  TextScreen summary;  // the summary while it waits for its key
+};
+
+// Opens the overview, takes the proposed year 1995 and gives each of the two pages a key.
+Pages ShowOverview(Scenario& s) {
+  Pages pages;
+  OpenOverview(s).Press(Key::kEnter);
+  s.Idle(1);  // no key is waiting while the months are read
+  s.Then([&] {
+    pages.list = s.Platform().Screen();
+    pages.cursorShownWithList = s.CursorShown();
+  });
+  s.Press(Key::kEnter);
+  s.Then([&] { pages.summary = s.Platform().Screen(); });
+  s.Press(Key::kEnter);
+  s.Run();
+  return pages;
+}
+
+Pages ShowOverview(const std::vector<MonthFileContent>& files,
+                   const std::string& fillerPassword = kPassword) {
+  Scenario s{kDate};
+  s.StartInMask();
+  for (const MonthFileContent& file : files)
+    WriteMonthFile(file.name, file.days, fillerPassword);
+  return ShowOverview(s);
+}
+
+// The main mask as it waits after F5 and the menu left with `key`: Enter on item 8 (the
+// menu's own way back), or Esc; with the same month file as the test, which the mask's
+// look-up of the day reports on.
+TextScreen MaskAfterTheMenu(Key key, const MonthFileContent& file) {
+  Scenario s{kDate};
+  s.StartInMask().Press(Key::kF5);
+  WriteMonthFile(file.name, file.days);
+  if (key == Key::kEnter) s.Press(Key::kUp);
+  s.Press(key);
+  TextScreen mask;
+  s.Then([&] { mask = s.Platform().Screen(); });
+  s.Run();
+  return mask;
+}
+
+void ExpectSameScreen(const TextScreen& actual, const TextScreen& expected) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    EXPECT_EQ(ScreenText(actual, row, 1, kScreenColumns),
+              ScreenText(expected, row, 1, kScreenColumns))
+        << "row " << row;
+    EXPECT_EQ(AttributeRow(actual, row), AttributeRow(expected, row))
+        << "attributes of row " << row;
+  }
+}
+
+std::string Trimmed(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// The 15 cells of a list column on a row, trailing blanks cut.
+std::string Entry(const TextScreen& screen, int column, int row) {
+  return Trimmed(ScreenText(screen, row, column, column + 14));
+}
+
+// A row inside the frame, trailing blanks cut.
+std::string Line(const TextScreen& screen, int row) {
+  return Trimmed(ScreenText(screen, row, 2, 79));
+}
+
+TEST(SickDayOverview, FourSickDays) {
+  const Pages pages = ShowOverview(
+      {{"1995.03", {Day(2, "3"), Day(9, "3"), Day(20, "3")}}, {"1995.04", {Day(4, "3")}}});
+  const TextScreen& list = pages.list;
+  EXPECT_EQ(ScreenText(list, 4, 2, 79),
+            std::string(23, ' ') + "Krankheits-Übersicht 1995" + std::string(30, ' '));
+  std::string rule;
+  for (int i = 0; i < 78; ++i)
+    rule += "─";
+  EXPECT_EQ(ScreenText(list, 5, 2, 79), rule);
+  const std::pair<int, std::string> listRows[] = {
+      {6, ""},  {7, "  2.3.1995"}, {8, "  9.3.1995"}, {9, "  20.3.1995"}, {10, "  4.4.1995"},
+      {11, ""},
+  };
+  for (const auto& [row, text] : listRows)
+    EXPECT_EQ(Line(list, row), text) << "row " << row;
+  EXPECT_EQ(ScreenText(list, 24, 1, 25), " Weiter mit Tastendruck  ");
+  EXPECT_FALSE(pages.cursorShownWithList);
+
+  const TextScreen& summary = pages.summary;
+  EXPECT_EQ(ScreenText(summary, 4, 25, 49), "Krankheits-Übersicht 1995") << "the title stays";
+  EXPECT_EQ(ScreenText(summary, 5, 2, 79), rule) << "the rule stays";
+  const std::pair<int, std::string> summaryRows[] = {
+      {6, ""}, {7, ""}, {8, "        Krankheitstage 1995   : 4 Tage"}, {9, ""}, {10, ""},
+  };
+  for (const auto& [row, text] : summaryRows)
+    EXPECT_EQ(Line(summary, row), text) << "row " << row;
+  for (int column = 2; column <= 79; ++column)
+    EXPECT_EQ(summary.Attribute(column, 9), kAttrNormal) << column;
+  EXPECT_EQ(ScreenText(summary, 24, 2, 24), "Weiter mit Tastendruck ");
+}
+
+TEST(SickDayOverview, WhichSlotsAreListedAndCounted) {
+  StoredDay emptied = Day(14, "3");
+  emptied.dayMark = "##";
+  struct Case {
+    const char* what;
+    StoredDay day;
+    std::string listed;  // on row 7, from column 4
+    std::string summary;
+  } cases[] = {
+      {"sick day", Day(14, "3"), "14.8.1995", "        Krankheitstage 1995   : 1 Tage"},
+      {"a note with status 3", Note(14, {"Arzt"}, "3"), "14.8.1995",
+       "        Krankheitstage 1995   : 1 Tage"},
+      {"the day mark is not looked at", emptied, "14.8.1995",
+       "        Krankheitstage 1995   : 1 Tage"},
+      {"vacation day", Day(14, "1"), "", "        Krankheitstage 1995   : 0 Tage"},
+      {"normal day", Day(14, "0"), "", "        Krankheitstage 1995   : 0 Tage"},
+      {"Sunday", Day(14, "9"), "", "        Krankheitstage 1995   : 0 Tage"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Pages pages = ShowOverview({{"1995.08", {c.day}}});
+    EXPECT_EQ(Entry(pages.list, 4, 7), c.listed);
+    EXPECT_EQ(Entry(pages.list, 4, 8), "") << "nothing else is listed";
+    EXPECT_EQ(Line(pages.summary, 8), c.summary);
+    EXPECT_EQ(Line(pages.summary, 9), "");
+  }
+}
+
+TEST(SickDayOverview, OnlyTheMonthFilesOfTheYearAreRead) {
+  const Pages pages = ShowOverview({{"1994.03", {Day(2, "3")}}, {"1995.3", {Day(3, "3")}}});
+  EXPECT_EQ(Line(pages.list, 7), "");
+  EXPECT_EQ(Line(pages.summary, 8), "        Krankheitstage 1995   : 0 Tage");
+}
+
+TEST(SickDayOverview, SickDaysUnderAnotherPassword) {
+  struct Case {
+    const char* what;
+    std::vector<StoredDay> days;
+    std::string fillerPassword;
+    std::vector<std::string> listed;  // from row 7 on
+    std::string count;
+    bool noteShown;
+  } cases[] = {
+      {"the first of two under another password",
+       {Day(2, "3", kOtherPassword), Day(9, "3")},
+       kPassword,
+       {"9.3.1995"},
+       "1",
+       true},
+      {"the second of two under another password",
+       {Day(2, "3"), Day(9, "3", kOtherPassword)},
+       kPassword,
+       {"2.3.1995"},
+       "1",
+       true},
+      {"fillers under another password", {Day(2, "3")}, kOtherPassword, {"2.3.1995"}, "1", false},
+      {"a vacation day under another password",
+       {Day(2, "1", kOtherPassword), Day(9, "3")},
+       kPassword,
+       {"9.3.1995"},
+       "1",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Pages pages = ShowOverview({{"1995.03", c.days}}, c.fillerPassword);
+    std::vector<std::string> listed;
+    for (int row = 7; row <= 21 && !Entry(pages.list, 4, row).empty(); ++row)
+      listed.push_back(Entry(pages.list, 4, row));
+    EXPECT_EQ(listed, c.listed);
+    EXPECT_EQ(Line(pages.summary, 8), "        Krankheitstage 1995   : " + c.count + " Tage");
+    EXPECT_EQ(Line(pages.summary, 9), c.noteShown ? kNote : "");
+    for (int column = 2; column <= 79; ++column) {
+      const bool blinking = c.noteShown && column >= 10 && column <= 59;
+      EXPECT_EQ(pages.summary.Attribute(column, 9), blinking ? kAttrAlert : kAttrNormal)
+          << "column " << column;
+    }
+  }
+}
+
+TEST(SickDayOverview, FifteenEntriesAColumn) {
+  struct Position {
+    int column, row;
+    std::string listed;
+  };
+  struct Case {
+    const char* what;
+    std::vector<MonthFileContent> files;
+    std::vector<Position> positions;
+    std::string count;
+  } cases[] = {
+      {"sixteen sick days",
+       {{"1995.01", DaysOf(1, 16, "3")}},
+       {{4, 7, "1.1.1995"}, {4, 21, "15.1.1995"}, {19, 7, "16.1.1995"}, {19, 8, ""}},
+       "16"},
+      {"one under another password after the fifteenth takes no place",
+       {{"1995.01", Joined(DaysOf(1, 15, "3"), {Day(16, "3", kOtherPassword), Day(17, "3")})}},
+       {{4, 21, "15.1.1995"}, {19, 7, "17.1.1995"}, {19, 8, ""}},
+       "16"},
+      {"one under another password first takes no place",
+       {{"1995.01", {Day(1, "3", kOtherPassword), Day(2, "3")}}},
+       {{4, 7, "2.1.1995"}, {4, 8, ""}},
+       "1"},
+      {"from the 76th on counted but not shown",
+       {{"1995.01", DaysOf(1, 31, "3")},
+        {"1995.02", DaysOf(1, 31, "3")},
+        {"1995.03", DaysOf(1, 18, "3")}},
+       {{4, 7, "1.1.1995"},
+        {34, 7, "31.1.1995"},
+        {49, 21, "29.2.1995"},
+        {64, 7, "30.2.1995"},
+        {64, 21, "13.3.1995"},
+        {4, 22, ""}},
+       "80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Pages pages = ShowOverview(c.files);
+    for (const Position& p : c.positions)
+      EXPECT_EQ(Entry(pages.list, p.column, p.row), p.listed) << p.column << "," << p.row;
+    EXPECT_EQ(Line(pages.summary, 8), "        Krankheitstage 1995   : " + c.count + " Tage");
+  }
+}
+
+TEST(SickDayOverview, KeysWhileTheMonthsAreRead) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> keys;  // waiting when the reading starts
+    bool endsAtOnce;
+  } cases[] = {
+      {"Esc ends the overview", {27}, true},
+      {"a key is dropped and Esc after it ends the overview", {'x', 27}, true},
+      {"a key is dropped", {'x'}, false},
+  };
+  const MonthFileContent march{"1995.03", {Day(3, "3")}};
+  const TextScreen mask = MaskAfterTheMenu(Key::kEnter, march);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate};
+    s.StartInMask();
+    WriteMonthFile(march.name, march.days);
+    OpenOverview(s).Press(Key::kEnter);
+    for (const std::uint8_t key : c.keys)
+      s.Platform().AddKey(key);
+    s.Idle(1);
+    TextScreen firstWait;
+    s.Then([&] { firstWait = s.Platform().Screen(); });
+    s.Press(Key::kEnter);
+    TextScreen secondWait;
+    s.Then([&] { secondWait = s.Platform().Screen(); });
+    s.Press(Key::kEnter);
+    s.Run();
+    if (c.endsAtOnce) {
+      // No list and no summary waited for a key: the first wait is the main mask's.
+      ExpectSameScreen(firstWait, mask);
+    } else {
+      EXPECT_EQ(Entry(firstWait, 4, 7), "3.3.1995");
+      EXPECT_EQ(Line(secondWait, 8), "        Krankheitstage 1995   : 1 Tage");
+    }
+  }
+}
+
+TEST(SickDayOverview, EscInThePromptShowsNothing) {
+  const MonthFileContent march{"1995.03", {Day(3, "3")}};
+  const TextScreen mask = MaskAfterTheMenu(Key::kEsc, march);
+  Scenario s{kDate};
+  s.StartInMask();
+  WriteMonthFile(march.name, march.days);
+  OpenOverview(s).Type("19").Press(Key::kEsc);
+  TextScreen after;
+  s.Then([&] { after = s.Platform().Screen(); });
+  s.Run();
+  ExpectSameScreen(after, mask);
+}
+
+TEST(SickDayOverview, AMonthFileTooShortEndsTheProgram) {
+  Scenario s{kDate};
+  s.StartInMask();
+  WriteMonthFile("1995.04", {Day(3, "3")}, kPassword, 31);  // slot 31 is missing
+  OpenOverview(s).Press(Key::kEnter).Idle(1).Press(Key::kEnter).Press(Key::kEnter);
+  try {
+    s.Run();
+    ADD_FAILURE() << "the program went on";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.ErrorNumber(), kErrorReadPastEnd);
+  }
+}
+
+}  // namespace
+}  // namespace horalis::testing

@@ -6,12 +6,22 @@
 
 #include "app/program.h"
 #include "app/run_program.h"
+#include "common/directory_lock.h"
 #include "common/io_error.h"
 #include "platform/program_interrupted.h"
 #include "platform/terminal/terminal_platform.h"
 
 int main() {
   try {
+    // Before anything is drawn: a second instance in this directory would overwrite the
+    // first one's data.
+    const auto lock = horalis::DirectoryLock::Acquire();
+    if (!lock) {
+      std::fprintf(stderr, "%s\n",
+                   "horalis: HORALIS läuft in diesem Verzeichnis bereits. Bitte zuerst das "
+                   "andere Programm beenden.");
+      return 1;
+    }
     horalis::TerminalPlatform platform(HORALIS_PRINTER);
     horalis::Program program(platform);
     return horalis::RunProgram(program);

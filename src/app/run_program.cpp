@@ -2,6 +2,7 @@
 
 #include "app/load_or_create_parameters.h"
 #include "app/start_password.h"
+#include "common/file_services.h"
 #include "entry/edit_main_mask.h"
 #include "entry/main_mask.h"
 #include "screen/screen_text.h"
@@ -38,6 +39,8 @@ void DissolveScreen(ScreenState& state) {
 }
 
 int RunProgram(Program& program) {
+  // What a crash left half-written is of no use to anyone.
+  RemoveStaleTemporaryFiles();
   program.passwordAccepted = true;
   SelectVideoSegment(program);
   SetMaskColours(program);

@@ -1,5 +1,6 @@
 #include "common/file_services.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -107,6 +108,23 @@ void ReplaceFile(std::string_view name, std::string_view bytes) {
     Fail("Umbenennen", name, error);
   }
   SyncCurrentDirectory(name);
+}
+
+bool IsTemporaryName(std::string_view name) {
+  constexpr std::string_view kInfix = ".tmp";
+  constexpr std::size_t kRandomPart = 6;
+  if (name.size() < 1 + 1 + kInfix.size() + kRandomPart || name[0] != '.') return false;
+  const std::size_t infix = name.size() - kRandomPart - kInfix.size();
+  return name.substr(infix, kInfix.size()) == kInfix;
+}
+
+void RemoveStaleTemporaryFiles() {
+  DIR* directory = ::opendir(".");
+  if (directory == nullptr) return;
+  while (const dirent* entry = ::readdir(directory)) {
+    if (entry->d_type == DT_REG && IsTemporaryName(entry->d_name)) ::unlink(entry->d_name);
+  }
+  ::closedir(directory);
 }
 
 std::string ReadWholeFile(std::string_view name) {

@@ -20,6 +20,11 @@ int ProbeFile(std::string_view name);
 // fsync of the directory. The file gets mode 0600 (the program's files hold the password).
 void ReplaceFile(std::string_view name, std::string_view bytes);
 
+// Removes the temporary files that a crash in the middle of ReplaceFile left in the current
+// directory (".<name>.tmpXXXXXX"). Only to be called while no other writer can be at work:
+// the program holds the directory's lock for its whole run.
+void RemoveStaleTemporaryFiles();
+
 // The whole content of a file.
 std::string ReadWholeFile(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,18 @@ TEST_F(FileServices, TextLines) {
   }
   ReplaceTextFile("lines", {"07:45", "16:00"});
   EXPECT_EQ(Read("lines"), "07:45\r\n16:00\r\n");
+}
+
+TEST_F(FileServices, StaleTemporaryFilesAreRemovedAndNothingElse) {
+  Write(".horalis.par.tmpAb12Cd", "half");
+  Write(".1995.03.tmpXXXXXX", "half");
+  Write("horalis.par", "kept");
+  Write(".tmpAb12Cd", "kept: no name before it");
+  Write(".notes.tmp", "kept: no random part");
+  RemoveStaleTemporaryFiles();
+  auto names = Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{".notes.tmp", ".tmpAb12Cd", "horalis.par"}));
 }
 
 TEST_F(FileServices, NamesAreWrittenInUtf8) {

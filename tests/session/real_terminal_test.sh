@@ -46,7 +46,11 @@ expect_absent() {
 # Starts the program; the shell behind it reports the exit code and keeps the pane open.
 # A later start replaces the pane's program, so that the one tmux server serves throughout.
 start() {
-  local command="clear; env TERM=screen-256color '$binary'; echo \"EXIT=\$?\"; exec cat"
+  # After the program the shell reports its exit code and whether the terminal is back in
+  # canonical mode with echo ("TTY=icanon echo").
+  local command="clear; env TERM=screen-256color '$binary'; echo \"EXIT=\$?\";"
+  command+=" echo TTY=\$(stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo)' | tr '\\n' ' ');"
+  command+=" exec cat"
   if tm has-session -t horalis 2>/dev/null; then
     tm respawn-pane -k -t horalis -c "$work" "$command"
   else
@@ -62,6 +66,7 @@ program_pid() { pgrep -f -n "^$binary\$" || true; }
 # After the program: the shell line is there, the terminal has left the alternate screen and
 # shows the cursor again.
 expect_terminal_restored() {
+  wait_for "TTY=icanon echo"
   [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 0 ] ||
     fail "the terminal was left on the alternate screen"
   [ "$(tm display-message -p -t horalis '#{cursor_flag}')" = 1 ] ||
@@ -188,13 +193,54 @@ case "$case_name" in
     expect_terminal_restored
     [ ! -e "$work/horalis1.dat" ] || fail "the missing file was created"
     ;;
-  signal)
+  signal-*)
+    # The signal arrives while the main mask, the parameter screen or a report waits.
+    signal=${case_name#signal-}
+    place=${signal#*-}
+    signal=${signal%%-*}
     first_start
+    keys -l 0745
+    case "$place" in
+      mask) ;;
+      parameters) keys F6; wait_for "Stunden pro Tag      : 7.20" ;;
+      report) keys F5; wait_for "BILDSCHIRMAUSGABE  :"; keys Enter; wait_for "Welcher Monat" ;;
+    esac
     pid=$(program_pid)
     [ -n "$pid" ] || fail "the program is not running"
-    kill -TERM "$pid"
-    wait_for "EXIT=143"
+    kill "-$signal" "$pid"
+    case "$signal" in
+      TERM) wait_for "EXIT=143" ;;
+      HUP) wait_for "EXIT=129" ;;
+      INT) wait_for "EXIT=130" ;;
+    esac
     expect_terminal_restored
+    [ "$(stat -c %s "$work/horalis.par")" = 6318 ] || fail "horalis.par was damaged"
+    [ "$(cat -v "$work/horalis1.dat")" = "$(printf '07:00^M\n15:12^M')" ] || fail "horalis1.dat changed"
+    ls -A "$work" | grep -q tmp && fail "a temporary file was left"
+    ;;
+  second-instance)
+    first_start
+    # A second start in the same directory, in a window of its own.
+    tm new-window -d -t horalis -n second -c "$work" \
+      "env TERM=screen-256color '$binary' 2>&1; echo \"SECOND=\$?\"; exec cat"
+    deadline=$((SECONDS + 10))
+    until tm capture-pane -p -t horalis:second | grep -qF "SECOND=1"; do
+      ((SECONDS < deadline)) || fail "the second instance did not end"
+      sleep 0.02
+    done
+    tm capture-pane -p -t horalis:second | grep -qF "läuft in diesem Verzeichnis bereits" ||
+      fail "the second instance did not say why"
+    before=$(ls -l --time-style=full-iso "$work")
+    pid=$(program_pid)
+    kill -KILL "$pid"
+    wait_for "EXIT=137"
+    [ "$(ls -l --time-style=full-iso "$work")" = "$before" ] || fail "files changed"
+    start
+    wait_for "Passwort    :"
+    keys 8 0 7 3 6
+    wait_for "KOMMTZEIT   :  07:00"
+    keys F10 n
+    wait_for "EXIT=0"
     ;;
   small-terminal)
     first_start

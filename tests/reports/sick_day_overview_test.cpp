@@ -10,68 +10,27 @@
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"
+#include "year_list_test_support.h"
 
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
-const std::string kPassword = "80736";
+const Date& kDate = kReportDate;
+const std::string& kPassword = kOwnPassword;
 const std::string kOtherPassword = "12345";
 const std::string kNote = "        PASSWORTSCHUTZ WAR AKTIV !";
-
-struct MonthFileContent {
-  std::string name;
-  std::vector<StoredDay> days;
-};
-
-StoredDay Day(int slot, std::string status, std::string password = kPassword) {
-  StoredDay day = Worked(slot, "07:00", "16:00", std::move(status));
-  day.password = std::move(password);
-  return day;
-}
-
-// Days first, first + 1, ... of one status.
-std::vector<StoredDay> DaysOf(int first, int count, const std::string& status,
-                              const std::string& password = kPassword) {
-  std::vector<StoredDay> days;
-  for (int slot = first; slot < first + count; ++slot)
-    days.push_back(Day(slot, status, password));
-  return days;
-}
 
 std::vector<StoredDay> Joined(std::vector<StoredDay> days, const std::vector<StoredDay>& more) {
   days.insert(days.end(), more.begin(), more.end());
   return days;
 }
 
-// F5, item 5 and Enter: the year prompt follows.
-Scenario& OpenOverview(Scenario& s) {
-  s.Press(Key::kF5);
-  for (int item = 1; item < 5; ++item)
-    s.Press(Key::kDown);
-  return s.Press(Key::kEnter);
+Pages ShowOverview(Scenario& s) {
+  return ShowPages(s, 5);
 }
 
-struct Pages {
-  TextScreen list;  // the list while it waits for its key
-  bool cursorShownWithList = true;
-  TextScreen summary;  // the summary while it waits for its key
-};
-
-// Opens the overview, takes the proposed year 1995 and gives each of the two pages a key.
-Pages ShowOverview(Scenario& s) {
-  Pages pages;
-  OpenOverview(s).Press(Key::kEnter);
-  s.Idle(1);  // no key is waiting while the months are read
-  s.Then([&] {
-    pages.list = s.Platform().Screen();
-    pages.cursorShownWithList = s.CursorShown();
-  });
-  s.Press(Key::kEnter);
-  s.Then([&] { pages.summary = s.Platform().Screen(); });
-  s.Press(Key::kEnter);
-  s.Run();
-  return pages;
+Scenario& OpenOverview(Scenario& s) {
+  return OpenReport(s, 5);
 }
 
 Pages ShowOverview(const std::vector<MonthFileContent>& files,
@@ -81,41 +40,6 @@ Pages ShowOverview(const std::vector<MonthFileContent>& files,
   for (const MonthFileContent& file : files)
     WriteMonthFile(file.name, file.days, fillerPassword);
   return ShowOverview(s);
-}
-
-// The main mask as it waits after F5 and the menu left with `key`: Enter on item 8 (the
-// menu's own way back), or Esc; with the same month file as the test, which the mask's
-// look-up of the day reports on.
-TextScreen MaskAfterTheMenu(Key key, const MonthFileContent& file) {
-  Scenario s{kDate};
-  s.StartInMask().Press(Key::kF5);
-  WriteMonthFile(file.name, file.days);
-  if (key == Key::kEnter) s.Press(Key::kUp);
-  s.Press(key);
-  TextScreen mask;
-  s.Then([&] { mask = s.Platform().Screen(); });
-  s.Run();
-  return mask;
-}
-
-void ExpectSameScreen(const TextScreen& actual, const TextScreen& expected) {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    EXPECT_EQ(ScreenText(actual, row, 1, kScreenColumns),
-              ScreenText(expected, row, 1, kScreenColumns))
-        << "row " << row;
-    EXPECT_EQ(AttributeRow(actual, row), AttributeRow(expected, row))
-        << "attributes of row " << row;
-  }
-}
-
-std::string Trimmed(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-// The 15 cells of a list column on a row, trailing blanks cut.
-std::string Entry(const TextScreen& screen, int column, int row) {
-  return Trimmed(ScreenText(screen, row, column, column + 14));
 }
 
 // A row inside the frame, trailing blanks cut.

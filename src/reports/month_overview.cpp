@@ -90,14 +90,7 @@ void ShowTotals(RecordsState& state, const Totals& totals) {
 }  // namespace
 
 void MonthOverview(RecordsState& state, ReportContext& context) {
-  AskMonth(state, context);
-  if (context.cancelled) return;
-  SetCursorVisible(state, false);
-  if (!ReportFileExists(context.periodName)) {
-    WriteAt(state, 10, 10, "Diese Datei ist nicht vorhanden !");
-    state.platform.Delay(3000);
-    return;
-  }
+  if (!AskMonthWithFile(state, context)) return;
   MonthFile file(context.periodName, RecordFile::Access::kRead);
   ClearArea(state, 2, 3, 79, 22);
   WriteAt(state, 3, 4, "TAG KOMMT GEHT  ÜBERS.  BEMERKUNG"_cp);

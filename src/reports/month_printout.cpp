@@ -67,8 +67,7 @@ void MonthPrintout(RecordsState& state, ReportContext& context) {
   ShowPrinting(state);
   if (!ReportFileExists(context.periodName)) {
     WriteAt(state, 2, 24, std::string(19, ' '));
-    WriteAt(state, 10, 10, "Diese Datei ist nicht vorhanden !");
-    state.platform.Delay(3000);
+    ShowMissingFile(state);
     return;
   }
   MonthFile file(context.periodName, RecordFile::Access::kRead);

@@ -67,6 +67,15 @@ void AskMonth(RecordsState& state, ReportContext& context) {
   context.periodName = (context.periodYear + "." + context.periodMonth).substr(0, 20);
 }
 
+bool AskMonthWithFile(RecordsState& state, ReportContext& context) {
+  AskMonth(state, context);
+  if (context.cancelled) return false;
+  SetCursorVisible(state, false);
+  if (ReportFileExists(context.periodName)) return true;
+  ShowMissingFile(state);
+  return false;
+}
+
 void AskYear(RecordsState& state, ReportContext& context) {
   if (!Ask(state, context,
            "Welches Jahr  soll ausgegeben werden    :    ", FormatInteger(state.todayYear))) {

@@ -10,6 +10,10 @@ namespace horalis {
 // Fills periodMonth, periodYear and periodName, or sets cancelled on Esc.
 void AskMonth(RecordsState& state, ReportContext& context);
 
+// AskMonth for a report on the screen: false when the user cancelled, or when the month
+// has no file (said for three seconds). The cursor is hidden afterwards.
+bool AskMonthWithFile(RecordsState& state, ReportContext& context);
+
 // Fills periodYear (periodName and periodMonth stay empty), or sets cancelled on Esc.
 void AskYear(RecordsState& state, ReportContext& context);
 

@@ -25,6 +25,11 @@ void WaitForAnswerKey(ScreenState& state) {
   if (state.answerKey == 0) state.answerKey = state.platform.ReadKey();
 }
 
+void ShowMissingFile(ScreenState& state) {
+  WriteAt(state, 10, 10, "Diese Datei ist nicht vorhanden !");
+  state.platform.Delay(3000);
+}
+
 bool EscPressed(ScreenState& state) {
   constexpr std::uint8_t kEsc = 27;
   if (!state.platform.KeyPressed()) return false;

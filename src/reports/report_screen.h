@@ -23,6 +23,9 @@ void WaitForAnswerKey(ScreenState& state);
 // code of 27 is never taken for Esc.
 bool EscPressed(ScreenState& state);
 
+// "Diese Datei ist nicht vorhanden !" for three seconds.
+void ShowMissingFile(ScreenState& state);
+
 // Whether a report finds the month file of this name. A name typed with a "/" or a NUL
 // would reach outside the current directory: it is taken as missing, never as a path.
 bool ReportFileExists(std::string_view name);

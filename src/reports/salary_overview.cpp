@@ -99,15 +99,7 @@ void ShowOverview(RecordsState& state, const Totals& totals, const Pay& pay, dou
 }  // namespace
 
 void SalaryOverview(RecordsState& state, ReportContext& context) {
-  AskMonth(state, context);
-  if (context.cancelled) return;
-  SetCursorVisible(state, false);
-  // A period typed with "/" or NUL names no file of this directory: it is missing.
-  if (!ReportFileExists(context.periodName)) {
-    WriteAt(state, 10, 10, "Diese Datei ist nicht vorhanden !");
-    state.platform.Delay(3000);
-    return;
-  }
+  if (!AskMonthWithFile(state, context)) return;
   const bool foreignPassword = ReadMonth(state, context);
   const Pay pay = ReadPay(state.parameterRecord);
   const double income = EstimateIncome(pay, context.totals);

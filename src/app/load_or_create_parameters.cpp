@@ -15,8 +15,12 @@ bool LoadOrCreateParameters(Program& program) {
   if (probe == ENOENT) {
     program.parameterRecord = DefaultParameters();
     if (!CreatePassword(program)) return false;
-    WriteParameterFile(program.parameterRecord);
-    WriteLastTimesFile({"07:00", "15:12"});
+    // Both files are written before either takes its place, the last-times file first: a
+    // failure changes nothing, and a crash between the two leaves no parameter file, so the
+    // next start is a first start again, never one that misses its last-times file.
+    const std::string lastTimes = LastTimesFileBytes({"07:00", "15:12"});
+    const std::string parameters = ParameterFileBytes(program.parameterRecord);
+    ReplaceFiles({{kLastTimesFileName, lastTimes}, {kParameterFileName, parameters}});
   } else if (probe != 0) {
     // A parameter file that is there but cannot be read holds the user's settings and
     // password: it is reported, never replaced by a first start.

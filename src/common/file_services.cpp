@@ -83,31 +83,69 @@ int ProbeFile(std::string_view name) {
   return 0;
 }
 
-void ReplaceFile(std::string_view name, std::string_view bytes) {
-  const std::string diskName = DiskName(name);
-  std::string temporary = "." + diskName + ".tmpXXXXXX";
-  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-  if (fd < 0) Fail("Anlegen", name, errno);
+namespace {
+
+// A file written completely to its temporary name and flushed, ready to be renamed.
+struct PreparedFile {
+  std::string_view name;
+  std::string diskName;
+  std::string temporary;
+};
+
+PreparedFile Prepare(const FileContent& file) {
+  PreparedFile prepared{file.name, DiskName(file.name), ""};
+  // A rename needs no write permission on the file it replaces: a file the user made
+  // read-only is refused here, as writing into it would be.
+  if (::faccessat(AT_FDCWD, prepared.diskName.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
+    Fail("Schreiben", file.name, errno);
+  }
+  prepared.temporary = "." + prepared.diskName + ".tmpXXXXXX";
+  const int fd = ::mkostemp(prepared.temporary.data(), O_CLOEXEC);
+  if (fd < 0) Fail("Anlegen", file.name, errno);
   try {
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) Fail("Anlegen", name, errno);
-    WriteAll(fd, bytes, 0, name);
-    if (::fsync(fd) != 0) Fail("Schreiben", name, errno);
+    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) Fail("Anlegen", file.name, errno);
+    WriteAll(fd, file.bytes, 0, file.name);
+    if (::fsync(fd) != 0) Fail("Schreiben", file.name, errno);
   } catch (...) {
     ::close(fd);
-    ::unlink(temporary.c_str());
+    ::unlink(prepared.temporary.c_str());
     throw;
   }
   if (::close(fd) != 0) {
     const int error = errno;
-    ::unlink(temporary.c_str());
-    Fail("Schließen", name, error);
+    ::unlink(prepared.temporary.c_str());
+    Fail("Schließen", file.name, error);
   }
-  if (::rename(temporary.c_str(), diskName.c_str()) != 0) {
-    const int error = errno;
-    ::unlink(temporary.c_str());
-    Fail("Umbenennen", name, error);
+  return prepared;
+}
+
+}  // namespace
+
+void ReplaceFiles(std::initializer_list<FileContent> files) {
+  std::vector<PreparedFile> prepared;
+  const auto removeTemporaries = [&prepared](std::size_t from) {
+    for (std::size_t i = from; i < prepared.size(); ++i)
+      ::unlink(prepared[i].temporary.c_str());
+  };
+  try {
+    for (const FileContent& file : files)
+      prepared.push_back(Prepare(file));
+  } catch (...) {
+    removeTemporaries(0);
+    throw;
   }
-  SyncCurrentDirectory(name);
+  for (std::size_t i = 0; i < prepared.size(); ++i) {
+    if (::rename(prepared[i].temporary.c_str(), prepared[i].diskName.c_str()) != 0) {
+      const int error = errno;
+      removeTemporaries(i);
+      Fail("Umbenennen", prepared[i].name, error);
+    }
+  }
+  if (!prepared.empty()) SyncCurrentDirectory(prepared.back().name);
+}
+
+void ReplaceFile(std::string_view name, std::string_view bytes) {
+  ReplaceFiles({{name, bytes}});
 }
 
 bool IsTemporaryName(std::string_view name) {
@@ -122,7 +160,12 @@ void RemoveStaleTemporaryFiles() {
   DIR* directory = ::opendir(".");
   if (directory == nullptr) return;
   while (const dirent* entry = ::readdir(directory)) {
-    if (entry->d_type == DT_REG && IsTemporaryName(entry->d_name)) ::unlink(entry->d_name);
+    if (!IsTemporaryName(entry->d_name)) continue;
+    struct stat info {};
+    const bool regular =
+        entry->d_type == DT_REG || (entry->d_type == DT_UNKNOWN &&
+                                    ::lstat(entry->d_name, &info) == 0 && S_ISREG(info.st_mode));
+    if (regular) ::unlink(entry->d_name);
   }
   ::closedir(directory);
 }
@@ -147,10 +190,8 @@ std::string ReadWholeFile(std::string_view name) {
   return content;
 }
 
-RecordFile::RecordFile(std::string_view name, std::size_t recordSize, Access access)
-    : name_(name),
-      recordSize_(recordSize),
-      fd_(OpenChecked(name, access == Access::kRead ? O_RDONLY : O_RDWR)) {}
+RecordFile::RecordFile(std::string_view name, std::size_t recordSize)
+    : name_(name), recordSize_(recordSize), fd_(OpenChecked(name, O_RDONLY)) {}
 
 RecordFile::~RecordFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -164,21 +205,10 @@ void RecordFile::Read(std::size_t n, std::span<std::byte> record) {
   }
 }
 
-void RecordFile::Write(std::size_t n, std::span<const std::byte> record) {
-  const auto offset = static_cast<off_t>(n * recordSize_);
-  WriteAll(fd_, {reinterpret_cast<const char*>(record.data()), record.size()}, offset, name_);
-  written_ = true;
-}
-
 void RecordFile::Close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (written_ && ::fsync(fd) != 0) {
-    const int error = errno;
-    ::close(fd);
-    Fail("Schreiben", name_, error);
-  }
   CloseChecked(fd, name_);
 }
 
@@ -196,13 +226,6 @@ std::vector<std::string> ReadTextLines(std::string_view name, std::size_t count)
   }
   lines.resize(count);
   return lines;
-}
-
-void ReplaceTextFile(std::string_view name, const std::vector<std::string>& lines) {
-  std::string content;
-  for (const auto& line : lines)
-    content += line + "\r\n";
-  ReplaceFile(name, content);
 }
 
 }  // namespace horalis

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,36 +26,40 @@ void ReplaceFile(std::string_view name, std::string_view bytes);
 // the program holds the directory's lock for its whole run.
 void RemoveStaleTemporaryFiles();
 
+struct FileContent {
+  std::string_view name;
+  std::string_view bytes;
+};
+
+// Replaces several files as ReplaceFile does, all written and flushed before the first is
+// renamed, and renamed in the order given: a failure while writing changes none of them;
+// a crash between the renames leaves the earlier ones new and the later ones old.
+void ReplaceFiles(std::initializer_list<FileContent> files);
+
 // The whole content of a file.
 std::string ReadWholeFile(std::string_view name);
 
-// A file of fixed-size records, opened for reading, or for reading and writing in place.
+// A file of fixed-size records, opened for reading. (Files are written only as a whole,
+// with ReplaceFile, so that no write can leave a torn record.)
 class RecordFile {
  public:
-  enum class Access { kRead, kReadWrite };
-  RecordFile(std::string_view name, std::size_t recordSize, Access access);
+  RecordFile(std::string_view name, std::size_t recordSize);
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile();  // closes without a check; Close() is the checked way
 
   // Reads record n; a file too short for it is an error (kErrorReadPastEnd).
   void Read(std::size_t n, std::span<std::byte> record);
-  void Write(std::size_t n, std::span<const std::byte> record);
-  // Flushes written records to the disk and closes the file.
   void Close();
 
  private:
   std::string name_;
   std::size_t recordSize_;
   int fd_ = -1;
-  bool written_ = false;
 };
 
 // The lines of a text file (ended by CR LF; a lone LF ends a line too, and the CR before
 // it is dropped), at most `count`; missing lines are empty.
 std::vector<std::string> ReadTextLines(std::string_view name, std::size_t count);
-
-// Replaces a text file with these lines, each ended by CR LF (crash-safe, as ReplaceFile).
-void ReplaceTextFile(std::string_view name, const std::vector<std::string>& lines);
 
 }  // namespace horalis

@@ -40,9 +40,7 @@ void EmptyTheDay(RecordsState& state) {
   buffer.SetText(day_field::kPassword, state.parameterRecord[ParameterSlot::currentPassword]);
   if (!MonthFileExists(name)) return;
   buffer = FillerRecord(buffer);
-  MonthFile file(name, RecordFile::Access::kReadWrite);
-  file.WriteDaySlot(static_cast<int>(day), buffer);
-  file.Close();
+  WriteDaySlots(name, buffer, {static_cast<int>(day)});
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ void Find(RecordsState& state) {
     BlankRemarkLines(console);
     return;
   }
-  MonthFile file(name, RecordFile::Access::kRead);
+  MonthFile file(name);
   file.ReadDaySlot(static_cast<int>(entry.Day()), state.dayBuffer);
   file.Close();
 

@@ -1,5 +1,6 @@
 #include "records/month_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <span>
 
@@ -46,8 +47,17 @@ void MonthFile::ReadDaySlot(int slot, DayRecord& buffer) {
   file_.Read(static_cast<std::size_t>(slot), std::as_writable_bytes(std::span(buffer.bytes)));
 }
 
-void MonthFile::WriteDaySlot(int slot, const DayRecord& buffer) {
-  file_.Write(static_cast<std::size_t>(slot), std::as_bytes(std::span(buffer.bytes)));
+void WriteDaySlots(std::string_view name, const DayRecord& record,
+                   std::initializer_list<int> slots) {
+  std::string content = ReadWholeFile(name);
+  for (const int slot : slots) {
+    const std::size_t offset = static_cast<std::size_t>(slot) * kDayRecordBytes;
+    // A file shorter than the slot grows to it, as a write at that position would make it.
+    if (content.size() < offset + kDayRecordBytes) content.resize(offset + kDayRecordBytes, '\0');
+    std::copy(record.bytes.begin(), record.bytes.end(),
+              content.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+  ReplaceFile(name, content);
 }
 
 }  // namespace horalis

@@ -3,6 +3,7 @@
 // and the month as typed: 1995.03.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,14 +35,18 @@ DayRecord FillerRecord(const DayRecord& record);
 // copy slot.
 void CreateMonthFile(std::string_view name, const DayRecord& record, int daySlot);
 
-// An existing month file, open for one operation.
+// Writes `record` into these slots of an existing month file. The file is replaced as a
+// whole, crash-safely, so that a failure or a crash leaves the old month or the new one,
+// never a torn record or a copy slot that differs from its day.
+void WriteDaySlots(std::string_view name, const DayRecord& record,
+                   std::initializer_list<int> slots);
+
+// An existing month file, open for reading during one operation.
 class MonthFile {
  public:
-  MonthFile(std::string_view name, RecordFile::Access access)
-      : file_(name, kDayRecordBytes, access) {}
+  explicit MonthFile(std::string_view name) : file_(name, kDayRecordBytes) {}
 
   void ReadDaySlot(int slot, DayRecord& buffer);
-  void WriteDaySlot(int slot, const DayRecord& buffer);
   void Close() { file_.Close(); }
 
  private:

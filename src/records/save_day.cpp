@@ -52,10 +52,7 @@ void Store(RecordsState& state, Kind kind) {
   const int slot = static_cast<int>(entry.Day());
   const std::string name = entry.FileName();
   if (MonthFileExists(name)) {
-    MonthFile file(name, RecordFile::Access::kReadWrite);
-    file.WriteDaySlot(slot, buffer);
-    file.WriteDaySlot(kCopySlot, buffer);
-    file.Close();
+    WriteDaySlots(name, buffer, {slot, kCopySlot});
   } else {
     CreateMonthFile(name, buffer, slot);
   }

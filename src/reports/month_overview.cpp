@@ -91,7 +91,7 @@ void ShowTotals(RecordsState& state, const Totals& totals) {
 
 void MonthOverview(RecordsState& state, ReportContext& context) {
   if (!AskMonthWithFile(state, context)) return;
-  MonthFile file(context.periodName, RecordFile::Access::kRead);
+  MonthFile file(context.periodName);
   ClearArea(state, 2, 3, 79, 22);
   WriteAt(state, 3, 4, "TAG KOMMT GEHT  ÜBERS.  BEMERKUNG"_cp);
   WriteAt(state, 2, 5, std::string(78, '\xC4'));

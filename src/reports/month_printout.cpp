@@ -70,7 +70,7 @@ void MonthPrintout(RecordsState& state, ReportContext& context) {
     ShowMissingFile(state);
     return;
   }
-  MonthFile file(context.periodName, RecordFile::Access::kRead);
+  MonthFile file(context.periodName);
   PrintHead(state, context);
   for (int slot = 1; slot <= 31; ++slot) {
     file.ReadDaySlot(slot, state.dayBuffer);

@@ -60,7 +60,7 @@ double EstimateIncome(const Pay& pay, const Totals& totals) {
 bool ReadMonth(RecordsState& state, ReportContext& context) {
   const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
   bool foreignPassword = false;
-  MonthFile file(context.periodName, RecordFile::Access::kRead);
+  MonthFile file(context.periodName);
   for (int slot = 1; slot <= 31; ++slot) {
     file.ReadDaySlot(slot, state.dayBuffer);
     const std::string mark = state.dayBuffer.Text(day_field::kDayMark);

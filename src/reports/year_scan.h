@@ -20,7 +20,7 @@ bool ReadYear(RecordsState& state, ReportContext& context, OnSlot onSlot) {
   for (int month = 1; month <= 12; ++month) {
     context.periodName = context.periodYear + "." + TwoDigits(month);
     if (!ReportFileExists(context.periodName)) continue;
-    MonthFile file(context.periodName, RecordFile::Access::kRead);
+    MonthFile file(context.periodName);
     for (int day = 1; day <= 31; ++day) {
       if (EscPressed(state)) {
         file.Close();

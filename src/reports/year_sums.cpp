@@ -16,7 +16,7 @@ constexpr std::string_view kMonthMark = "PASSWORT !";
 // the month. False when the user pressed Esc.
 bool ReadMonth(RecordsState& state, ReportContext& context, std::string& monthMark) {
   const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
-  MonthFile file(context.periodName, RecordFile::Access::kRead);
+  MonthFile file(context.periodName);
   for (int slot = 1; slot <= 31; ++slot) {
     if (EscPressed(state)) {
       file.Close();

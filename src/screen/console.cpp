@@ -84,22 +84,26 @@ void Console::Write(std::uint8_t character) {
     case 13:
       column_ = left_;
       break;
-    default: {
-      TextScreen& screen = platform_.Screen();
-      screen.Character(column_, row_) = character;
-      screen.Attribute(column_, row_) = attribute_;
-      if (++column_ > right_) {
-        column_ = left_;
-        LineFeed();
-      }
-    }
+    default:
+      PutGlyph(character);
   }
   PlaceCursor();
 }
 
+void Console::PutGlyph(std::uint8_t character) {
+  TextScreen& screen = platform_.Screen();
+  screen.Character(column_, row_) = character;
+  screen.Attribute(column_, row_) = attribute_;
+  if (++column_ > right_) {
+    column_ = left_;
+    LineFeed();
+  }
+}
+
 void Console::Write(std::string_view text) {
   for (const char c : text)
-    Write(static_cast<std::uint8_t>(c));
+    PutGlyph(static_cast<std::uint8_t>(c));
+  PlaceCursor();
 }
 
 void Console::WriteLineEnd() {

@@ -11,8 +11,12 @@ LastTimes ReadLastTimesFile() {
   return {lines[0], lines[1]};
 }
 
+std::string LastTimesFileBytes(const LastTimes& times) {
+  return times.arrival + "\r\n" + times.leave + "\r\n";
+}
+
 void WriteLastTimesFile(const LastTimes& times) {
-  ReplaceTextFile(kLastTimesFileName, {times.arrival, times.leave});
+  ReplaceFile(kLastTimesFileName, LastTimesFileBytes(times));
 }
 
 }  // namespace horalis

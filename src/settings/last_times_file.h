@@ -18,6 +18,9 @@ struct LastTimes {
 // At most the first five characters of each line; a missing line gives an empty text.
 LastTimes ReadLastTimesFile();
 
+// The file's content: the two times, each ended by CR LF.
+std::string LastTimesFileBytes(const LastTimes& times);
+
 // Replaces the file (crash-safely) with the two lines.
 void WriteLastTimesFile(const LastTimes& times);
 

@@ -9,7 +9,7 @@
 namespace horalis {
 
 ParameterRecord ReadParameterFile() {
-  RecordFile file(kParameterFileName, kParameterRecordBytes, RecordFile::Access::kRead);
+  RecordFile file(kParameterFileName, kParameterRecordBytes);
   ParameterRecordBytes bytes{};
   ParameterRecord record;
   for (int n = 0; n < kParameterFileRecords; ++n) {
@@ -20,12 +20,16 @@ ParameterRecord ReadParameterFile() {
   return record;
 }
 
-void WriteParameterFile(const ParameterRecord& record) {
+std::string ParameterFileBytes(const ParameterRecord& record) {
   const ParameterRecordBytes bytes = EncodeParameterRecord(record);
   std::string content;
   for (int n = 0; n < kParameterFileRecords; ++n)
     content.append(bytes.begin(), bytes.end());
-  ReplaceFile(kParameterFileName, content);
+  return content;
+}
+
+void WriteParameterFile(const ParameterRecord& record) {
+  ReplaceFile(kParameterFileName, ParameterFileBytes(record));
 }
 
 }  // namespace horalis

@@ -106,8 +106,8 @@ TEST(RunProgram, ADirectoryInPlaceOfTheLastTimesFileFailsTheFirstStartCleanly) {
   s.StartFirstTime();
   EXPECT_NE(ErrorNumberOfRun(s), 0);
   EXPECT_TRUE(std::filesystem::is_directory("horalis1.dat"));
-  // The parameter file was already in place; no temporary file is left behind.
-  EXPECT_EQ(s.FileNames(), (std::vector<std::string>{"horalis.par", "horalis1.dat"}));
+  // Neither file takes its place when one cannot be written; no temporary file is left.
+  EXPECT_EQ(s.FileNames(), std::vector<std::string>{"horalis1.dat"});
 }
 
 // Lowers the file-size limit while it lives, with SIGXFSZ ignored, so that writes beyond

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,21 +69,29 @@ TEST_F(FileServices, FailedReplaceKeepsTheOldContentAndNoTemporary) {
   EXPECT_EQ(Names(), std::vector<std::string>{"data"});
 }
 
-TEST_F(FileServices, RecordsAreReadAndWrittenInPlace) {
+TEST_F(FileServices, RecordsAreReadByNumber) {
   Write("records", "aaaabbbbcccc");
-  RecordFile file("records", 4, RecordFile::Access::kReadWrite);
+  RecordFile file("records", 4);
   std::array<std::byte, 4> record{};
   file.Read(1, record);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data()), 4), "bbbb");
-  const std::string replacement = "XXXX";
-  file.Write(2, std::as_bytes(std::span(replacement)));
+  file.Read(2, record);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(record.data()), 4), "cccc");
   file.Close();
-  EXPECT_EQ(Read("records"), "aaaabbbbXXXX");
+}
+
+TEST_F(FileServices, AReadOnlyFileIsNeverReplaced) {
+  Write("data", "old");
+  std::filesystem::permissions("data", std::filesystem::perms::owner_read);
+  if (::access("data", W_OK) == 0) GTEST_SKIP() << "root writes read-only files";
+  EXPECT_THROW(ReplaceFile("data", "new"), IoError);
+  EXPECT_EQ(Read("data"), "old");
+  EXPECT_EQ(Names(), std::vector<std::string>{"data"});
 }
 
 TEST_F(FileServices, ReadingPastTheEndIsAnError) {
   Write("records", "aaaabb");
-  RecordFile file("records", 4, RecordFile::Access::kRead);
+  RecordFile file("records", 4);
   std::array<std::byte, 4> record{};
   try {
     file.Read(1, record);
@@ -95,7 +104,7 @@ TEST_F(FileServices, ReadingPastTheEndIsAnError) {
 
 TEST_F(FileServices, OpeningAMissingFileIsAnError) {
   try {
-    RecordFile file("missing", 4, RecordFile::Access::kRead);
+    RecordFile file("missing", 4);
     FAIL() << "expected an IoError";
   } catch (const IoError& error) {
     EXPECT_EQ(error.ErrorNumber(), ENOENT);
@@ -119,8 +128,6 @@ TEST_F(FileServices, TextLines) {
     Write("lines", c.content);
     EXPECT_EQ(ReadTextLines("lines", 2), c.lines) << c.content;
   }
-  ReplaceTextFile("lines", {"07:45", "16:00"});
-  EXPECT_EQ(Read("lines"), "07:45\r\n16:00\r\n");
 }
 
 TEST_F(FileServices, StaleTemporaryFilesAreRemovedAndNothingElse) {

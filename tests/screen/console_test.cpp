@@ -45,12 +45,23 @@ TEST_F(ConsoleTest, CursorMovesAsTheMasksRelyOn) {
   for (const Case& c : cases) {
     console.Window(c.left, c.top, c.right, c.bottom);
     console.GoTo(c.startX, c.startY);
-    console.Write(c.text);
+    for (const char key : c.text)
+      console.Write(static_cast<std::uint8_t>(key));  // typed keys
     EXPECT_EQ(console.WhereX(), c.endX) << c.what;
     EXPECT_EQ(console.WhereY(), c.endY) << c.what;
     EXPECT_EQ(platform.CursorColumn(), c.left + c.endX - 1) << c.what;
     EXPECT_EQ(platform.CursorRow(), c.top + c.endY - 1) << c.what;
   }
+}
+
+TEST_F(ConsoleTest, ATextShowsControlCodesAsGlyphs) {
+  console.Window(1, 1, 80, 25);
+  console.GoTo(5, 3);
+  console.Write(std::string("a\a\b\n\rz", 6));  // as a stored text may hold them
+  EXPECT_EQ(Row(3, 5, 10), "a•◘◙♪z");
+  EXPECT_EQ(console.WhereX(), 11);
+  EXPECT_EQ(console.WhereY(), 3);
+  EXPECT_EQ(platform.Bells(), 0);
 }
 
 TEST_F(ConsoleTest, MovesOutsideTheWindowAreIgnored) {
@@ -101,7 +112,7 @@ TEST_F(ConsoleTest, WritingBelowTheLastRowScrollsOnlyTheWindow) {
   EXPECT_EQ(console.WhereX(), 1);
   EXPECT_EQ(console.WhereY(), 2);
   EXPECT_EQ(Row(1, 1, 7), "outside");
-  console.Write("\n");  // a line feed on the last row scrolls too
+  console.Write(std::uint8_t{10});  // a line feed on the last row scrolls too
   EXPECT_EQ(Row(5, 10, 14), "     ");
 }
 

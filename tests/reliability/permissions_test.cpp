@@ -1,0 +1,250 @@
+// Files the program may not write or cannot open: a read-only directory, read-only files,
+// a file that exists but cannot be opened, a directory where a file should be. Each ends
+// with the IoError of that file, and nothing is replaced: a file that cannot be read is
+// never taken for a missing one, a file that may not be written is never written.
+//
+// Root may write and open any file, so the cases that rest on permissions run in a child
+// process that has given up root (user and group 65534) in the directory the parent
+// prepared; without root they run directly.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/io_error.h"
+#include "reliability_support.h"
+#include "support/month_file_fixture.h"
+
+namespace horalis::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+bool IsRoot() {
+  return ::geteuid() == 0;
+}
+
+// The owner a restricted entry gets: the user the scenario runs as.
+void OwnByRunner(const fs::path& path) {
+  if (IsRoot() && ::lchown(path.c_str(), kNobody, kNobody) != 0) {
+    ADD_FAILURE() << "chown " << path << ": " << std::strerror(errno);
+  }
+}
+
+void Mode(const fs::path& path, mode_t mode) {
+  if (::chmod(path.c_str(), mode) != 0) ADD_FAILURE() << "chmod " << path;
+}
+
+// Every entry of the directory, and the directory itself, owned by the runner.
+void OwnEverything() {
+  OwnByRunner(fs::current_path());
+  for (const auto& entry : fs::directory_iterator(fs::current_path()))
+    OwnByRunner(entry.path());
+}
+
+// Runs the scenario as the user 65534 when this is root; the error number of its IoError,
+// or nothing. The child reports through its exit code and never returns into the test.
+std::optional<int> RunAsRunner(Scenario& s) {
+  if (!IsRoot()) return IoErrorOfRun(s);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int code = 0;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      code = 254;
+    } else {
+      try {
+        s.Run();
+      } catch (const IoError& error) {
+        code = error.ErrorNumber();
+      } catch (...) {
+        code = 253;
+      }
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status)) {
+    ADD_FAILURE() << "the scenario's process ended by a signal";
+    return std::nullopt;
+  }
+  const int code = WEXITSTATUS(status);
+  if (code == 254) ADD_FAILURE() << "could not become user " << kNobody;
+  if (code == 253) ADD_FAILURE() << "the scenario ended with another exception";
+  return code == 0 ? std::nullopt : std::optional<int>(code);
+}
+
+struct Case {
+  const char* what;
+  std::string path;                  // the save path whose files and keys are played
+  std::function<void()> restrict;    // makes the directory or a file unusable
+  int error;                         // the error number the run must end with
+  std::set<std::string> saved = {};  // files the save completes before it fails
+  std::vector<Step> keys = {};       // instead of the save path's keys
+};
+
+// Plays the case: the files of the save path, the restriction, the run. Every file must be
+// as it was, but those that the save completed before the failing file, which must be
+// exactly as after the same save without a fault.
+void Check(const Case& c) {
+  SCOPED_TRACE(c.what);
+  const SavePath& path = SavePathNamed(c.path);
+  DirectoryContent saved;
+  if (!c.saved.empty()) {
+    Scenario reference{kReliabilityToday};
+    PrepareFiles(path);
+    AddKeys(reference.Platform(), path.keys);
+    ASSERT_EQ(IoErrorOfRun(reference), std::nullopt) << "the save path fails without a fault";
+    saved = ContentOf(fs::current_path());
+  }
+  Scenario s{kReliabilityToday};
+  PrepareFiles(path);
+  OwnEverything();
+  c.restrict();
+  const DirectoryContent before = ContentOf(fs::current_path());
+  AddKeys(s.Platform(), c.keys.empty() ? path.keys : c.keys);
+  EXPECT_EQ(RunAsRunner(s), c.error);
+  DirectoryContent expected = before;
+  for (const std::string& name : c.saved)
+    expected[name] = saved.at(name);
+  EXPECT_EQ(Differences(expected, ContentOf(fs::current_path())), "");
+}
+
+void ReadOnlyDirectory() {
+  Mode(fs::current_path(), 0555);
+}
+
+std::function<void()> ReadOnlyFile(std::string name) {
+  return [name] { Mode(name, 0400); };
+}
+
+std::function<void()> Unopenable(std::string name) {
+  return [name] { Mode(name, 0000); };
+}
+
+TEST(Permissions, AReadOnlyDirectoryGetsNoFile) {
+  const Case cases[] = {
+      {"first start", "first-start", ReadOnlyDirectory, EACCES},
+      {"F2, a new month", "f2-new-month", ReadOnlyDirectory, EACCES},
+      {"F4, a new month", "f4-new-month", ReadOnlyDirectory, EACCES},
+      {"F6 and F2", "f6-f2-parameters", ReadOnlyDirectory, EACCES},
+      {"F6, F7 and J", "f6-f7-parameters", ReadOnlyDirectory, EACCES},
+      // A month file is replaced as a whole too: nothing can be saved into it here.
+      {"F2 into an existing month", "f2-existing-month", ReadOnlyDirectory, EACCES},
+  };
+  for (const Case& c : cases)
+    Check(c);
+}
+
+// A file the user made read-only is not written, in place or by replacing it.
+TEST(Permissions, AReadOnlyFileIsNeverWritten) {
+  const Case cases[] = {
+      {"F2 into a read-only month", "f2-existing-month", ReadOnlyFile(kMonthName), EACCES},
+      {"F4 into a read-only month", "f4-existing-month", ReadOnlyFile(kMonthName), EACCES},
+      {"F7 and J in a read-only month", "f7-existing-month", ReadOnlyFile(kMonthName), EACCES},
+      {"F10 and J into a read-only month", "f10-existing-month", ReadOnlyFile(kMonthName), EACCES},
+      {"F6 and F2 with a read-only parameter file", "f6-f2-parameters", ReadOnlyFile("horalis.par"),
+       EACCES},
+      {"F6, F7 and J with a read-only parameter file", "f6-f7-parameters",
+       ReadOnlyFile("horalis.par"), EACCES},
+      {"F2 with a read-only last-times file",
+       "f2-existing-month",
+       ReadOnlyFile("horalis1.dat"),
+       EACCES,
+       {kMonthName}},
+  };
+  for (const Case& c : cases)
+    Check(c);
+}
+
+// A file there that cannot be opened is an error, never a missing file that a first start,
+// a new month or a report would take it for.
+std::function<void()> SymlinkLoop(std::string name) {
+  return [name] {
+    fs::remove(name);
+    fs::create_symlink(name, name);
+  };
+}
+
+std::function<void()> DirectoryInstead(std::string name) {
+  return [name] {
+    fs::remove(name);
+    fs::create_directory(name);
+    OwnByRunner(name);
+  };
+}
+
+TEST(Permissions, AFileThatCannotBeOpenedIsNeverTakenForAMissingOne) {
+  const Case cases[] = {
+      {"an unreadable parameter file", "f2-new-month", Unopenable("horalis.par"), EACCES},
+      {"an unreadable last-times file", "f2-new-month", Unopenable("horalis1.dat"), EACCES},
+      {"an unreadable month file", "f2-existing-month", Unopenable(kMonthName), EACCES},
+      {"a parameter file in a loop of links", "f2-new-month", SymlinkLoop("horalis.par"), ELOOP},
+      {"a last-times file in a loop of links", "f2-new-month", SymlinkLoop("horalis1.dat"), ELOOP},
+      {"a month file in a loop of links", "f2-existing-month", SymlinkLoop(kMonthName), ELOOP},
+      {"a directory as the parameter file", "f2-new-month", DirectoryInstead("horalis.par"),
+       EISDIR},
+      {"a directory as the last-times file", "f2-new-month", DirectoryInstead("horalis1.dat"),
+       EISDIR},
+      {"a directory as the month file", "f2-existing-month", DirectoryInstead(kMonthName), EISDIR},
+  };
+  for (const Case& c : cases)
+    Check(c);
+}
+
+// The keys of report `item` of the output menu for February 1995 (month reports) or 1995.
+std::vector<Step> ReportKeys(int item) {
+  std::vector<Step> keys = {std::string(kDefaultPassword), Key::kF5};
+  for (int down = 1; down < item; ++down)
+    keys.push_back(Key::kDown);
+  keys.push_back(Key::kEnter);
+  if (item == 1 || item == 3 || item == 6) keys.push_back(std::string("02"));
+  keys.push_back(Key::kEnter);
+  keys.push_back(Pause{1000});
+  keys.push_back(Key::kEnter);
+  return keys;
+}
+
+TEST(Permissions, EveryReportStopsAtAMonthFileThatCannotBeOpened) {
+  struct Damage {
+    const char* what;
+    std::function<void()> make;
+    int error;
+  };
+  const auto february = [](std::function<void()> then) {
+    return [then] {
+      WriteMonthFile("1995.02", {Worked(3)});
+      OwnByRunner("1995.02");
+      then();
+    };
+  };
+  const Damage damages[] = {
+      {"unreadable", february(Unopenable("1995.02")), EACCES},
+      {"a loop of links", february(SymlinkLoop("1995.02")), ELOOP},
+      {"a directory", february(DirectoryInstead("1995.02")), EISDIR},
+  };
+  for (const Damage& damage : damages) {
+    for (int item = 1; item <= 7; ++item) {
+      const std::string what =
+          std::string("report ") + std::to_string(item) + ", February " + damage.what;
+      Case c{what.c_str(), "f2-new-month", damage.make, damage.error};
+      c.keys = ReportKeys(item);
+      Check(c);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace horalis::testing

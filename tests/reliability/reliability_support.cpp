@@ -1,0 +1,214 @@
+#include "reliability_support.h"
+
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+#include "common/io_error.h"
+#include "settings/last_times_file.h"
+#include "settings/parameter_file.h"
+#include "support/month_file_fixture.h"
+
+namespace horalis::testing {
+
+namespace fs = std::filesystem;
+
+DirectoryContent ContentOf(const fs::path& directory) {
+  DirectoryContent content;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    const fs::file_status status = entry.symlink_status();
+    if (fs::is_symlink(status)) {
+      content[name] = "<link to " + fs::read_symlink(entry.path()).string() + ">";
+    } else if (fs::is_directory(status)) {
+      content[name] = "<directory>";
+    } else if (fs::is_regular_file(status)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      if (!file) throw std::runtime_error("cannot read " + entry.path().string());
+      content[name] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    } else {
+      content[name] = "<other>";
+    }
+  }
+  return content;
+}
+
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t infix = name.rfind(".tmp");
+  return name.size() > 1 && name[0] == '.' && infix != std::string::npos && infix > 0 &&
+         name.size() - infix == 4 + 6;
+}
+
+std::string Differences(const DirectoryContent& expected, const DirectoryContent& actual) {
+  std::string report;
+  for (const auto& [name, bytes] : expected) {
+    const auto found = actual.find(name);
+    if (found == actual.end()) {
+      report += name + ": missing\n";
+      continue;
+    }
+    const std::string& now = found->second;
+    if (now == bytes) continue;
+    std::size_t first = 0;
+    while (first < bytes.size() && first < now.size() && bytes[first] == now[first])
+      ++first;
+    report += name + ": " + std::to_string(bytes.size()) + " bytes expected, " +
+              std::to_string(now.size()) + " there, first difference at byte " +
+              std::to_string(first) + " (record " + std::to_string(first / 451) + ")\n";
+  }
+  for (const auto& [name, bytes] : actual) {
+    if (expected.count(name) == 0) report += name + ": not expected\n";
+  }
+  return report;
+}
+
+FileSizeLimit::FileSizeLimit(rlim_t bytes) {
+  if (::getrlimit(RLIMIT_FSIZE, &previous_) != 0)
+    throw std::system_error(errno, std::generic_category());
+  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit = previous_;
+  limit.rlim_cur = bytes;
+  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+    throw std::system_error(errno, std::generic_category());
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  ::setrlimit(RLIMIT_FSIZE, &previous_);
+  std::signal(SIGXFSZ, previousHandler_);
+}
+
+namespace {
+
+// The mask after the start: F1, then day 05, month 03, year 1995, 08:00 to 16:30, status 0;
+// the editor ends in the first remark line.
+std::vector<Step> TypedDay() {
+  return {std::string(kDefaultPassword),
+          Key::kF1,
+          std::string("05"),
+          std::string("03"),
+          std::string("1995"),
+          std::string("0800"),
+          std::string("1630"),
+          std::string("0")};
+}
+
+std::vector<Step> With(std::vector<Step> steps, const std::vector<Step>& more) {
+  steps.insert(steps.end(), more.begin(), more.end());
+  return steps;
+}
+
+}  // namespace
+
+const std::vector<SavePath>& SavePaths() {
+  static const std::vector<SavePath> paths = [] {
+    const std::string password(kDefaultPassword);
+    const std::vector<Step> noteLine = {std::string("NOTIZ NEU")};
+    return std::vector<SavePath>{
+        {"first-start",
+         "first start: the parameter file, then the last-times file",
+         false,
+         false,
+         {Key::kEnter, password},
+         {"horalis.par", "horalis1.dat"}},
+        {"f2-new-month",
+         "F2 in a month without a file, then the last-times file",
+         true,
+         false,
+         With(TypedDay(), {Key::kF2}),
+         {kMonthName, "horalis1.dat"}},
+        {"f4-new-month",
+         "F4 (a note) in a month without a file",
+         true,
+         false,
+         With(TypedDay(), With(noteLine, {Key::kF4})),
+         {kMonthName}},
+        {"f10-new-month",
+         "F10 and J in a month without a file",
+         true,
+         false,
+         With(TypedDay(), {Key::kF10, std::string("J")}),
+         {kMonthName, "horalis1.dat"}},
+        {"f2-existing-month",
+         "F2 into an existing month: two slots, then the last-times file",
+         true,
+         true,
+         With(TypedDay(), {Key::kF2}),
+         {kMonthName, "horalis1.dat"}},
+        {"f4-existing-month",
+         "F4 into an existing month",
+         true,
+         true,
+         With(TypedDay(), With(noteLine, {Key::kF4})),
+         {kMonthName}},
+        {"f7-existing-month",
+         "F7 and J in an existing month",
+         true,
+         true,
+         {password, Key::kF7, std::string("J")},
+         {kMonthName}},
+        {"f10-existing-month",
+         "F10 and J into an existing month",
+         true,
+         true,
+         With(TypedDay(), {Key::kF10, std::string("J")}),
+         {kMonthName, "horalis1.dat"}},
+        {"f6-f2-parameters",
+         "F6, a changed value, F2",
+         true,
+         true,
+         {password, Key::kF6, std::string("9"), Key::kF2, Key::kF5},
+         {"horalis.par"}},
+        {"f6-f7-parameters",
+         "F6, a changed value, F7 and J",
+         true,
+         true,
+         {password, Key::kF6, std::string("9"), Key::kF7, std::string("J")},
+         {"horalis.par"}},
+    };
+  }();
+  return paths;
+}
+
+const SavePath& SavePathNamed(const std::string& name) {
+  for (const SavePath& path : SavePaths()) {
+    if (path.name == name) return path;
+  }
+  throw std::invalid_argument("no save path " + name);
+}
+
+void PrepareFiles(const SavePath& path) {
+  if (path.startFiles) {
+    WriteParameterFile(DefaultParameters());
+    WriteLastTimesFile({"07:00", "15:12"});
+  }
+  if (path.monthFile) {
+    WriteMonthFile(kMonthName, {Worked(3), Worked(5, "07:30", "16:10"), Note(12, {"ALT"})});
+  }
+}
+
+void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys) {
+  for (const Step& step : keys) {
+    if (const auto* text = std::get_if<std::string>(&step)) {
+      for (const char byte : *text)
+        platform.AddKey(static_cast<std::uint8_t>(byte));
+    } else if (const auto* pause = std::get_if<Pause>(&step)) {
+      platform.AddIdle(pause->milliseconds);
+    } else {
+      for (const std::uint8_t byte : KeyBytes(std::get<Key>(step)))
+        platform.AddKey(byte);
+    }
+  }
+}
+
+std::optional<int> IoErrorOfRun(Scenario& s) {
+  try {
+    s.Run();
+  } catch (const IoError& error) {
+    return error.ErrorNumber();
+  }
+  return std::nullopt;
+}
+
+}  // namespace horalis::testing

@@ -1,0 +1,79 @@
+// What the reliability tests share: the files of a directory as they are on the disk, the
+// comparison that says which of them changed, a full disk, and the save paths (every way
+// the program writes a file) as key scripts that a test or the driver executable plays.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/scripted/scripted_platform.h"
+#include "support/scenario.h"
+
+namespace horalis::testing {
+
+inline const Date kReliabilityToday{1995, 3, 5};  // the mask shows 05.03.1995
+inline constexpr char kMonthName[] = "1995.03";
+
+// The entries of a directory: the bytes of each regular file; a directory, a link or
+// anything else by a mark in angle brackets, so that a changed kind shows as a change.
+using DirectoryContent = std::map<std::string, std::string>;
+DirectoryContent ContentOf(const std::filesystem::path& directory);
+
+// ".<name>.tmpXXXXXX": what a replacement leaves behind when it is not cleaned up.
+bool IsTemporaryName(const std::string& name);
+
+// What differs between two contents, one line an entry (empty when nothing does). A
+// changed file is named with the first byte that differs and its 451-byte record.
+std::string Differences(const DirectoryContent& expected, const DirectoryContent& actual);
+
+// The file-size limit lowered while the object lives, with SIGXFSZ ignored: a write at or
+// beyond the limit fails with EFBIG as on a full disk (the kernel checks the position of
+// the write, so a write inside an existing file fails too when it lies beyond the limit).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes);
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit();
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int);
+};
+
+// A pause in the script: no key for this long (the reports read their files while they
+// poll the keyboard, and a used-up script would end them before).
+struct Pause {
+  long milliseconds;
+};
+using Step = std::variant<std::string, Key, Pause>;
+
+// One way the program writes files, from its start in a directory prepared with the files
+// that are there before.
+struct SavePath {
+  std::string name;  // a word for test and file names
+  std::string what;  // what the user does
+  bool startFiles;   // horalis.par and horalis1.dat of an earlier run are there
+  bool monthFile;    // and the month file 1995.03 with some days
+  std::vector<Step> keys;
+  std::vector<std::string> writes;  // the files a run without a fault writes, in order
+};
+
+const std::vector<SavePath>& SavePaths();
+const SavePath& SavePathNamed(const std::string& name);
+
+// Writes the files of the path into the current directory.
+void PrepareFiles(const SavePath& path);
+// Adds the keys of the path to a script.
+void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys);
+
+// The error number of the IoError that ends a scenario, or nothing when none does.
+std::optional<int> IoErrorOfRun(Scenario& s);
+
+}  // namespace horalis::testing

@@ -1,0 +1,53 @@
+// Runs one save path on the scripted backend in a given directory, for the tests that run
+// it under strace with injected system-call failures:
+//
+//   save_path_driver <directory> <save path> prepare   writes the files that are there before
+//   save_path_driver <directory> <save path> run       plays the keys
+//
+// Like main, it reports an IoError on stderr and exits with 1; 0 when the keys are played.
+#include <unistd.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/program.h"
+#include "app/run_program.h"
+#include "common/io_error.h"
+#include "reliability_support.h"
+
+int main(int argc, char** argv) {
+  using namespace horalis;
+  using namespace horalis::testing;
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <directory> <save path> prepare|run\n", argv[0]);
+    return 2;
+  }
+  try {
+    const SavePath& path = SavePathNamed(argv[2]);
+    const std::string mode = argv[3];
+    if (::chdir(argv[1]) != 0) {
+      std::perror(argv[1]);
+      return 2;
+    }
+    if (mode == "prepare") {
+      PrepareFiles(path);
+      return 0;
+    }
+    if (mode != "run") return 2;
+    ScriptedPlatform platform{kReliabilityToday, {9, 0, 0, 0}};
+    AddKeys(platform, path.keys);
+    Program program(platform);
+    try {
+      RunProgram(program);
+    } catch (const ScriptEnded&) {
+    }
+    return 0;
+  } catch (const IoError& error) {
+    std::fprintf(stderr, "%s\n", IoErrorReport(error).c_str());
+    return 1;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "save_path_driver: %s\n", error.what());
+    return 3;
+  }
+}

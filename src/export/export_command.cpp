@@ -1,0 +1,169 @@
+#include "export/export_command.h"
+
+#include <cerrno>
+#include <string_view>
+
+#include "common/file_services.h"
+#include "common/io_error.h"
+#include "export/export_data.h"
+#include "export/export_format.h"
+#include "export/export_period.h"
+#include "reports/report_screen.h"
+#include "settings/parameter_file.h"
+
+#ifndef HORALIS_VERSION
+#error "HORALIS_VERSION must be set by the build"
+#endif
+
+namespace horalis {
+namespace {
+
+constexpr std::string_view kName = "horalis-export";
+
+constexpr std::string_view kHelp =
+    "Aufruf: horalis-export [--format csv|json] ZEITRAUM\n"
+    "        horalis-export --help | --version\n"
+    "\n"
+    "Gibt die gespeicherten Tage eines Monats (ZEITRAUM wie 1995.03) oder eines\n"
+    "Jahres (ZEITRAUM wie 1995: die Monatsdateien 1995.01 bis 1995.12, fehlende\n"
+    "Monate werden übersprungen) aus dem aktuellen Verzeichnis auf der\n"
+    "Standardausgabe aus, in UTF-8. Es wird keine Datei geschrieben.\n"
+    "\n"
+    "Zuerst wird das Passwort verlangt, wie beim Programmstart: 5 Tastendrücke\n"
+    "ohne Anzeige, Abbruch mit ESC. Ist die Standardeingabe kein Terminal, gilt ihre\n"
+    "erste Zeile als Eingabe (die ersten fünf Zeichen).\n"
+    "\n"
+    "Je gespeichertem Tag eine Zeile (Notizen und leere Tage fehlen): Datum, Kommt,\n"
+    "Geht, Status, Statustext, Stunden (was der Tag zur Gesamtstundenzahl beiträgt),\n"
+    "Überstunden, Hinweis (wie in der Monatsübersicht), Bemerkung 1 bis 5 und\n"
+    "Fremdes Passwort. Tage unter einem anderen Passwort erscheinen wie in der\n"
+    "Monatsübersicht nur mit Datum und dem Hinweis \"DAS PASSWORT FUER DIESEN TAG\n"
+    "STIMMT NICHT !\", ohne Status, Zeiten, Stunden und Bemerkungen. Danach folgen\n"
+    "die Summen des Zeitraums.\n"
+    "\n"
+    "  --format csv   (Vorgabe) für Tabellenkalkulationen: Trennzeichen \";\",\n"
+    "                 Dezimalkomma, Kopfzeile, Zeilenende CR LF. Nach den Tagen\n"
+    "                 folgen eine Leerzeile und die Summen als Zeilen\n"
+    "                 \"Bezeichnung;Wert\": Zeitraum, Gesamtstundenzahl,\n"
+    "                 Überstunden, Arbeitstage, Urlaubstage, Krankheitstage,\n"
+    "                 Samstage, Sonntage.\n"
+    "  --format json  ein Objekt mit \"period\", \"days\" (je Tag ein Objekt) und\n"
+    "                 \"totals\"; Zahlen mit Dezimalpunkt, Stunden und Überstunden\n"
+    "                 eines Tages unter anderem Passwort null.\n"
+    "  --help         diese Hilfe\n"
+    "  --version      die Version\n"
+    "\n"
+    "Ende mit 0 nach der Ausgabe, mit 1 bei falschem Passwort, fehlender Datei oder\n"
+    "Dateifehler, mit 2 bei falschem Aufruf oder ungültigem Zeitraum.\n";
+
+enum class Format { kCsv, kJson };
+
+struct Options {
+  Format format = Format::kCsv;
+  std::string period;
+  bool help = false;
+  bool version = false;
+};
+
+ExportRun Failure(int exitCode, const std::string& message) {
+  ExportRun run;
+  run.exitCode = exitCode;
+  run.messages = std::string(kName) + ": " + message + "\n";
+  if (exitCode == kExportUsage) run.messages += "Hilfe mit: horalis-export --help\n";
+  return run;
+}
+
+// The options, or the run that reports what is wrong with them.
+std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments, Options& options) {
+  bool periodSeen = false;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    std::optional<std::string> format;
+    if (argument == "--help" || argument == "-h") {
+      options.help = true;
+    } else if (argument == "--version") {
+      options.version = true;
+    } else if (argument == "--format") {
+      if (i + 1 == arguments.size()) {
+        return Failure(kExportUsage, "Nach --format fehlt csv oder json.");
+      }
+      format = arguments[++i];
+    } else if (argument.starts_with("--format=")) {
+      format = argument.substr(9);
+    } else if (argument.size() > 1 && argument[0] == '-') {
+      return Failure(kExportUsage, "Unbekannte Option \"" + argument + "\".");
+    } else if (periodSeen) {
+      return Failure(kExportUsage,
+                     "Nur ein Zeitraum ist möglich, nicht auch \"" + argument + "\".");
+    } else {
+      options.period = argument;
+      periodSeen = true;
+    }
+    if (format == "csv") {
+      options.format = Format::kCsv;
+    } else if (format == "json") {
+      options.format = Format::kJson;
+    } else if (format) {
+      return Failure(kExportUsage,
+                     "Unbekanntes Format \"" + *format + "\"; möglich sind csv und json.");
+    }
+  }
+  if (!options.help && !options.version && !periodSeen) {
+    return Failure(kExportUsage,
+                   "Es fehlt der Zeitraum, ein Monat wie 1995.03 oder ein Jahr "
+                   "wie 1995.");
+  }
+  return std::nullopt;
+}
+
+ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
+  const std::optional<ExportPeriod> period = ParsePeriod(options.period);
+  if (!period) {
+    return Failure(kExportUsage, "Ungültiger Zeitraum \"" + options.period +
+                                     "\": erwartet ist ein Monat wie 1995.03 oder ein Jahr "
+                                     "wie 1995.");
+  }
+  if (ProbeFile(kParameterFileName) == ENOENT) {
+    return Failure(kExportFailed,
+                   "Die Parameterdatei horalis.par ist in diesem Verzeichnis nicht vorhanden. "
+                   "Bitte im Verzeichnis der Daten aufrufen.");
+  }
+  const ParameterRecord parameters = ReadParameterFile();
+  const std::optional<std::string> entry = askPassword();
+  if (!entry) return Failure(kExportFailed, "Abbruch: kein Passwort eingegeben.");
+  if (*entry != parameters[ParameterSlot::currentPassword]) {
+    return Failure(kExportFailed, "PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.");
+  }
+  if (!period->IsYear() && !ReportFileExists(period->Name())) {
+    return Failure(kExportFailed, "Die Monatsdatei " + period->Name() + " ist nicht vorhanden.");
+  }
+  const ExportData data = CollectPeriod(*period, parameters);
+  ExportRun run;
+  run.output = options.format == Format::kJson ? FormatJson(data) : FormatCsv(data);
+  return run;
+}
+
+}  // namespace
+
+ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword) {
+  Options options;
+  if (std::optional<ExportRun> wrong = ParseOptions(arguments, options)) return *wrong;
+  ExportRun run;
+  if (options.help) {
+    run.output = kHelp;
+    return run;
+  }
+  if (options.version) {
+    run.output = std::string(kName) + " " + HORALIS_VERSION + "\n";
+    return run;
+  }
+  try {
+    return Export(options, askPassword);
+  } catch (const IoError& error) {
+    run.exitCode = kExportFailed;
+    run.messages = IoErrorReport(error) + "\n";
+    return run;
+  }
+}
+
+}  // namespace horalis

@@ -1,0 +1,30 @@
+// The command line of horalis-export: the arguments, the password, the files of the
+// current directory in; the text for standard output, the messages and the exit code out.
+// Nothing is written to any file.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace horalis {
+
+inline constexpr int kExportOk = 0;
+inline constexpr int kExportFailed = 1;  // wrong password, missing file, file error
+inline constexpr int kExportUsage = 2;   // wrong arguments or a bad period
+
+struct ExportRun {
+  int exitCode = kExportOk;
+  std::string output;    // for standard output; empty unless the export succeeded
+  std::string messages;  // for standard error
+};
+
+// Asks for the password once the parameters are read: the entry, or nothing when the
+// user cancelled or no input came.
+using PasswordAsker = std::function<std::optional<std::string>()>;
+
+// The arguments without the program name.
+ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword);
+
+}  // namespace horalis

@@ -1,0 +1,122 @@
+#include "export/export_data.h"
+
+#include "calc/evaluate_day.h"
+#include "calc/totals.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "records/month_file.h"
+#include "reports/report_screen.h"
+
+namespace horalis {
+namespace {
+
+struct Legend {
+  std::string_view code;
+  std::string_view text;
+};
+
+// The texts of the main mask's status legend; A is built from the work begin.
+constexpr Legend kLegends[] = {
+    {"0", "Normaler Tag"},
+    {"1", "Urlaub"},
+    {"2", "halber T.Urlaub"},
+    {"3", "Krank"},
+    {"4", "Ohne Pause"},
+    {"5", "Ohne Mittag"},
+    {"6", "Ohne Pause/Mittag"},
+    {"7", "Samstag"},
+    {"8", "Überstunden"_cp},
+    {"9", "Sonntag"},
+    {"B", "Feiertag"},
+    {"C", "halber T.Urlaub ohne Pause"},
+    {"D", "halber T.Urlaub ohne Mittag"},
+    {"E", "halber T.U.ohne Pause/Mitt."},
+    {"F", "Samstag ohne Pause"},
+    {"G", "Samstag ohne Mittag"},
+    {"H", "Samstag ohne Pause/Mittag"},
+    {"I", "Sonntag ohne Pause"},
+    {"J", "Sonntag ohne Mittag"},
+    {"K", "Sonntag ohne Pause/Mittag"},
+};
+
+// A stored text for the export: UTF-8, trailing blanks cut.
+std::string Exported(std::string_view cp437) {
+  std::string text = Cp437ToUtf8(cp437);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+ExportDay DayRow(const DayRecord& day, const Totals& totals, double hoursBefore,
+                 const std::string& date, const ParameterRecord& parameters) {
+  ExportDay row;
+  row.date = date;
+  row.note = Exported(totals.dayNote);
+  if (totals.dayNote == kForeignPasswordNote) {
+    // Nothing of a day under another password is shown.
+    row.foreignPassword = true;
+    return row;
+  }
+  row.arrival = Exported(day.Text(day_field::kArriveTime));
+  row.leave = Exported(day.Text(day_field::kLeaveTime));
+  const std::string status = day.Text(day_field::kStatus);
+  row.status = Exported(status);
+  row.statusText = Exported(StatusLegend(status, parameters));
+  row.hours = totals.totalHours - hoursBefore;
+  row.overtime = totals.dayOvertime;
+  for (std::size_t line = 0; line < kRemarkLines; ++line)
+    row.remarks[line] = Exported(day.Remark(line));
+  return row;
+}
+
+void AddTotals(ExportTotals& sums, const Totals& month) {
+  sums.hours += month.totalHours;
+  sums.overtime += month.totalOvertime;
+  sums.workingDays += month.workingDays;
+  sums.vacationDays += month.vacationDays;
+  sums.sickDays += month.sickDays;
+  sums.saturdays += month.saturdays;
+  sums.sundays += month.sundays;
+}
+
+}  // namespace
+
+std::string StatusLegend(std::string_view status, const ParameterRecord& parameters) {
+  if (status == "A") return "Vor " + parameters[ParameterSlot::workBegin];
+  for (const Legend& legend : kLegends) {
+    if (legend.code == status) return std::string(legend.text);
+  }
+  return {};
+}
+
+void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
+              ExportData& data) {
+  MonthFile file(MonthFileOf(period, month));
+  Totals totals;
+  DayRecord day;
+  for (int slot = 1; slot <= 31; ++slot) {
+    file.ReadDaySlot(slot, day);
+    const std::string mark = day.Text(day_field::kDayMark);
+    if (mark == kEmptyDayMarker || mark == kNoteMarker) continue;
+    const double hoursBefore = totals.totalHours;
+    EvaluateDay(day, parameters, totals);
+    const std::string date = TwoDigits(slot) + "." + TwoDigits(month) + "." + period.year;
+    data.days.push_back(DayRow(day, totals, hoursBefore, date, parameters));
+  }
+  file.Close();
+  AddTotals(data.totals, totals);
+}
+
+ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters) {
+  ExportData data;
+  data.period = period.Name();
+  if (!period.IsYear()) {
+    AddMonth(period, period.month, parameters, data);
+    return data;
+  }
+  for (int month = 1; month <= 12; ++month) {
+    if (ReportFileExists(MonthFileOf(period, month))) AddMonth(period, month, parameters, data);
+  }
+  return data;
+}
+
+}  // namespace horalis

@@ -1,0 +1,60 @@
+// The stored days of a period turned into rows and totals, every figure taken from the
+// one day evaluation. All texts are UTF-8.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "export/export_period.h"
+#include "records/day_record.h"
+#include "settings/parameter_record.h"
+
+namespace horalis {
+
+// One saved day, as the month list shows it.
+struct ExportDay {
+  std::string date;        // DD.MM.YYYY
+  std::string arrival;     // HH:MM; empty where the evaluation does not list the times
+  std::string leave;       // HH:MM; likewise
+  std::string status;      // the status code as stored, blanks cut
+  std::string statusText;  // the legend text of the code, empty for an unknown code
+  // Saved under another password: status, times, hours and remarks are left empty.
+  bool foreignPassword = false;
+  double hours = 0;                               // what the day added to the total hours
+  double overtime = 0;                            // the day's overtime
+  std::string note;                               // the note of the month list, e.g. "URLAUB"
+  std::array<std::string, kRemarkLines> remarks;  // trailing blanks cut
+};
+
+struct ExportTotals {
+  double hours = 0;
+  double overtime = 0;
+  int workingDays = 0;
+  double vacationDays = 0;
+  int sickDays = 0;
+  int saturdays = 0;
+  int sundays = 0;
+};
+
+struct ExportData {
+  std::string period;  // "1995.03" or "1995"
+  std::vector<ExportDay> days;
+  ExportTotals totals;
+};
+
+// The legend text of a status code as the main mask lists it ("Normaler Tag", "Urlaub",
+// ..., "Vor " and the work begin for A); empty for a text that is no code. Code page 437.
+std::string StatusLegend(std::string_view status, const ParameterRecord& parameters);
+
+// Evaluates slots 1-31 of an existing month file of `period`'s year as the month list
+// does (empty slots and notes left out) and appends the days and the month's totals.
+void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
+              ExportData& data);
+
+// The whole period: a month whose file must exist, or a year with the months that have a
+// file (a year without any gives no days and zero totals).
+ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters);
+
+}  // namespace horalis

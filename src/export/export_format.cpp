@@ -1,0 +1,156 @@
+#include "export/export_format.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace horalis {
+namespace {
+
+constexpr std::string_view kCsvLineEnd = "\r\n";
+
+// Hours and overtime with three places, as the month list shows them; vacation days with one.
+constexpr int kHourDecimals = 3;
+constexpr int kVacationDecimals = 1;
+
+std::string Number(double value, int decimals) {
+  return FormatFixed(value, 0, decimals);
+}
+
+std::string CsvNumber(double value, int decimals) {
+  std::string text = Number(value, decimals);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) out += ';';
+    out += CsvField(fields[i]);
+  }
+  out += kCsvLineEnd;
+}
+
+std::vector<std::string> CsvDayFields(const ExportDay& day) {
+  const bool shown = !day.foreignPassword;
+  std::vector<std::string> fields = {
+      day.date,
+      day.arrival,
+      day.leave,
+      day.status,
+      day.statusText,
+      shown ? CsvNumber(day.hours, kHourDecimals) : "",
+      shown ? CsvNumber(day.overtime, kHourDecimals) : "",
+      day.note,
+  };
+  fields.insert(fields.end(), day.remarks.begin(), day.remarks.end());
+  fields.push_back(day.foreignPassword ? "ja" : "");
+  return fields;
+}
+
+std::string JsonDay(const ExportDay& day) {
+  const auto number = [&day](double value) {
+    return day.foreignPassword ? std::string("null") : Number(value, kHourDecimals);
+  };
+  std::string remarks;
+  for (const std::string& remark : day.remarks)
+    remarks += (remarks.empty() ? "" : ", ") + JsonString(remark);
+  return "{\"date\": " + JsonString(day.date) + ", \"arrival\": " + JsonString(day.arrival) +
+         ", \"leave\": " + JsonString(day.leave) + ", \"status\": " + JsonString(day.status) +
+         ", \"statusText\": " + JsonString(day.statusText) +
+         ", \"foreignPassword\": " + (day.foreignPassword ? "true" : "false") +
+         ", \"hours\": " + number(day.hours) + ", \"overtime\": " + number(day.overtime) +
+         ", \"note\": " + JsonString(day.note) + ", \"remarks\": [" + remarks + "]}";
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+  const bool quoted = text.find_first_of(";\"\r\n") != std::string_view::npos ||
+                      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+  if (!quoted) return std::string(text);
+  std::string field = "\"";
+  for (const char c : text) {
+    if (c == '"') field += '"';
+    field += c;
+  }
+  return field + "\"";
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string FormatCsv(const ExportData& data) {
+  std::string out;
+  AppendCsvRow(out, {"Datum", "Kommt", "Geht", "Status", "Statustext", "Stunden", "Überstunden",
+                     "Hinweis", "Bemerkung 1", "Bemerkung 2", "Bemerkung 3", "Bemerkung 4",
+                     "Bemerkung 5", "Fremdes Passwort"});
+  for (const ExportDay& day : data.days)
+    AppendCsvRow(out, CsvDayFields(day));
+  const ExportTotals& totals = data.totals;
+  out += kCsvLineEnd;
+  AppendCsvRow(out, {"Zeitraum", data.period});
+  AppendCsvRow(out, {"Gesamtstundenzahl", CsvNumber(totals.hours, kHourDecimals)});
+  AppendCsvRow(out, {"Überstunden", CsvNumber(totals.overtime, kHourDecimals)});
+  AppendCsvRow(out, {"Arbeitstage", FormatInteger(totals.workingDays)});
+  AppendCsvRow(out, {"Urlaubstage", CsvNumber(totals.vacationDays, kVacationDecimals)});
+  AppendCsvRow(out, {"Krankheitstage", FormatInteger(totals.sickDays)});
+  AppendCsvRow(out, {"Samstage", FormatInteger(totals.saturdays)});
+  AppendCsvRow(out, {"Sonntage", FormatInteger(totals.sundays)});
+  return out;
+}
+
+std::string FormatJson(const ExportData& data) {
+  std::string out = "{\n  \"period\": " + JsonString(data.period) + ",\n  \"days\": [";
+  for (std::size_t i = 0; i < data.days.size(); ++i)
+    out += (i == 0 ? "\n    " : ",\n    ") + JsonDay(data.days[i]);
+  out += data.days.empty() ? "],\n" : "\n  ],\n";
+  const ExportTotals& totals = data.totals;
+  out += "  \"totals\": {\"hours\": " + Number(totals.hours, kHourDecimals) +
+         ", \"overtime\": " + Number(totals.overtime, kHourDecimals) +
+         ", \"workingDays\": " + FormatInteger(totals.workingDays) +
+         ", \"vacationDays\": " + Number(totals.vacationDays, kVacationDecimals) +
+         ", \"sickDays\": " + FormatInteger(totals.sickDays) +
+         ", \"saturdays\": " + FormatInteger(totals.saturdays) +
+         ", \"sundays\": " + FormatInteger(totals.sundays) + "}\n}\n";
+  return out;
+}
+
+}  // namespace horalis

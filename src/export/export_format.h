@@ -1,0 +1,29 @@
+// The two output forms of an export, both UTF-8.
+//
+// CSV, as German spreadsheets open it: fields separated by ";", decimal comma, CR LF line
+// ends, a header row and one row per day; then an empty row and the totals of the period
+// as rows of a label and a value, the first one "Zeitraum" with the period.
+//
+// JSON: one object {"period": ..., "days": [...], "totals": {...}}, numbers with a decimal
+// point, hours and overtime of a day under another password null.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "export/export_data.h"
+
+namespace horalis {
+
+// A CSV field: in double quotes, inner quotes doubled, when it holds ";", a quote, CR or
+// LF, or begins or ends with a blank; otherwise as it is.
+std::string CsvField(std::string_view text);
+
+// A JSON string literal with its quotes; quotes, backslashes and control characters
+// escaped. The text must be UTF-8.
+std::string JsonString(std::string_view text);
+
+std::string FormatCsv(const ExportData& data);
+std::string FormatJson(const ExportData& data);
+
+}  // namespace horalis

@@ -1,0 +1,37 @@
+#include "export/export_period.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+#include "records/month_file.h"
+
+namespace horalis {
+namespace {
+
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+std::string ExportPeriod::Name() const {
+  return IsYear() ? year : MonthFileOf(*this, month);
+}
+
+std::optional<ExportPeriod> ParsePeriod(std::string_view text) {
+  const std::string_view year = text.substr(0, 4);
+  if (year.size() != 4 || !AllDigits(year)) return std::nullopt;
+  if (text.size() == 4) return ExportPeriod{std::string(year), 0};
+  if (text.size() != 7 || text[4] != '.') return std::nullopt;
+  const std::string_view month = text.substr(5);
+  if (!AllDigits(month)) return std::nullopt;
+  const long number = IntegerOrZero(month);
+  if (number < 1 || number > 12) return std::nullopt;
+  return ExportPeriod{std::string(year), static_cast<int>(number)};
+}
+
+std::string MonthFileOf(const ExportPeriod& period, int month) {
+  return MonthFileName(period.year, TwoDigits(month));
+}
+
+}  // namespace horalis

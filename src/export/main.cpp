@@ -1,0 +1,47 @@
+// horalis-export: writes the stored days of a month or a year to standard output, after
+// the password has been given on the terminal or on the first line of standard input.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/export_command.h"
+#include "export/export_password.h"
+
+namespace {
+
+// False when the text could not be written completely.
+bool WriteAll(std::FILE* stream, const std::string& text) {
+  if (text.empty()) return true;
+  return std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+         std::fflush(stream) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const horalis::PasswordAsker askPassword = []() -> std::optional<std::string> {
+      if (::isatty(STDIN_FILENO)) return horalis::PasswordFromTerminal(STDIN_FILENO);
+      return horalis::PasswordFromStream(std::cin);
+    };
+    const horalis::ExportRun run = horalis::RunExport(arguments, askPassword);
+    WriteAll(stderr, run.messages);
+    if (!WriteAll(stdout, run.output)) {
+      std::fprintf(stderr, "horalis-export: Die Ausgabe konnte nicht geschrieben werden (%s).\n",
+                   std::strerror(errno));
+      return horalis::kExportFailed;
+    }
+    return run.exitCode;
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "horalis-export: %s\n", error.what());
+    return horalis::kExportFailed;
+  }
+}

@@ -1,0 +1,282 @@
+// The rows and totals of a month and of a year, as CSV and JSON, and the totals against
+// those the month overview shows for the same files.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "export/export_data.h"
+#include "export/export_format.h"
+#include "export/export_period.h"
+#include "settings/parameter_file.h"
+#include "support/month_file_fixture.h"
+#include "support/scenario.h"
+#include "support/temporary_directory.h"
+
+namespace horalis::testing {
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& lineEnd) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + lineEnd;
+  return text;
+}
+
+// March 1995 under the default parameters (7.20 hours a day, 0.75 lunch, 0.25 coffee
+// break, minute-exact): one day of every kind, a note and an empty slot in between.
+std::vector<StoredDay> EveryKindOfDay() {
+  StoredDay direct = Worked(8, "00:00", "00:00", "8");
+  direct.overtime = "002:5";
+  StoredDay foreign = Worked(9);
+  foreign.password = "OTHER";
+  foreign.remarks = {"GEHEIM"};
+  StoredDay remarks = Worked(13, "07:00", "15:00", "4");
+  remarks.remarks = {"Termin; Kunde \"Maier\"", "", std::string("  eingerückt"_cp),
+                     std::string("Büro C:\\TEMP"_cp)};
+  return {
+      Worked(1),                          // normal day
+      Worked(2, "07:00", "16:00", "1"),   // vacation
+      Worked(3, "07:00", "11:00", "2"),   // half vacation day
+      Worked(4, "08:00", "12:30", "7"),   // Saturday
+      Worked(5, "09:00", "11:00", "9"),   // Sunday
+      Worked(6, "07:00", "16:00", "3"),   // sick
+      Worked(7, "07:00", "16:00", "B"),   // public holiday
+      direct,                             // overtime typed directly
+      foreign,                            // saved under another password
+      Worked(10, "06:30", "15:30", "A"),  // time before the work begin counts
+      Note(11, {"NOTIZ"}),                // a note: no row
+      // slot 12 empty: no row
+      remarks,
+  };
+}
+
+ExportData ExportOf(const char* period) {
+  return CollectPeriod(*ParsePeriod(period), ReadParameterFile());
+}
+
+TEST(ExportMonth, CsvOfEveryKindOfDay) {
+  TemporaryDirectory directory;
+  WriteParameterFile(DefaultParameters());
+  WriteMonthFile("1995.03", EveryKindOfDay());
+  const std::string expected = Joined(
+      {
+          "Datum;Kommt;Geht;Status;Statustext;Stunden;Überstunden;Hinweis;Bemerkung 1;"
+          "Bemerkung 2;Bemerkung 3;Bemerkung 4;Bemerkung 5;Fremdes Passwort",
+          "01.03.1995;07:00;16:00;0;Normaler Tag;8,000;0,800;;;;;;;",
+          "02.03.1995;;;1;Urlaub;7,200;0,000;URLAUB;;;;;;",
+          "03.03.1995;;;2;halber T.Urlaub;3,000;0,000;HALBER TAG URLAUB;;;;;;",
+          "04.03.1995;08:00;12:30;7;Samstag;3,500;3,500;SAMSTAG;;;;;;",
+          "05.03.1995;09:00;11:00;9;Sonntag;1,000;1,000;SONNTAG;;;;;;",
+          "06.03.1995;;;3;Krank;7,200;0,000;KRANK;;;;;;",
+          "07.03.1995;;;B;Feiertag;7,200;0,000;FEIERTAG;;;;;;",
+          "08.03.1995;;;8;Überstunden;2,500;2,500;UEBERSTUNDEN - DIREKTEINGABE;;;;;;",
+          "09.03.1995;;;;;;;DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !;;;;;;ja",
+          "10.03.1995;06:30;15:30;A;Vor 07:00;8,000;0,800;;;;;;;",
+          "13.03.1995;07:00;15:00;4;Ohne Pause;7,250;0,050;OHNE PAUSE;"
+          "\"Termin; Kunde \"\"Maier\"\"\";;\"  eingerückt\";Büro C:\\TEMP;;",
+          "",
+          "Zeitraum;1995.03",
+          "Gesamtstundenzahl;54,850",
+          "Überstunden;8,650",
+          "Arbeitstage;8",
+          "Urlaubstage;1,5",
+          "Krankheitstage;1",
+          "Samstage;1",
+          "Sonntage;1",
+      },
+      "\r\n");
+  EXPECT_EQ(FormatCsv(ExportOf("1995.03")), expected);
+}
+
+TEST(ExportMonth, JsonOfEveryKindOfDay) {
+  TemporaryDirectory directory;
+  WriteParameterFile(DefaultParameters());
+  WriteMonthFile("1995.03", EveryKindOfDay());
+  const std::string expected = R"({
+  "period": "1995.03",
+  "days": [
+    {"date": "01.03.1995", "arrival": "07:00", "leave": "16:00", "status": "0", "statusText": "Normaler Tag", "foreignPassword": false, "hours": 8.000, "overtime": 0.800, "note": "", "remarks": ["", "", "", "", ""]},
+    {"date": "02.03.1995", "arrival": "", "leave": "", "status": "1", "statusText": "Urlaub", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "URLAUB", "remarks": ["", "", "", "", ""]},
+    {"date": "03.03.1995", "arrival": "", "leave": "", "status": "2", "statusText": "halber T.Urlaub", "foreignPassword": false, "hours": 3.000, "overtime": 0.000, "note": "HALBER TAG URLAUB", "remarks": ["", "", "", "", ""]},
+    {"date": "04.03.1995", "arrival": "08:00", "leave": "12:30", "status": "7", "statusText": "Samstag", "foreignPassword": false, "hours": 3.500, "overtime": 3.500, "note": "SAMSTAG", "remarks": ["", "", "", "", ""]},
+    {"date": "05.03.1995", "arrival": "09:00", "leave": "11:00", "status": "9", "statusText": "Sonntag", "foreignPassword": false, "hours": 1.000, "overtime": 1.000, "note": "SONNTAG", "remarks": ["", "", "", "", ""]},
+    {"date": "06.03.1995", "arrival": "", "leave": "", "status": "3", "statusText": "Krank", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "KRANK", "remarks": ["", "", "", "", ""]},
+    {"date": "07.03.1995", "arrival": "", "leave": "", "status": "B", "statusText": "Feiertag", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "FEIERTAG", "remarks": ["", "", "", "", ""]},
+    {"date": "08.03.1995", "arrival": "", "leave": "", "status": "8", "statusText": "Überstunden", "foreignPassword": false, "hours": 2.500, "overtime": 2.500, "note": "UEBERSTUNDEN - DIREKTEINGABE", "remarks": ["", "", "", "", ""]},
+    {"date": "09.03.1995", "arrival": "", "leave": "", "status": "", "statusText": "", "foreignPassword": true, "hours": null, "overtime": null, "note": "DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !", "remarks": ["", "", "", "", ""]},
+    {"date": "10.03.1995", "arrival": "06:30", "leave": "15:30", "status": "A", "statusText": "Vor 07:00", "foreignPassword": false, "hours": 8.000, "overtime": 0.800, "note": "", "remarks": ["", "", "", "", ""]},
+    {"date": "13.03.1995", "arrival": "07:00", "leave": "15:00", "status": "4", "statusText": "Ohne Pause", "foreignPassword": false, "hours": 7.250, "overtime": 0.050, "note": "OHNE PAUSE", "remarks": ["Termin; Kunde \"Maier\"", "", "  eingerückt", "Büro C:\\TEMP", ""]}
+  ],
+  "totals": {"hours": 54.850, "overtime": 8.650, "workingDays": 8, "vacationDays": 1.5, "sickDays": 1, "saturdays": 1, "sundays": 1}
+}
+)";
+  EXPECT_EQ(FormatJson(ExportOf("1995.03")), expected);
+}
+
+// Negative overtime, the six-minute method (an arrival at 07:00 counts from 07:06) with
+// its note for A, and a foreign sick day neither shown nor counted.
+TEST(ExportMonth, SixMinuteStepsAndNegativeOvertime) {
+  TemporaryDirectory directory;
+  ParameterRecord parameters = DefaultParameters();
+  parameters[ParameterSlot::calculationMethod] = "2";
+  WriteParameterFile(parameters);
+  StoredDay foreign = Worked(3, "07:00", "16:00", "3");
+  foreign.password = "OTHER";
+  WriteMonthFile("1995.03",
+                 {Worked(1, "06:30", "15:30", "A"), Worked(2, "07:00", "14:00"), foreign});
+  const std::string expected = Joined(
+      {
+          "Datum;Kommt;Geht;Status;Statustext;Stunden;Überstunden;Hinweis;Bemerkung 1;"
+          "Bemerkung 2;Bemerkung 3;Bemerkung 4;Bemerkung 5;Fremdes Passwort",
+          "01.03.1995;06:30;15:30;A;Vor 07:00;7,900;0,700;STUNDENBERECHNUNG VOR 07:00;;;;;;",
+          "02.03.1995;07:00;14:00;0;Normaler Tag;5,900;-1,300;;;;;;;",
+          "03.03.1995;;;;;;;DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !;;;;;;ja",
+          "",
+          "Zeitraum;1995.03",
+          "Gesamtstundenzahl;13,800",
+          "Überstunden;-0,600",
+          "Arbeitstage;2",
+          "Urlaubstage;0,0",
+          "Krankheitstage;0",
+          "Samstage;0",
+          "Sonntage;0",
+      },
+      "\r\n");
+  EXPECT_EQ(FormatCsv(ExportOf("1995.03")), expected);
+}
+
+// The month overview's summary page of the same files: label and value of rows 4-10.
+std::vector<std::pair<std::string, std::string>> MonthOverviewTotals(
+    const std::vector<StoredDay>& days, ExportData& exported) {
+  Scenario s{Date{1995, 3, 5}};
+  s.StartInMask();
+  WriteMonthFile("1995.03", days);
+  exported = ExportOf("1995.03");
+  s.Press(Key::kF5).Press(Key::kEnter).Press(Key::kEnter);  // item 1, the proposed 03.1995
+  std::vector<std::pair<std::string, std::string>> totals;
+  // Enter on every page of the list, until the summary shows.
+  for (int wait = 0; wait < 12; ++wait) {
+    s.Then([&] {
+      if (!totals.empty() || s.Text(4, 10, 26).find("Gesamtstundenzahl") == std::string::npos)
+        return;
+      for (int row = 4; row <= 10; ++row) {
+        std::string label = s.Text(row, 10, 27);
+        label.erase(label.find_last_not_of(' ') + 1);
+        std::string value = s.Text(row, 30, 79);
+        value.erase(0, value.find_first_not_of(' '));
+        value.erase(value.find_last_not_of(' ') + 1);
+        if (value.ends_with(" Std.")) value.resize(value.size() - 5);
+        totals.emplace_back(label, value);
+      }
+    });
+    s.Press(Key::kEnter);
+  }
+  s.Run();
+  return totals;
+}
+
+TEST(ExportMonth, TotalsEqualTheMonthOverview) {
+  StoredDay negative = Worked(14, "07:00", "12:00");
+  std::vector<StoredDay> days = EveryKindOfDay();
+  days.push_back(negative);
+  days.push_back(Worked(15, "07:00", "16:00", "E"));
+  days.push_back(Worked(16, "07:00", "16:00", "K"));
+  ExportData exported;
+  const auto shown = MonthOverviewTotals(days, exported);
+  const ExportTotals& totals = exported.totals;
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"Gesamtstundenzahl", FormatFixed(totals.hours, 0, 3)},
+      {"Überstunden", FormatFixed(totals.overtime, 0, 3)},
+      {"Arbeitstage", FormatInteger(totals.workingDays)},
+      {"Urlaubstage", FormatFixed(totals.vacationDays, 0, 1)},
+      {"Krankheitstage", FormatInteger(totals.sickDays)},
+      {"Samstage", FormatInteger(totals.saturdays)},
+      {"Sonntage", FormatInteger(totals.sundays)},
+  };
+  EXPECT_EQ(shown, expected);
+}
+
+TEST(ExportYear, MonthsWithAFileInOrder) {
+  TemporaryDirectory directory;
+  WriteParameterFile(DefaultParameters());
+  WriteMonthFile("1995.01", {Worked(2), Worked(3, "07:00", "12:00")});
+  // February has no file.
+  StoredDay foreign = Worked(2);
+  foreign.password = "OTHER";
+  WriteMonthFile("1995.03", {Worked(1, "07:00", "16:00", "1"), foreign});
+  WriteMonthFile("1995.12", {Worked(30, "08:00", "12:30", "7"), Worked(31, "07:00", "16:00", "3")});
+  WriteMonthFile("1996.01", {Worked(1)});  // another year
+  const ExportData data = ExportOf("1995");
+  EXPECT_EQ(data.period, "1995");
+  std::vector<std::string> dates;
+  for (const ExportDay& day : data.days)
+    dates.push_back(day.date);
+  EXPECT_EQ(dates, (std::vector<std::string>{"02.01.1995", "03.01.1995", "01.03.1995", "02.03.1995",
+                                             "30.12.1995", "31.12.1995"}));
+  EXPECT_TRUE(data.days[3].foreignPassword);
+  const std::string csv = FormatCsv(data);
+  const std::string totals =
+      Joined({"", "Zeitraum;1995", "Gesamtstundenzahl;29,900", "Überstunden;1,100", "Arbeitstage;3",
+              "Urlaubstage;1,0", "Krankheitstage;1", "Samstage;1", "Sonntage;0"},
+             "\r\n");
+  ASSERT_GE(csv.size(), totals.size());
+  EXPECT_EQ(csv.substr(csv.size() - totals.size()), totals);
+}
+
+// The words of a screen row between two columns.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;)
+    words.push_back(word);
+  return words;
+}
+
+TEST(ExportYear, TotalsEqualTheYearOverview) {
+  Scenario s{Date{1995, 3, 5}};
+  s.StartInMask();
+  StoredDay foreign = Worked(4, "07:00", "16:00", "3");
+  foreign.password = "OTHER";
+  WriteMonthFile("1995.02", {Worked(1), Worked(2, "07:00", "12:00", "2"), foreign});
+  WriteMonthFile("1995.06", EveryKindOfDay());
+  WriteMonthFile("1995.11", {Worked(4, "08:00", "12:30", "7"), Worked(5, "09:00", "11:00", "J")});
+  const ExportTotals totals = ExportOf("1995").totals;
+  // Item 2, the proposed 1995; the pause keeps the final key out of sight while the
+  // report reads the months.
+  s.Press(Key::kF5).Press(Key::kDown).Press(Key::kEnter).Press(Key::kEnter).Idle(1);
+  std::vector<std::string> sums;
+  s.Then([&] { sums = Words(s.Text(11, 20, 68)); });  // below three month rows and the rule
+  s.Press(Key::kEnter);
+  s.Run();
+  EXPECT_EQ(sums, (std::vector<std::string>{
+                      FormatFixed(totals.hours, 0, 3), FormatFixed(totals.overtime, 0, 3),
+                      FormatFixed(totals.vacationDays, 0, 2), FormatInteger(totals.sickDays),
+                      FormatInteger(totals.saturdays), FormatInteger(totals.sundays)}));
+}
+
+TEST(ExportYear, WithoutFilesAnEmptyListAndZeroTotals) {
+  TemporaryDirectory directory;
+  WriteParameterFile(DefaultParameters());
+  WriteMonthFile("1994.03", {Worked(1)});
+  const ExportData data = ExportOf("1995");
+  EXPECT_EQ(FormatJson(data), R"({
+  "period": "1995",
+  "days": [],
+  "totals": {"hours": 0.000, "overtime": 0.000, "workingDays": 0, "vacationDays": 0.0, "sickDays": 0, "saturdays": 0, "sundays": 0}
+}
+)");
+  EXPECT_EQ(
+      FormatCsv(data),
+      Joined({"Datum;Kommt;Geht;Status;Statustext;Stunden;Überstunden;Hinweis;Bemerkung 1;"
+              "Bemerkung 2;Bemerkung 3;Bemerkung 4;Bemerkung 5;Fremdes Passwort",
+              "", "Zeitraum;1995", "Gesamtstundenzahl;0,000", "Überstunden;0,000", "Arbeitstage;0",
+              "Urlaubstage;0,0", "Krankheitstage;0", "Samstage;0", "Sonntage;0"},
+             "\r\n"));
+}
+
+}  // namespace
+}  // namespace horalis::testing

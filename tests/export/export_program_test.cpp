@@ -1,0 +1,252 @@
+// The built horalis-export run as a child process in a prepared directory, with the
+// password on the first line of standard input (a pipe, never a terminal).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/cp437.h"
+#include "export/export_data.h"
+#include "export/export_format.h"
+#include "export/export_period.h"
+#include "export_process.h"
+#include "settings/parameter_file.h"
+#include "support/month_file_fixture.h"
+#include "support/temporary_directory.h"
+
+namespace horalis::testing {
+namespace {
+
+// Every file of the current directory with its bytes.
+std::map<std::string, std::string> DirectoryContent() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    files[entry.path().filename().string()] = bytes.str();
+  }
+  return files;
+}
+
+// A data directory: the default parameters (password 80736) and March 1995.
+class ExportProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteParameterFile(DefaultParameters());
+    StoredDay remark = Worked(2, "07:00", "16:00", "4");
+    remark.remarks = {"Termin; \"Kunde\""};
+    StoredDay foreign = Worked(3);
+    foreign.password = "OTHER";
+    foreign.remarks = {"GEHEIM"};
+    WriteMonthFile("1995.03", {Worked(1), remark, foreign});
+  }
+
+  std::string Expected(const char* period, bool json = false) {
+    const ExportData data = CollectPeriod(*ParsePeriod(period), ReadParameterFile());
+    return json ? FormatJson(data) : FormatCsv(data);
+  }
+
+  TemporaryDirectory directory_;
+};
+
+TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
+  const auto before = DirectoryContent();
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    bool json;
+  };
+  const Case cases[] = {
+      {"CSV by default", {"1995.03"}, false},
+      {"CSV asked for", {"--format", "csv", "1995.03"}, false},
+      {"JSON", {"--format", "json", "1995.03"}, true},
+      {"JSON with =, after the period", {"1995.03", "--format=json"}, true},
+  };
+  for (const Case& c : cases) {
+    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
+    EXPECT_EQ(run.errors, "") << c.what;
+    EXPECT_EQ(run.output, Expected("1995.03", c.json)) << c.what;
+    EXPECT_EQ(run.output.find("GEHEIM"), std::string::npos) << c.what;
+  }
+  EXPECT_EQ(DirectoryContent(), before);
+}
+
+TEST_F(ExportProgram, WritesAYear) {
+  WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
+  const ExportProcess run = RunExportProgram({"1995"}, "80736\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.output, Expected("1995"));
+  EXPECT_NE(run.output.find("\r\n05.11.1995;"), std::string::npos) << run.output;
+}
+
+TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
+  struct Case {
+    const char* what;
+    std::string password;  // in the parameter file, code page 437
+    std::string input;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"the right password", "80736", "80736\n", true},
+      {"without a line end", "80736", "80736", true},
+      {"with CR LF", "80736", "80736\r\n", true},
+      {"small letters are taken in capitals", "AB3CD", "ab3cd\n", true},
+      {"keys after the fifth are not read, as at the program's start", "80736", "807369\n", true},
+      {"a code page 437 letter, typed in UTF-8",
+       std::string("\x8E"
+                   "BCDE",
+                   5),
+       "ÄBCDE\n", true},
+      {"only a-z are upper-cased",
+       std::string("\x8E"
+                   "BCDE",
+                   5),
+       "äBCDE\n", false},
+      {"a password in small letters can never be typed", "ab3cd", "ab3cd\n", false},
+      {"a wrong password", "80736", "80737\n", false},
+      {"too short", "80736", "8073\n", false},
+      {"a blank in front", "80736", " 80736\n", false},
+      {"an empty line", "80736", "\n", false},
+      {"no input at all", "80736", "", false},
+      {"only the first line counts", "80736", "\n80736\n", false},
+      {"Esc cancels", "80736",
+       "\x1b"
+       "80736\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    ParameterRecord parameters = DefaultParameters();
+    parameters[ParameterSlot::currentPassword] = c.password;
+    WriteParameterFile(parameters);
+    const ExportProcess run = RunExportProgram({"1995.03"}, c.input);
+    if (c.accepted) {
+      EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
+      EXPECT_NE(run.output, "") << c.what;
+    } else {
+      EXPECT_EQ(run.exitCode, 1) << c.what;
+      EXPECT_EQ(run.output, "") << c.what;
+      EXPECT_NE(run.errors, "") << c.what;
+    }
+  }
+}
+
+TEST_F(ExportProgram, WrongPasswordSaysSoAndWritesNothing) {
+  const ExportProcess run = RunExportProgram({"1995.03"}, "12345\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "horalis-export: PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.\n");
+}
+
+TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string message;  // the first line of stderr
+  };
+  const Case cases[] = {
+      {"a bad month",
+       {"1995.13"},
+       2,
+       "horalis-export: Ungültiger Zeitraum \"1995.13\": erwartet ist ein Monat wie 1995.03 "
+       "oder ein Jahr wie 1995."},
+      {"a path as the period",
+       {"../1995.03"},
+       2,
+       "horalis-export: Ungültiger Zeitraum \"../1995.03\": erwartet ist ein Monat wie 1995.03 "
+       "oder ein Jahr wie 1995."},
+      {"no period",
+       {},
+       2,
+       "horalis-export: Es fehlt der Zeitraum, ein Monat wie 1995.03 oder ein Jahr wie 1995."},
+      {"two periods",
+       {"1995.03", "1995.04"},
+       2,
+       "horalis-export: Nur ein Zeitraum ist möglich, nicht auch \"1995.04\"."},
+      {"an unknown option",
+       {"--csv", "1995.03"},
+       2,
+       "horalis-export: Unbekannte Option \"--csv\"."},
+      {"an unknown format",
+       {"--format", "xml", "1995.03"},
+       2,
+       "horalis-export: Unbekanntes Format \"xml\"; möglich sind csv und json."},
+      {"--format without its value",
+       {"1995.03", "--format"},
+       2,
+       "horalis-export: Nach --format fehlt csv oder json."},
+      {"a month without its file",
+       {"1995.04"},
+       1,
+       "horalis-export: Die Monatsdatei 1995.04 ist nicht vorhanden."},
+  };
+  for (const Case& c : cases) {
+    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
+    EXPECT_EQ(run.output, "") << c.what;
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.message) << c.what;
+  }
+}
+
+TEST_F(ExportProgram, MissingParameterFile) {
+  std::filesystem::remove("horalis.par");
+  const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors,
+            "horalis-export: Die Parameterdatei horalis.par ist in diesem Verzeichnis nicht "
+            "vorhanden. Bitte im Verzeichnis der Daten aufrufen.\n");
+}
+
+TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
+  struct Case {
+    const char* what;
+    std::string parameterBytes;  // empty: the fixture's file stays
+    int monthRecords;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"a parameter file too short", std::string(100, '\0'), 41,
+       "horalis: E/A-Fehler 100 beim Lesen von \"horalis.par\" (Datei kürzer als erwartet)\n"},
+      {"a month file too short", "", 10,
+       "horalis: E/A-Fehler 100 beim Lesen von \"1995.03\" (Datei kürzer als erwartet)\n"},
+  };
+  for (const Case& c : cases) {
+    WriteParameterFile(DefaultParameters());
+    if (!c.parameterBytes.empty()) {
+      std::ofstream(std::string(kParameterFileName), std::ios::binary) << c.parameterBytes;
+    }
+    WriteMonthFile("1995.03", {Worked(1)}, "80736", c.monthRecords);
+    const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+    EXPECT_EQ(run.exitCode, 1) << c.what;
+    EXPECT_EQ(run.output, "") << c.what;
+    EXPECT_EQ(run.errors, c.report) << c.what;
+  }
+}
+
+TEST_F(ExportProgram, YearWithoutFiles) {
+  const ExportProcess run = RunExportProgram({"--format", "json", "1994"}, "80736\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("\"days\": [],"), std::string::npos) << run.output;
+}
+
+TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
+  std::filesystem::remove("horalis.par");
+  const ExportProcess help = RunExportProgram({"--help"}, "");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.output.starts_with("Aufruf: horalis-export [--format csv|json] ZEITRAUM\n"))
+      << help.output;
+  EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
+  const ExportProcess version = RunExportProgram({"--version"}, "");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "horalis-export 1.3\n");
+}
+
+}  // namespace
+}  // namespace horalis::testing

@@ -1,0 +1,141 @@
+// The small texts of an export: CSV fields, JSON strings, the period argument and the
+// status legend.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "common/cp437.h"
+#include "export/export_data.h"
+#include "export/export_format.h"
+#include "export/export_period.h"
+#include "settings/parameter_record.h"
+
+namespace horalis::testing {
+namespace {
+
+struct TextCase {
+  const char* what;
+  std::string text;
+  std::string expected;
+};
+
+TEST(ExportText, CsvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem) {
+  const TextCase cases[] = {
+      {"a plain text stays as it is", "URLAUB", "URLAUB"},
+      {"an empty field stays empty", "", ""},
+      {"a comma needs no quotes with semicolon separators", "7,250", "7,250"},
+      {"inner blanks need no quotes", "OHNE PAUSE", "OHNE PAUSE"},
+      {"a semicolon would split the field", "Termin; Kunde", "\"Termin; Kunde\""},
+      {"a quote is doubled inside quotes", "Kunde \"Maier\"", "\"Kunde \"\"Maier\"\"\""},
+      {"a lone quote", "\"", "\"\"\"\""},
+      {"a line feed would end the row", "eins\nzwei", "\"eins\nzwei\""},
+      {"a carriage return would end the row", "eins\rzwei", "\"eins\rzwei\""},
+      {"a leading blank would be dropped", "  eingerückt", "\"  eingerückt\""},
+      {"a trailing blank would be dropped", "Ende ", "\"Ende \""},
+      {"a single blank", " ", "\" \""},
+      {"UTF-8 letters need no quotes", "Überstunden", "Überstunden"},
+  };
+  for (const TextCase& c : cases)
+    EXPECT_EQ(CsvField(c.text), c.expected) << c.what;
+}
+
+TEST(ExportText, JsonStringsAreEscaped) {
+  const TextCase cases[] = {
+      {"a plain text", "URLAUB", "\"URLAUB\""},
+      {"an empty text", "", "\"\""},
+      {"a quote", "Kunde \"Maier\"", "\"Kunde \\\"Maier\\\"\""},
+      {"a backslash", "C:\\HORALIS", "\"C:\\\\HORALIS\""},
+      {"line end and tab", "a\r\nb\tc", "\"a\\r\\nb\\tc\""},
+      {"backspace and form feed", "\b\f", "\"\\b\\f\""},
+      {"other control characters as \\u", std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
+      {"a NUL byte", std::string(1, '\0'), "\"\\u0000\""},
+      {"UTF-8 letters as they are", "Büro ½", "\"Büro ½\""},
+      {"a solidus needs no escape", "Pause/Mittag", "\"Pause/Mittag\""},
+  };
+  for (const TextCase& c : cases)
+    EXPECT_EQ(JsonString(c.text), c.expected) << c.what;
+}
+
+TEST(ExportText, PeriodArgument) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::optional<std::string> name;  // nothing: no period
+    bool year;
+  };
+  const Case cases[] = {
+      {"a month", "1995.03", "1995.03", false},
+      {"January", "1995.01", "1995.01", false},
+      {"December", "2001.12", "2001.12", false},
+      {"a year", "1995", "1995", true},
+      {"month 13", "1995.13", std::nullopt, false},
+      {"month 00", "1995.00", std::nullopt, false},
+      {"a one-digit month", "1995.3", std::nullopt, false},
+      {"a three-digit month", "1995.003", std::nullopt, false},
+      {"the prompt's order month.year", "03.1995", std::nullopt, false},
+      {"a dash instead of the full stop", "1995-03", std::nullopt, false},
+      {"a two-digit year", "95", std::nullopt, false},
+      {"a five-digit year", "19950", std::nullopt, false},
+      {"letters", "abcd", std::nullopt, false},
+      {"a sign", "+995", std::nullopt, false},
+      {"a blank", "1995 ", std::nullopt, false},
+      {"a month with a blank", "1995. 3", std::nullopt, false},
+      {"empty", "", std::nullopt, false},
+      {"a full stop without month", "1995.", std::nullopt, false},
+      {"a path into the parent directory", "../1995.03", std::nullopt, false},
+      {"a path into a folder", "1995/03", std::nullopt, false},
+      {"a path after the name", "1995.03/x", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<ExportPeriod> period = ParsePeriod(c.text);
+    ASSERT_EQ(period.has_value(), c.name.has_value()) << c.what;
+    if (!period) continue;
+    EXPECT_EQ(period->Name(), *c.name) << c.what;
+    EXPECT_EQ(period->IsYear(), c.year) << c.what;
+  }
+}
+
+TEST(ExportText, MonthFilesOfAYear) {
+  const ExportPeriod year = *ParsePeriod("1995");
+  EXPECT_EQ(MonthFileOf(year, 1), "1995.01");
+  EXPECT_EQ(MonthFileOf(year, 12), "1995.12");
+}
+
+TEST(ExportText, StatusLegendOfTheMainMask) {
+  ParameterRecord parameters = DefaultParameters();
+  parameters[ParameterSlot::workBegin] = "06:45";
+  const TextCase cases[] = {
+      {"normal day", "0", "Normaler Tag"},
+      {"vacation", "1", "Urlaub"},
+      {"half day", "2", "halber T.Urlaub"},
+      {"sick", "3", "Krank"},
+      {"without coffee break", "4", "Ohne Pause"},
+      {"without lunch", "5", "Ohne Mittag"},
+      {"without both", "6", "Ohne Pause/Mittag"},
+      {"Saturday", "7", "Samstag"},
+      {"overtime, in code page 437", "8", std::string("Überstunden"_cp)},
+      {"Sunday", "9", "Sonntag"},
+      {"before the work begin, from the parameters", "A", "Vor 06:45"},
+      {"holiday", "B", "Feiertag"},
+      {"half day without coffee break", "C", "halber T.Urlaub ohne Pause"},
+      {"half day without lunch", "D", "halber T.Urlaub ohne Mittag"},
+      {"half day without both, cut as on the screen", "E", "halber T.U.ohne Pause/Mitt."},
+      {"Saturday without coffee break", "F", "Samstag ohne Pause"},
+      {"Saturday without lunch", "G", "Samstag ohne Mittag"},
+      {"Saturday without both", "H", "Samstag ohne Pause/Mittag"},
+      {"Sunday without coffee break", "I", "Sonntag ohne Pause"},
+      {"Sunday without lunch", "J", "Sonntag ohne Mittag"},
+      {"Sunday without both", "K", "Sonntag ohne Pause/Mittag"},
+      {"a letter after K", "L", ""},
+      {"a small letter is no code", "a", ""},
+      {"two characters are no code", "00", ""},
+      {"a blank is no code", " ", ""},
+      {"empty", "", ""},
+  };
+  for (const TextCase& c : cases)
+    EXPECT_EQ(StatusLegend(c.text, parameters), c.expected) << c.what;
+}
+
+}  // namespace
+}  // namespace horalis::testing

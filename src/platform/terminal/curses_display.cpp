@@ -1,12 +1,19 @@
 #include "platform/terminal/curses_display.h"
 
 #include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cwchar>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/cp437.h"
@@ -14,106 +21,155 @@
 
 namespace horalis {
 
-static_assert(kCursesBlack == COLOR_BLACK && kCursesRed == COLOR_RED &&
-              kCursesGreen == COLOR_GREEN && kCursesYellow == COLOR_YELLOW &&
-              kCursesBlue == COLOR_BLUE && kCursesMagenta == COLOR_MAGENTA &&
-              kCursesCyan == COLOR_CYAN && kCursesWhite == COLOR_WHITE);
-
 namespace {
 
 // DECSCUSR style 3: blinking underline, the cursor of the DOS text screen.
 constexpr int kBlinkingUnderline = 3;
+// How long a terminal that takes no bytes may hold up one write.
+constexpr int kWriteWaitMilliseconds = 1000;
 
-// Sends a terminfo string at once. putp writes to stdout's buffer, not to curses' own, so
-// it is flushed right away; callers send it after curses has flushed what it had.
-void SendNow(const char* sequence) {
-  putp(sequence);
-  std::fflush(stdout);
-}
-
-// A terminfo string capability, or nullptr when the terminal does not have it.
-const char* StringCapability(const char* name) {
+// A terminfo string capability, empty when the terminal does not have it.
+std::string StringCapability(const char* name) {
   const char* value = tigetstr(name);
-  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return nullptr;
+  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return {};
   return value;
 }
 
-bool InitialisePairs(ColourCapability capability) {
-  for (int attribute = 0; attribute < 0x80; ++attribute) {
-    const CellStyle style = StyleOfAttribute(static_cast<std::uint8_t>(attribute), capability);
-    if (init_pair(static_cast<short>(style.pair), static_cast<short>(style.foreground),
-                  static_cast<short>(style.background)) == ERR) {
-      return false;
-    }
-  }
-  return true;
+bool FlagCapability(const char* name) {
+  return tigetflag(name) > 0;
 }
 
-// The richest colour set the terminal can show with one pair per colour combination.
-ColourCapability SetUpColours() {
-  if (!has_colors() || start_color() == ERR) return ColourCapability::kMonochrome;
-  if (COLORS >= 16 && InitialisePairs(ColourCapability::kSixteenColours)) {
-    return ColourCapability::kSixteenColours;
-  }
-  if (COLORS >= 8 && InitialisePairs(ColourCapability::kEightColours)) {
-    return ColourCapability::kEightColours;
-  }
+TerminalStrings ReadTerminalStrings() {
+  TerminalStrings strings;
+  strings.cursorAddress = StringCapability("cup");
+  strings.columnAddress = StringCapability("hpa");
+  strings.rowAddress = StringCapability("vpa");
+  strings.parmRight = StringCapability("cuf");
+  strings.parmLeft = StringCapability("cub");
+  strings.cursorRight = StringCapability("cuf1");
+  strings.cursorLeft = StringCapability("cub1");
+  strings.carriageReturn = StringCapability("cr");
+  strings.eraseChars = StringCapability("ech");
+  strings.repeatChar = StringCapability("rep");
+  strings.exitAttributes = StringCapability("sgr0");
+  strings.originalPair = StringCapability("op");
+  strings.foreground = StringCapability("setaf");
+  strings.background = StringCapability("setab");
+  strings.bold = StringCapability("bold");
+  strings.blink = StringCapability("blink");
+  strings.reverse = StringCapability("rev");
+  strings.clearScreen = StringCapability("clear");
+  strings.exitAutoMargins = StringCapability("rmam");
+  strings.enterAutoMargins = StringCapability("smam");
+  strings.autoMargins = FlagCapability("am");
+  strings.eatNewlineGlitch = FlagCapability("xenl");
+  strings.backColourErase = FlagCapability("bce");
+  return strings;
+}
+
+// The richest colour set the terminal can show with its ANSI colour strings.
+ColourCapability DetectColours() {
+  if (StringCapability("setaf").empty() || StringCapability("setab").empty())
+    return ColourCapability::kMonochrome;
+  const int colours = tigetnum("colors");
+  if (colours >= 16) return ColourCapability::kSixteenColours;
+  if (colours >= 8) return ColourCapability::kEightColours;
   return ColourCapability::kMonochrome;
 }
 
-attr_t CursesAttributes(unsigned flags) {
-  attr_t attributes = A_NORMAL;
-  if ((flags & kStyleBold) != 0) attributes |= A_BOLD;
-  if ((flags & kStyleBlink) != 0) attributes |= A_BLINK;
-  if ((flags & kStyleReverse) != 0) attributes |= A_REVERSE;
-  return attributes;
+// A character in the bytes of the locale's character set, "?" where it has none.
+std::string LocaleText(wchar_t character) {
+  char buffer[MB_LEN_MAX];
+  std::mbstate_t state{};
+  const std::size_t length = std::wcrtomb(buffer, character, &state);
+  if (length == static_cast<std::size_t>(-1) || length == 0) return "?";
+  return std::string(buffer, length);
+}
+
+// The glyph of every code page 437 byte as the terminal wants it: one cell wide each.
+std::array<std::string, 256> GlyphTexts() {
+  std::array<std::string, 256> texts;
+  for (std::size_t byte = 0; byte < texts.size(); ++byte) {
+    auto glyph = static_cast<wchar_t>(Cp437Glyph(static_cast<std::uint8_t>(byte)));
+    // A glyph the locale cannot show in one cell would shift the rest of the row.
+    if (wcwidth(glyph) != 1) glyph = L'?';
+    texts[byte] = LocaleText(glyph);
+  }
+  return texts;
+}
+
+// A UTF-8 text in the locale's character set.
+std::string LocaleTextOfUtf8(const std::string& utf8) {
+  std::string text;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const std::size_t length = lead < 0x80             ? 1
+                               : (lead & 0xE0) == 0xC0 ? 2
+                               : (lead & 0xF0) == 0xE0 ? 3
+                                                       : 4;
+    auto code = static_cast<char32_t>(length == 1 ? lead : lead & (0x7Fu >> length));
+    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+      code = (code << 6) | static_cast<char32_t>(static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
+    text += LocaleText(static_cast<wchar_t>(code));
+    i += length;
+  }
+  return text;
+}
+
+// The terminal's size; curses' idea of it when the terminal cannot tell.
+std::pair<int, int> TerminalSize() {
+  winsize size{};
+  for (const int descriptor : {STDOUT_FILENO, STDIN_FILENO}) {
+    if (ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0)
+      return {size.ws_col, size.ws_row};
+  }
+  return {COLS, LINES};
 }
 
 }  // namespace
 
-CursesDisplay::CursesDisplay() : capability_(SetUpColours()) {
-  for (std::size_t byte = 0; byte < glyphs_.size(); ++byte) {
-    auto glyph = static_cast<wchar_t>(Cp437Glyph(static_cast<std::uint8_t>(byte)));
-    // A glyph the locale cannot show in one cell would shift the rest of the row.
-    if (wcwidth(glyph) != 1) glyph = L'?';
-    glyphs_[byte] = glyph;
-    styles_[byte] = StyleOfAttribute(static_cast<std::uint8_t>(byte), capability_);
-  }
-  cursorStyle_ = StringCapability("Ss");
-  cursorStyleReset_ = StringCapability("Se");
+CursesDisplay::CursesDisplay()
+    : capability_(DetectColours()),
+      encoder_(ReadTerminalStrings(), capability_, GlyphTexts(), kScreenColumns, kScreenRows),
+      cursorStyle_(StringCapability("Ss")),
+      cursorStyleReset_(StringCapability("Se")) {
+  std::tie(columns_, rows_) = TerminalSize();
+  encoder_.SetTerminalSize(columns_, rows_);
 }
 
 CursesDisplay::~CursesDisplay() {
-  if (cursorStyleChanged_ && cursorStyleReset_ != nullptr) SendNow(cursorStyleReset_);
+  // Curses restores the terminal from what it believes: its own colours and the cursor in
+  // the top left corner, where it left it when it drew its empty screen.
+  std::string out = encoder_.ResetAttributes() + encoder_.MoveCursor(1, 1);
+  if (cursorStyleChanged_) out += FillCapability(cursorStyleReset_);
+  Emit(out);
 }
 
 bool CursesDisplay::Present(const TextScreen& screen, int column, int row, CursorShape shape) {
-  int rows = 0;
-  int columns = 0;
-  getmaxyx(stdscr, rows, columns);
-  if (!TerminalFitsScreen(columns, rows)) {
-    ShowNotice(columns, rows);
+  if (!TerminalFitsScreen(columns_, rows_)) {
+    ShowNotice();
     return false;
   }
-  if (!shownValid_) erase();  // a full redraw also blanks what lies beside the screen
-  for (int y = 1; y <= kScreenRows; ++y) {
-    for (int x = 1; x <= kScreenColumns; ++x) {
-      const std::size_t offset = TextScreen::Offset(x, y);
-      if (shownValid_ && screen.bytes[offset] == shown_[offset] &&
-          screen.bytes[offset + 1] == shown_[offset + 1]) {
-        continue;
-      }
-      DrawCell(x, y, screen.bytes[offset], screen.bytes[offset + 1]);
-    }
+  column = std::clamp(column, 1, kScreenColumns);
+  row = std::clamp(row, 1, kScreenRows);
+  const bool visible = shape.Visible();
+  if (shownValid_ && screen.bytes == shown_ && cursorVisible_ == (visible ? 1 : 0) &&
+      (!visible || (column == shownColumn_ && row == shownRow_))) {
+    return true;  // nothing changed: not a byte to write
   }
+  if (!visible) ShowCursor(false);  // before drawing, so that it does not run across the screen
+  std::optional<std::pair<int, int>> cursor;
+  if (visible) cursor = std::pair{column, row};
+  Emit(encoder_.Encode(screen.bytes, shownValid_ ? &shown_ : nullptr, cursor));
   shown_ = screen.bytes;
   shownValid_ = true;
+  shownColumn_ = column;
+  shownRow_ = row;
   noticeShown_ = false;
-  move(std::clamp(row, 1, kScreenRows) - 1, std::clamp(column, 1, kScreenColumns) - 1);
-  ShowCursor(shape.Visible());
-  refresh();
+  if (visible) ShowCursor(true);
   if (cursorStyleDue_) {
-    SendNow(tiparm(cursorStyle_, kBlinkingUnderline));
+    Emit(FillCapability(cursorStyle_, kBlinkingUnderline));
     cursorStyleDue_ = false;
     cursorStyleChanged_ = true;
   }
@@ -121,43 +177,56 @@ bool CursesDisplay::Present(const TextScreen& screen, int column, int row, Curso
 }
 
 void CursesDisplay::Resized() {
+  std::tie(columns_, rows_) = TerminalSize();
+  encoder_.SetTerminalSize(columns_, rows_);
   shownValid_ = false;
   noticeShown_ = false;
-  clearok(curscr, TRUE);  // the terminal may have rearranged what it showed
+  // After a stop the terminal may have taken back its own cursor style.
+  cursorStyleDue_ = cursorVisible_ == 1 && !cursorStyle_.empty();
 }
 
-void CursesDisplay::DrawCell(int column, int row, std::uint8_t character, std::uint8_t attribute) {
-  const wchar_t text[2] = {glyphs_[character], L'\0'};
-  const CellStyle& style = styles_[attribute];
-  cchar_t cell{};
-  setcchar(&cell, text, CursesAttributes(style.flags), static_cast<short>(style.pair), nullptr);
-  // In the bottom right corner curses reports that the cursor cannot move on; the cell is
-  // drawn all the same.
-  mvadd_wch(row - 1, column - 1, &cell);
-}
-
-void CursesDisplay::ShowNotice(int columns, int rows) {
-  if (noticeShown_ && noticeColumns_ == columns && noticeRows_ == rows) return;
-  erase();
-  const std::vector<std::string> lines = TooSmallNotice(columns, rows);
-  for (int y = 0; y < rows && static_cast<std::size_t>(y) < lines.size(); ++y) {
-    mvaddstr(y, 0, lines[static_cast<std::size_t>(y)].c_str());
-  }
+void CursesDisplay::ShowNotice() {
+  if (noticeShown_) return;
   ShowCursor(false);
-  refresh();
+  std::string out = encoder_.ClearTerminal();
+  const std::vector<std::string> lines = TooSmallNotice(columns_, rows_);
+  for (int y = 1; y <= rows_ && static_cast<std::size_t>(y) <= lines.size(); ++y) {
+    out += encoder_.MoveCursor(1, y);
+    out += LocaleTextOfUtf8(lines[static_cast<std::size_t>(y - 1)]);
+    encoder_.Forget();
+  }
+  Emit(out);
+  encoder_.Forget();
   noticeShown_ = true;
-  noticeColumns_ = columns;
-  noticeRows_ = rows;
   shownValid_ = false;  // the screen has to be drawn in full once it fits again
 }
 
 void CursesDisplay::ShowCursor(bool visible) {
   const int wanted = visible ? 1 : 0;
   if (cursorVisible_ == wanted) return;
+  // Through curses, which writes it at once and shows the cursor again at the end.
   curs_set(wanted);
   cursorVisible_ = wanted;
   // Showing the cursor may reset its style on some terminals, so the style follows.
-  cursorStyleDue_ = visible && cursorStyle_ != nullptr;
+  cursorStyleDue_ = visible && !cursorStyle_.empty();
+}
+
+void CursesDisplay::Emit(const std::string& bytes) {
+  std::fflush(stdout);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (written > 0) {
+      done += static_cast<std::size_t>(written);
+    } else if (written < 0 && errno == EINTR) {
+      continue;
+    } else if (written < 0 && errno == EAGAIN) {
+      pollfd descriptor{STDOUT_FILENO, POLLOUT, 0};
+      if (poll(&descriptor, 1, kWriteWaitMilliseconds) <= 0) return;
+    } else {
+      return;  // the terminal is gone; the input side notices and ends the program
+    }
+  }
 }
 
 }  // namespace horalis

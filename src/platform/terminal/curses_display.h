@@ -1,22 +1,30 @@
-// Shows the text screen and its cursor on the curses terminal. It remembers what it drew
-// last and on each call draws only the cells that changed; a terminal smaller than the
-// screen gets a notice instead. Needs a running curses session.
+// Shows the text screen and its cursor on the terminal that curses has set up. It
+// remembers what it drew last and on each call writes only the cells that changed, in
+// bytes of its own (see FrameEncoder): curses would reset the colours after every frame
+// and rewrite unchanged cells between changed ones, which makes a typed character cost
+// some thirty bytes instead of a few. Curses keeps everything else: the terminal modes,
+// the keyboard, the cursor's visibility and the restoring at the end. A terminal smaller
+// than the screen gets a notice instead. Needs a running curses session whose own screen
+// has been refreshed once and is never touched again.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 #include "platform/terminal/colour_mapping.h"
+#include "platform/terminal/frame_encoder.h"
 #include "platform/text_screen.h"
 
 namespace horalis {
 
 class CursesDisplay {
  public:
-  // Sets up the colours and the cursor style the terminal offers.
+  // Reads what the terminal offers: colours, cursor style, size.
   CursesDisplay();
-  // Puts back the terminal's own cursor style.
+  // Leaves the terminal in its own colours with the cursor where curses expects it, and
+  // puts back the terminal's own cursor style.
   ~CursesDisplay();
   CursesDisplay(const CursesDisplay&) = delete;
   CursesDisplay& operator=(const CursesDisplay&) = delete;
@@ -27,27 +35,29 @@ class CursesDisplay {
   // False when the terminal is too small and shows the notice instead.
   bool Present(const TextScreen& screen, int column, int row, CursorShape shape);
 
-  // The terminal changed its size: the next Present draws everything anew.
+  // The terminal changed its size, or the program continues after a stop: the next
+  // Present draws everything anew.
   void Resized();
 
  private:
-  void DrawCell(int column, int row, std::uint8_t character, std::uint8_t attribute);
-  void ShowNotice(int columns, int rows);
+  void ShowNotice();
   void ShowCursor(bool visible);
+  void Emit(const std::string& bytes);
 
   ColourCapability capability_ = ColourCapability::kMonochrome;
-  std::array<wchar_t, 256> glyphs_{};
-  std::array<CellStyle, 256> styles_{};
-  const char* cursorStyle_ = nullptr;       // the terminal's Ss string, if it has one
-  const char* cursorStyleReset_ = nullptr;  // its Se string
-  bool cursorStyleDue_ = false;             // to be sent after the next refresh
-  bool cursorStyleChanged_ = false;         // sent at least once, so it has to be reset
+  FrameEncoder encoder_;
+  std::string cursorStyle_;          // the terminal's Ss string, if it has one
+  std::string cursorStyleReset_;     // its Se string
+  bool cursorStyleDue_ = false;      // to be sent after the next frame
+  bool cursorStyleChanged_ = false;  // sent at least once, so it has to be reset
 
+  int columns_ = 0;  // the terminal's size
+  int rows_ = 0;
   ScreenBytes shown_{};
   bool shownValid_ = false;  // shown_ is what the terminal has
+  int shownColumn_ = 0;      // where the cursor was left, when shown
+  int shownRow_ = 0;
   bool noticeShown_ = false;
-  int noticeColumns_ = 0;
-  int noticeRows_ = 0;
   int cursorVisible_ = -1;  // as last set: 0 hidden, 1 visible, -1 not set yet
 };
 

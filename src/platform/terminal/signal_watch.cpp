@@ -22,7 +22,7 @@ std::atomic<bool> gWatchExists{false};
 
 extern "C" void OnSignal(int signalNumber) {
   const int savedErrno = errno;
-  if (signalNumber == SIGWINCH) {
+  if (signalNumber == SIGWINCH || signalNumber == SIGCONT) {
     gResizePending = 1;
   } else if (gEndingSignal == 0) {
     gEndingSignal = signalNumber;

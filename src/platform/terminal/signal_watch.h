@@ -1,6 +1,8 @@
-// Catches the signals that end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and the
-// window size signal (SIGWINCH). The handlers only note the signal and write a byte into a
-// pipe, so that a wait in poll() wakes up; the program reacts at its next wait point.
+// Catches the signals that end the program (SIGINT, SIGTERM, SIGHUP, SIGQUIT), the window
+// size signal (SIGWINCH) and the continuing after a stop (SIGCONT: curses has redrawn its
+// own, empty screen by then, so ours has to be drawn anew, as after a resize). The
+// handlers only note the signal and write a byte into a pipe, so that a wait in poll()
+// wakes up; the program reacts at its next wait point.
 // Only one watch can exist at a time: the handlers are process-wide.
 #pragma once
 
@@ -25,11 +27,12 @@ class SignalWatch {
 
   // The first ending signal that arrived, 0 while none has.
   int EndingSignal() const;
-  // True once for each burst of window size changes.
+  // True once for each burst of window size changes (or continuings after a stop).
   bool TakeResize();
 
  private:
-  static constexpr std::array<int, 5> kSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
+  static constexpr std::array<int, 6> kSignals = {SIGINT,  SIGTERM,  SIGHUP,
+                                                  SIGQUIT, SIGWINCH, SIGCONT};
 
   int wakeRead_ = -1;
   int wakeWrite_ = -1;

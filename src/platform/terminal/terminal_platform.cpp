@@ -2,7 +2,6 @@
 
 #include <curses.h>
 #include <langinfo.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 
 #include "platform/program_interrupted.h"
 #include "platform/terminal/curses_display.h"
+#include "platform/terminal/delay_schedule.h"
 #include "platform/terminal/input_wait.h"
 #include "platform/terminal/key_decoding.h"
 #include "platform/terminal/local_clock.h"
@@ -86,6 +86,10 @@ class CursesScreen {
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);
     set_escdelay(kEscapeDelayMilliseconds);
+    // Curses clears the terminal once and flushes what it had; from here on the display
+    // draws in its own bytes and curses' own screen stays untouched, so that reading a
+    // key never makes curses draw.
+    refresh();
   }
   ~CursesScreen() {
     endwin();
@@ -147,6 +151,10 @@ class TerminalPlatform::Session {
 
   bool HasKey() const { return !keys_.empty(); }
 
+  Clock::time_point DelayDeadline(int milliseconds) {
+    return delays_.Next(Clock::now(), std::chrono::milliseconds(milliseconds));
+  }
+
   std::uint8_t TakeKey() {
     const std::uint8_t byte = keys_.front();
     keys_.pop_front();
@@ -169,13 +177,8 @@ class TerminalPlatform::Session {
     redrawPending_ = false;
   }
 
+  // Curses is not told: resizing its screen would make it redraw that screen over ours.
   void HandleResize() {
-    winsize size{};
-    if ((ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 ||
-         ioctl(STDIN_FILENO, TIOCGWINSZ, &size) == 0) &&
-        size.ws_row > 0 && size.ws_col > 0) {
-      resize_term(size.ws_row, size.ws_col);
-    }
     display_.Resized();
     redrawPending_ = true;
   }
@@ -210,6 +213,7 @@ class TerminalPlatform::Session {
   CursesScreen curses_;
   CursesDisplay display_;
   std::deque<std::uint8_t> keys_;
+  DelaySchedule delays_;
   bool tooSmall_ = false;
   bool redrawPending_ = false;
   int emptyReads_ = 0;
@@ -257,8 +261,10 @@ void TerminalPlatform::WaitForInput(int milliseconds) {
 
 void TerminalPlatform::Delay(int milliseconds) {
   Session& session = Active();
+  // The deadline comes first: the drawing that Prepare does is part of the delay.
+  const Clock::time_point deadline = session.DelayDeadline(milliseconds);
   session.Prepare();
-  session.WaitUntil(Clock::now() + std::chrono::milliseconds(milliseconds), false);
+  session.WaitUntil(deadline, false);
 }
 
 Date TerminalPlatform::Today() {

@@ -37,13 +37,16 @@ TEST(SignalWatchTest, FirstEndingSignalIsKept) {
 }
 
 TEST(SignalWatchTest, ResizeIsTakenOnceAndDoesNotEndTheProgram) {
-  SignalWatch watch;
-  std::raise(SIGWINCH);
-  std::raise(SIGWINCH);
-  EXPECT_TRUE(Readable(watch.WakeDescriptor()));
-  EXPECT_EQ(watch.EndingSignal(), 0);
-  EXPECT_TRUE(watch.TakeResize());
-  EXPECT_FALSE(watch.TakeResize());
+  // A resize, and a continuing after a stop (the screen has to be drawn in full again).
+  for (const int signalNumber : {SIGWINCH, SIGCONT}) {
+    SignalWatch watch;
+    std::raise(signalNumber);
+    std::raise(signalNumber);
+    EXPECT_TRUE(Readable(watch.WakeDescriptor())) << signalNumber;
+    EXPECT_EQ(watch.EndingSignal(), 0) << signalNumber;
+    EXPECT_TRUE(watch.TakeResize()) << signalNumber;
+    EXPECT_FALSE(watch.TakeResize()) << signalNumber;
+  }
 }
 
 TEST(SignalWatchTest, ManySignalsWithoutDrainingDoNotBlockTheHandler) {

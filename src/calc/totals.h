@@ -19,4 +19,8 @@ struct Totals {
   std::string dayNote;     // note of the day just evaluated, for the month lists
 };
 
+// Adds the period members of `part` (hours, overtime and the day counters; not the values
+// of the day just evaluated) into `sum`: a year as the sum of its months.
+void AddPeriod(Totals& sum, const Totals& part);
+
 }  // namespace horalis

@@ -36,9 +36,9 @@ void WriteMonthRow(RecordsState& state, int row, const ReportContext& context,
 }
 
 void WriteSums(RecordsState& state, int row, const YearSums& sums) {
-  WriteAt(state, 20, row, FormatFixed(sums.hours, 7, 3));
-  WriteAt(state, 30, row, FormatFixed(sums.overtime, 7, 3));
-  WriteAt(state, 39, row, FormatFixed(sums.vacation, 5, 2));
+  WriteAt(state, 20, row, FormatFixed(sums.totalHours, 7, 3));
+  WriteAt(state, 30, row, FormatFixed(sums.totalOvertime, 7, 3));
+  WriteAt(state, 39, row, FormatFixed(sums.vacationDays, 5, 2));
   WriteAt(state, 48, row, FormatInteger(sums.sickDays));
   WriteAt(state, 57, row, FormatInteger(sums.saturdays));
   WriteAt(state, 66, row, FormatInteger(sums.sundays));

@@ -49,11 +49,12 @@ void PrintSums(RecordsState& state, const YearSums& sums) {
   PrintLine(state, "");
   PrintLine(state, kRule);
   PrintLine(state, "");
-  Print(state,
-        Piece(1, 3, FormatFixed(sums.hours, 7, 3)) + Piece(2, 5, FormatFixed(sums.overtime, 7, 3)) +
-            Piece(3, 6, FormatFixed(sums.vacation, 5, 2)) +
-            Piece(4, 7, FormatInteger(sums.sickDays)) + Piece(5, 7, FormatInteger(sums.saturdays)) +
-            Piece(7, 1, FormatInteger(sums.sundays)));
+  Print(state, Piece(1, 3, FormatFixed(sums.totalHours, 7, 3)) +
+                   Piece(2, 5, FormatFixed(sums.totalOvertime, 7, 3)) +
+                   Piece(3, 6, FormatFixed(sums.vacationDays, 5, 2)) +
+                   Piece(4, 7, FormatInteger(sums.sickDays)) +
+                   Piece(5, 7, FormatInteger(sums.saturdays)) +
+                   Piece(7, 1, FormatInteger(sums.sundays)));
   for (int line = 0; line < 5; ++line)
     PrintLine(state, "");
   PrintLine(state, "\r\f");

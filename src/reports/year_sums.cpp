@@ -34,15 +34,6 @@ bool ReadMonth(RecordsState& state, ReportContext& context, std::string& monthMa
   return true;
 }
 
-void AddMonth(YearSums& sums, const Totals& totals) {
-  sums.hours += totals.totalHours;
-  sums.overtime += totals.totalOvertime;
-  sums.vacation += totals.vacationDays;
-  sums.sickDays += totals.sickDays;
-  sums.saturdays += totals.saturdays;
-  sums.sundays += totals.sundays;
-}
-
 // The month members start again from zero; working days and the day's overtime are not
 // shown per month and are left alone.
 void ClearMonth(Totals& totals) {
@@ -64,7 +55,7 @@ bool EvaluateYear(RecordsState& state, ReportContext& context, YearSums& sums,
     if (ReportFileExists(context.periodName)) {
       std::string monthMark;
       if (!ReadMonth(state, context, monthMark)) return false;
-      AddMonth(sums, context.totals);
+      AddPeriod(sums, context.totals);
       onMonth(monthMark);
     }
     ClearMonth(context.totals);

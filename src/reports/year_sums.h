@@ -5,20 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "calc/totals.h"
 #include "records/records_state.h"
 #include "reports/report_context.h"
 
 namespace horalis {
 
 // What the months of the year add up to; the totals of the context hold one month at a time.
-struct YearSums {
-  double hours = 0;
-  double overtime = 0;
-  double vacation = 0;
-  int sickDays = 0;
-  int saturdays = 0;
-  int sundays = 0;
-};
+using YearSums = Totals;
 
 // For each month with a file (periodName set to it): evaluates slots 1-31 into the
 // context's totals, adds them to `sums` and calls `onMonth` with the month's mark

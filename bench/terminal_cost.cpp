@@ -52,7 +52,8 @@ constexpr milliseconds kQuiet{250};
 // The longest any single step may take, the screen saver's minute aside.
 constexpr milliseconds kStepTimeout{10000};
 
-// Key sequences of xterm with the keypad in application mode, as curses sets it.
+// Key sequences of xterm (the cursor keys in their application form; the decoder reads
+// both forms).
 const std::string kEnter = "\r";
 const std::string kEsc = "\x1b";
 const std::string kDown = "\x1bOB";

@@ -1,84 +1,122 @@
-// Fuzz target: the key decoding of the terminal backend, DosKeyBytes.
+// Fuzz target: the key decoder of the terminal backend.
 //
-// Input: pieces of five bytes, each one read of the keyboard: the status (0 for OK, 1 for
-// KEY_CODE_YES, any other byte taken as a signed status code such as ERR), then the
-// character or key code, four bytes, lowest first. Whatever they are, a key gives at most
-// two bytes: one character byte that is not 0, or 0 followed by a scan code the program
-// knows. A character that gives a byte must be that byte's glyph, or the control code of
-// Enter or Backspace.
-#include <curses.h>
-
-#include <algorithm>
-#include <array>
+// Input: pieces, each one read of the keyboard: a byte with the milliseconds since the
+// read before, a byte with the length n, then n bytes. Whatever they are, the decoder gives
+// only what ReadKey may give: an extended key as 0 and a scan code the program knows (or
+// the one without meaning), a character as a byte other than 0, marked as a glyph only when
+// its byte is also a control code. Once nothing more comes, nothing is left waiting; input
+// without ESC and without bytes of 80h or more comes out byte for byte, as on the PC.
 #include <cstddef>
 #include <cstdint>
-#include <cwchar>
 #include <span>
+#include <string>
 #include <vector>
 
-#include "common/cp437.h"
 #include "fuzz_support.h"
 #include "platform/platform.h"
-#include "platform/terminal/key_decoding.h"
+#include "platform/terminal/key_decoder.h"
 
 namespace horalis::fuzzing {
 namespace {
 
-constexpr std::size_t kPieceBytes = 5;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kBackspace = 8;
+using Clock = KeyDecoder::Clock;
 
-constexpr std::array kScanCodes = {
-    scan::kF1,   scan::kF2,   scan::kF3,     scan::kF4,     scan::kF5,    scan::kF6,
-    scan::kF7,   scan::kF8,   scan::kF9,     scan::kF10,    scan::kF11,   scan::kF12,
-    scan::kHome, scan::kUp,   scan::kPgUp,   scan::kLeft,   scan::kRight, scan::kEnd,
-    scan::kDown, scan::kPgDn, scan::kInsert, scan::kDelete,
+constexpr std::uint8_t kScanCodes[] = {
+    scan::kF1,
+    scan::kF2,
+    scan::kF3,
+    scan::kF4,
+    scan::kF5,
+    scan::kF6,
+    scan::kF7,
+    scan::kF8,
+    scan::kF9,
+    scan::kF10,
+    scan::kF11,
+    scan::kF12,
+    scan::kHome,
+    scan::kUp,
+    scan::kPgUp,
+    scan::kLeft,
+    scan::kRight,
+    scan::kEnd,
+    scan::kDown,
+    scan::kPgDn,
+    scan::kInsert,
+    scan::kDelete,
+    scan::kWithoutMeaning,
 };
 
-int StatusOf(std::uint8_t byte) {
-  if (byte == 0) return OK;
-  if (byte == 1) return KEY_CODE_YES;
-  return static_cast<std::int8_t>(byte);
+bool IsKnownScanCode(std::uint8_t code) {
+  for (const std::uint8_t known : kScanCodes) {
+    if (known == code) return true;
+  }
+  return false;
 }
 
-void CheckCharacter(std::wint_t character, std::uint8_t byte) {
-  Require(byte != 0, "a character gave the byte that announces an extended key");
-  if (character == L'\r' || character == L'\n') {
-    Require(byte == kEnter, "a line end is not Enter");
-  } else if (character == 127 || character == kBackspace) {
-    Require(byte == kBackspace, "Delete or Backspace is not Backspace");
-  } else if (character < 0x80) {
-    Require(byte == character, "an ASCII character changed");
-  } else if (character == 0x03B2) {
-    Require(byte == 0xE1, "beta is not the sharp s byte");
-  } else {
-    Require(Cp437Glyph(byte) == character, "a character gave a byte of another glyph");
+// What the PC keyboard gives for a byte that is neither ESC nor part of a character.
+std::vector<std::uint8_t> PlainBytes(const std::string& input) {
+  std::vector<std::uint8_t> bytes;
+  for (const char c : input) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte == 0) {
+      bytes.push_back(0);
+      bytes.push_back(scan::kWithoutMeaning);
+    } else {
+      bytes.push_back(byte == 127 ? 8 : byte == 10 ? 13 : byte);
+    }
   }
+  return bytes;
 }
 
 void Run(std::span<const std::uint8_t> input) {
-  for (std::size_t at = 0; at + kPieceBytes <= input.size(); at += kPieceBytes) {
-    const int status = StatusOf(input[at]);
-    const std::wint_t value = static_cast<std::wint_t>(input[at + 1]) |
-                              static_cast<std::wint_t>(input[at + 2]) << 8 |
-                              static_cast<std::wint_t>(input[at + 3]) << 16 |
-                              static_cast<std::wint_t>(input[at + 4]) << 24;
-    const std::vector<std::uint8_t> bytes = DosKeyBytes(status, value);
-    Require(bytes.size() <= 2, "a key gave more than two bytes");
-    if (status != OK && status != KEY_CODE_YES) {
-      Require(bytes.empty(), "a failed read gave bytes");
-    } else if (bytes.size() == 2) {
-      Require(status == KEY_CODE_YES, "a character gave an extended key");
-      Require(bytes[0] == 0, "an extended key does not start with 0");
-      Require(std::find(kScanCodes.begin(), kScanCodes.end(), bytes[1]) != kScanCodes.end(),
-              "an extended key has an unknown scan code");
-    } else if (bytes.size() == 1) {
-      if (status == OK) {
-        CheckCharacter(value, bytes[0]);
-      } else {
-        Require(bytes[0] == kEnter || bytes[0] == kBackspace,
-                "a key code gave a byte other than Enter or Backspace");
-      }
+  KeyDecoder decoder;
+  Clock::time_point now{};
+  std::string fed;
+  std::vector<KeyByte> keys;
+  const auto take = [&] {
+    while (decoder.HasKey())
+      keys.push_back(decoder.TakeKey());
+  };
+  for (std::size_t at = 0; at + 2 <= input.size();) {
+    now += std::chrono::milliseconds(input[at]);
+    const std::size_t length = std::min<std::size_t>(input[at + 1], input.size() - at - 2);
+    const std::string bytes(reinterpret_cast<const char*>(input.data() + at + 2), length);
+    at += 2 + length;
+    decoder.Feed(bytes, now);
+    fed += bytes;
+    take();
+    if (const auto deadline = decoder.Deadline()) {
+      Require(*deadline > now, "a deadline that has passed was not decided");
+    }
+  }
+  for (int rounds = 0; const auto deadline = decoder.Deadline(); ++rounds) {
+    Require(rounds < 1000, "the decoder never stops waiting");
+    decoder.Expire(*deadline);
+  }
+  take();
+
+  Require(keys.size() <= 2 * fed.size(), "more keys than bytes");
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i].byte == 0) {
+      Require(!keys[i].glyph, "an extended key marked as a glyph");
+      Require(i + 1 < keys.size(), "an extended key without its scan code");
+      Require(IsKnownScanCode(keys[i + 1].byte), "an extended key with an unknown scan code");
+      Require(!keys[i + 1].glyph, "a scan code marked as a glyph");
+      ++i;
+    } else if (keys[i].glyph) {
+      Require(keys[i].byte < 0x20 || keys[i].byte == 127, "a glyph marked that is no control");
+    }
+  }
+  if (fed.find('\x1b') == std::string::npos) {
+    bool plain = true;
+    for (const char c : fed)
+      plain = plain && static_cast<std::uint8_t>(c) < 0x80;
+    if (plain) {
+      std::vector<std::uint8_t> bytes;
+      for (const KeyByte& key : keys)
+        bytes.push_back(key.byte);
+      Require(bytes == PlainBytes(fed), "a plain byte changed");
     }
   }
 }

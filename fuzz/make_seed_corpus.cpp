@@ -2,9 +2,7 @@
 // <folder>/<target>/<seed> for every target. The seeds are small hand-made cases built with
 // the program's own record layout: a parameter file of three default records and a short
 // one, last-times files, month files with saved days, notes, fillers, remarks, other
-// passwords and every status, and a few key reads.
-#include <curses.h>
-
+// passwords and every status, and a few reads of the keyboard.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -227,23 +225,21 @@ void ReportSeeds(const std::filesystem::path& folder) {
   Write(folder, "reports", "no_march", MonthMask(0xFFB) + OrdinaryMonth());
 }
 
-// One key read: the status byte (0 OK, 1 KEY_CODE_YES, else the signed status) and the
-// value, lowest byte first.
-Bytes KeyRead(std::uint8_t status, unsigned value) {
-  return Bytes{static_cast<char>(status), static_cast<char>(value & 0xFF),
-               static_cast<char>(value >> 8 & 0xFF), static_cast<char>(value >> 16 & 0xFF),
-               static_cast<char>(value >> 24 & 0xFF)};
+// One read of the keyboard: the milliseconds since the read before, the length, the bytes.
+Bytes KeyRead(std::uint8_t gap, const Bytes& bytes) {
+  return Bytes{static_cast<char>(gap), static_cast<char>(bytes.size())} + bytes;
 }
 
 void KeySeeds(const std::filesystem::path& folder) {
+  Write(folder, "key_decoding", "sequences",
+        KeyRead(0, "\x1bOP\x1b[15~\x1b[[A\x1b[1;2A\x1b[6;5~\x1bOp\x1bOM\x1b[Z") +
+            KeyRead(50, "\x1b") + KeyRead(50, "\x1bx\x1b\x1b[A"));
   Write(folder, "key_decoding", "characters",
-        KeyRead(0, 'a') + KeyRead(0, '\r') + KeyRead(0, '\n') + KeyRead(0, 127) + KeyRead(0, 0xE4) +
-            KeyRead(0, 0x03B2) + KeyRead(0, 0x2591) + KeyRead(0, 0x20AC));
-  Write(folder, "key_decoding", "key_codes",
-        KeyRead(1, static_cast<unsigned>(KEY_F(1))) + KeyRead(1, static_cast<unsigned>(KEY_F(12))) +
-            KeyRead(1, KEY_UP) + KeyRead(1, KEY_ENTER) + KeyRead(1, KEY_BACKSPACE) +
-            KeyRead(1, KEY_C3) + KeyRead(1, KEY_RESIZE));
-  Write(folder, "key_decoding", "failed_reads", KeyRead(0xFF, 0) + KeyRead(2, 'x'));
+        KeyRead(0, "a\r\n\x7f\b\t\x13") + KeyRead(10, "\xc3\xa4\xe2\x80\xa2\xe2\x99\xaa") +
+            KeyRead(10, "\xe2\x82\xac\xf0\x9f\x98\x80\xc0\xaf"));
+  Write(folder, "key_decoding", "split",
+        KeyRead(0, "\x1b[1") + KeyRead(20, "5~") + KeyRead(0, "\xe2\x99") + KeyRead(5, "\xaa") +
+            KeyRead(0, "\x1b[2") + KeyRead(200, "1~"));
 }
 
 }  // namespace

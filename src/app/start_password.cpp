@@ -6,6 +6,7 @@
 #include "entry/main_mask.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 namespace {
@@ -46,8 +47,12 @@ bool CreatePassword(Program& program) {
   do {
     SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
     const std::uint8_t key = NextKey(program);
-    if (key == kEsc) return false;
-    if (key == 0) {
+    if (program.platform.LastKeyIsGlyph()) {
+      console.WriteGlyph(key);
+      program.lastKey = kKeyHandled;
+    } else if (key == kEsc) {
+      return false;
+    } else if (key == 0) {
       const std::uint8_t scanCode = program.platform.ReadKey();
       if (scanCode == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
       if (scanCode == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
@@ -91,8 +96,8 @@ void CheckStartPassword(Program& program) {
   do {
     SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
     const std::uint8_t key = NextKey(program);
-    if (key == kEsc) return;
-    if (key == kEnter) break;
+    if (IsControlKey(program, key, kEsc)) return;
+    if (IsControlKey(program, key, kEnter)) break;
     ++keystrokes;
     console.Write('*');
     entry += static_cast<char>(key);

@@ -13,6 +13,7 @@
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 namespace {
@@ -203,8 +204,14 @@ void TypingLoop(RecordsState& state) {
       continue;
     }
     state.lastKey = UpCase(state.platform.ReadKey());
-    if (state.lastKey == kEsc) state.lastKey = kEnter;
-    if (state.lastKey != 0 && state.lastKey != kTab) console.Write(state.lastKey);
+    if (state.platform.LastKeyIsGlyph()) {
+      // Typed like any character; nothing is left to dispatch.
+      console.WriteGlyph(state.lastKey);
+      state.lastKey = kKeyHandled;
+    } else {
+      if (state.lastKey == kEsc) state.lastKey = kEnter;
+      if (state.lastKey != 0 && state.lastKey != kTab) console.Write(state.lastKey);
+    }
     if (console.WhereX() == width + 1) state.lastKey = kEnter;
     if (state.fieldNumber >= kFirstRemarkField) {
       if (state.lastKey == kBackspace) {
@@ -243,8 +250,12 @@ void LeaveStatusField(RecordsState& state) {
     do {
       SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrHighlight);
       state.lastKey = UpCase(state.platform.ReadKey());
-      if (state.lastKey == kEsc) return;
-      if (state.lastKey == 0) {
+      if (state.platform.LastKeyIsGlyph()) {
+        console.WriteGlyph(state.lastKey);
+        state.lastKey = kKeyHandled;
+      } else if (state.lastKey == kEsc) {
+        return;
+      } else if (state.lastKey == 0) {
         state.lastKey = state.platform.ReadKey();
         if (state.lastKey == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
         if (state.lastKey == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());

@@ -6,6 +6,7 @@
 #include "help/help_text.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 namespace {
@@ -84,7 +85,7 @@ void HelpWindow(ScreenState& state) {
   WritePage(console, top);
   for (;;) {
     state.lastKey = state.platform.ReadKey();
-    if (state.lastKey == kEsc) break;
+    if (IsControlKey(state, state.lastKey, kEsc)) break;
     if (state.lastKey != 0) continue;
     state.lastKey = state.platform.ReadKey();
     int step = 0;

@@ -76,8 +76,14 @@ void TypingLoop(SettingsState& state) {
   while (state.lastKey != 0 && state.lastKey != kEnter) {
     PaintField(state, kAttrHighlight);
     state.lastKey = UpCase(state.platform.ReadKey());
-    if (state.lastKey == kEsc) state.lastKey = kEnter;
-    if (state.lastKey != 0) console.Write(state.lastKey);
+    if (state.platform.LastKeyIsGlyph()) {
+      // Typed like any character; nothing is left to dispatch.
+      console.WriteGlyph(state.lastKey);
+      state.lastKey = kKeyHandled;
+    } else {
+      if (state.lastKey == kEsc) state.lastKey = kEnter;
+      if (state.lastKey != 0) console.Write(state.lastKey);
+    }
     if (console.WhereX() == width + 1) state.lastKey = kEnter;
     if (state.lastKey == kBackspace) {
       console.Write(' ');

@@ -56,6 +56,10 @@ inline constexpr std::uint8_t kF1 = 0x3B, kF2 = 0x3C, kF3 = 0x3D, kF4 = 0x3E, kF
                               kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kRight = 0x4D,
                               kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kInsert = 0x52,
                               kDelete = 0x53, kF11 = 0x85, kF12 = 0x86;
+// An extended key that no screen acts on: an Alt chord, a key with Ctrl or Alt, or any
+// sequence of the terminal that names no key of the PC keyboard. No handler compares it
+// with anything, also not as a character (it is not "J" or "N" in any case).
+inline constexpr std::uint8_t kWithoutMeaning = 0xFF;
 }  // namespace scan
 
 class Platform {
@@ -69,6 +73,12 @@ class Platform {
   // scan code on the next call.
   virtual bool KeyPressed() = 0;
   virtual std::uint8_t ReadKey() = 0;
+  // True when the key ReadKey gave last was typed (or pasted) as a glyph whose code page
+  // 437 byte is also a control code: "•" is 7, "◘" 8, "○" 9, "♪" 13, "←" 27. Such a key is
+  // a character like any other: it is written as its glyph and never acts as the bell,
+  // Backspace, Tab, Enter or Esc. The keys themselves (and Ctrl-G, Ctrl-H, ...) give the
+  // same bytes with this false.
+  bool LastKeyIsGlyph() const { return lastKeyIsGlyph_; }
   // Waits up to `milliseconds` for a key (or less); the pacing of polling loops.
   virtual void WaitForInput(int milliseconds) = 0;
 
@@ -98,8 +108,13 @@ class Platform {
   // The printer's name for an error report.
   virtual std::string PrinterName() const = 0;
 
+ protected:
+  // The backends say with every key they hand out whether it is such a glyph.
+  void SetLastKeyIsGlyph(bool glyph) { lastKeyIsGlyph_ = glyph; }
+
  private:
   TextScreen screen_;
+  bool lastKeyIsGlyph_ = false;
   int cursorColumn_ = 1;
   int cursorRow_ = 1;
   CursorShape cursorShape_;

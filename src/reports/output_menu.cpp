@@ -9,6 +9,7 @@
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 namespace {
@@ -65,8 +66,8 @@ int ChooseItem(RecordsState& state) {
     PaintBar(state, state.fieldNumber, kAttrHighlight);
     highlighted = state.fieldNumber;
     state.lastKey = state.platform.ReadKey();
-    if (state.lastKey == kEnter) return state.fieldNumber;
-    if (state.lastKey == kEsc) return 0;
+    if (IsControlKey(state, state.lastKey, kEnter)) return state.fieldNumber;
+    if (IsControlKey(state, state.lastKey, kEsc)) return 0;
     if (state.lastKey != 0) continue;
     state.lastKey = state.platform.ReadKey();
     if (state.lastKey == scan::kUp)

@@ -35,11 +35,13 @@ bool Ask(RecordsState& state, ReportContext& context, std::string_view question,
   do {
     SetAttributeRun(state, kFirstCell, kRow, cells, kAttrHighlight);
     state.lastKey = UpCase(state.platform.ReadKey());
-    if (state.lastKey == kEsc) {
+    if (state.platform.LastKeyIsGlyph()) {
+      console.WriteGlyph(state.lastKey);
+      state.lastKey = kKeyHandled;
+    } else if (state.lastKey == kEsc) {
       context.cancelled = true;
       return false;
-    }
-    if (state.lastKey == 0) {
+    } else if (state.lastKey == 0) {
       // The second code of an extended key is read; only Right and Left mean anything.
       const std::uint8_t scanCode = state.platform.ReadKey();
       if (scanCode == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());

@@ -6,6 +6,7 @@
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 
@@ -24,7 +25,7 @@ bool WaitForPrinter(ScreenState& state) {
       WriteAt(state, 20, 14, " <ESC>      Ende");
       WriteAt(state, 20, 15, "<Enter>     Drucker in Ordnung");
       state.lastKey = state.platform.ReadKey();
-      if (state.lastKey == kEsc) return false;
+      if (IsControlKey(state, state.lastKey, kEsc)) return false;
       // A function or cursor key counts once; its second code is taken with it.
       if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
     }

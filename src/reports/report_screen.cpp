@@ -2,6 +2,7 @@
 
 #include "records/month_file.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 
@@ -38,7 +39,7 @@ bool EscPressed(ScreenState& state) {
     state.answerKey = state.platform.ReadKey();
     return false;
   }
-  return state.answerKey == kEsc;
+  return IsControlKey(state, state.answerKey, kEsc);
 }
 
 bool ReportFileExists(std::string_view name) {

@@ -100,6 +100,11 @@ void Console::PutGlyph(std::uint8_t character) {
   }
 }
 
+void Console::WriteGlyph(std::uint8_t character) {
+  PutGlyph(character);
+  PlaceCursor();
+}
+
 void Console::Write(std::string_view text) {
   for (const char c : text)
     PutGlyph(static_cast<std::uint8_t>(c));

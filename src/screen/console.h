@@ -30,6 +30,8 @@ class Console {
   // the window's first column; every other code is shown as its glyph. Past the last
   // column the cursor goes to the next row; below the last row the window scrolls up.
   void Write(std::uint8_t character);
+  // Writes one byte as its glyph, a control code too (a typed "♪" is 13), and advances.
+  void WriteGlyph(std::uint8_t character);
   // Writes a text: every byte as its glyph, control codes included, so that what a file
   // holds can never move the cursor or ring the bell.
   void Write(std::string_view text);

@@ -41,6 +41,8 @@ void IdleScreenSaver(ScreenState& state) {
   }
   state.lastKey = state.platform.ReadKey();
   if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
+  // The key only ends the saver; a glyph such as "♪" must not count as Enter afterwards.
+  if (state.platform.LastKeyIsGlyph()) state.lastKey = kKeyHandled;
   saved.RestoreTo(screen);
   SetCursorVisible(state, true);
   state.idleSeconds = 0;

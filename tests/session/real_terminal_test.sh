@@ -3,6 +3,8 @@
 # in an empty directory. Each step waits for screen content with a deadline.
 #
 #   real_terminal_test.sh <path of the horalis binary> <case> [<binary printing to a file>]
+#
+# The program runs with TERM=screen-256color, or with the TERM given in HORALIS_TEST_TERM.
 set -euo pipefail
 
 binary=$1
@@ -10,6 +12,9 @@ case_name=$2
 file_printer_binary=${3:-}
 work=$(mktemp -d)
 socket="horalis-test-$$"
+term=${HORALIS_TEST_TERM:-screen-256color}
+# Shell commands run before the program (to leave the terminal in some mode).
+before_start=""
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
@@ -47,9 +52,9 @@ expect_absent() {
 # A later start replaces the pane's program, so that the one tmux server serves throughout.
 start() {
   # After the program the shell reports its exit code and whether the terminal is back in
-  # canonical mode with echo ("TTY=icanon echo").
-  local command="clear; env TERM=screen-256color '$binary'; echo \"EXIT=\$?\";"
-  command+=" echo TTY=\$(stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo)' | tr '\\n' ' ');"
+  # canonical mode with echo and flow control ("TTY=ixon icanon iexten echo").
+  local command="clear; $before_start env TERM=$term '$binary'; echo \"EXIT=\$?\";"
+  command+=" echo TTY=\$(stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|ixon|iexten)' | tr '\\n' ' ');"
   command+=" exec cat"
   if tm has-session -t horalis 2>/dev/null; then
     tm respawn-pane -k -t horalis -c "$work" "$command"
@@ -66,21 +71,61 @@ program_pid() { pgrep -f -n "^$binary\$" || true; }
 # After the program: the shell line is there, the terminal has left the alternate screen and
 # shows the cursor again.
 expect_terminal_restored() {
-  wait_for "TTY=icanon echo"
+  wait_for "TTY=ixon icanon iexten echo"
   [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 0 ] ||
     fail "the terminal was left on the alternate screen"
   [ "$(tm display-message -p -t horalis '#{cursor_flag}')" = 1 ] ||
     fail "the cursor was left hidden"
 }
 
+# The first start; the password is typed with the keys given (the digits by default).
 first_start() {
   start
   wait_for "Bitte erstellen Sie Ihr Passwort        :    80736"
   keys Enter
   wait_for "Passwort    :"
   wait_for "5 Tastendrücke erforderlich !"
-  keys 8 0 7 3 6
+  if [ $# -gt 0 ]; then keys "$@"; else keys 8 0 7 3 6; fi
   wait_for "KOMMTZEIT   :  07:00"
+}
+
+# From the month field, where the mask starts, down to the first remark line.
+to_remark_line() {
+  keys Down Down Down Down Down
+  wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
+}
+
+# A whole day typed on the numeric keypad: month, year, both times, status, a remark of
+# the keypad's signs, keypad Enter to the next line; then a period prompt.
+type_on_keypad() {
+  first_start KP8 KP0 KP7 KP3 KP6
+  keys KP0 KP4
+  wait_for "MONAT       :  04"
+  keys KP1 KP9 KP9 KP5
+  wait_for "JAHR        :  1995"
+  keys KP0 KP7 KP4 KP5
+  wait_for "KOMMTZEIT   :  07:45"
+  keys KP1 KP6 KP3 KP0
+  wait_for "GEHTZEIT    :  16:30"
+  keys KP1
+  wait_for "STATUS      :  1"
+  keys KP+ KP- KP* KP/ KP.
+  wait_for "BEMERKUNG   :  +-*/."
+  keys KPEnter
+  wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
+  [ "$(tm display-message -p -t horalis '#{cursor_y}')" = 16 ] || fail "keypad Enter did not move on"
+  keys F5
+  wait_for "BILDSCHIRMAUSGABE  :"
+  keys KPEnter
+  wait_for "Welcher Monat soll ausgegeben werden    :    "
+  keys KP0 KP2
+  wait_for "Welcher Monat soll ausgegeben werden    :    02."
+  keys Escape
+  wait_for "BEMERKUNG   :  +-*/."
+  keys F10
+  wait_for "Sichern ?  J/N"
+  keys n
+  wait_for "EXIT=0"
 }
 
 case "$case_name" in
@@ -252,6 +297,101 @@ case "$case_name" in
     wait_for "F10ENDE"
     keys F10 n
     wait_for "EXIT=0"
+    ;;
+  keypad)
+    type_on_keypad
+    ;;
+  keypad-application)
+    # A terminal that another program left with its keypad in application mode sends
+    # ESC O p ... for the keypad; those are digits too.
+    before_start="printf '\\033=';"
+    type_on_keypad
+    ;;
+  alt-chords)
+    first_start
+    to_remark_line
+    keys -l abc
+    wait_for "BEMERKUNG   :  ABC"
+    # An Alt chord has no effect but to put the cursor back on the field's first cell.
+    keys M-x
+    keys z
+    wait_for "BEMERKUNG   :  ZBC"
+    screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" ||
+      fail "Alt-x left the remark line"
+    expect_absent "XZ"
+    keys F3
+    wait_for "Dieses Programm dient der Stunden-Erfassung,"
+    keys M-v
+    keys PageDown
+    wait_for "Tastenbeschreibungen :"
+    keys Escape
+    wait_for "BEMERKUNG   :  ZBC"
+    expect_absent "Tastenbeschreibungen"
+    keys F10 n
+    wait_for "EXIT=0"
+    # At the password question Alt-7 is one more extended key: it counts twice.
+    start
+    wait_for "Passwort    :"
+    keys M-7
+    wait_for "Passwort    :    **"
+    keys 8 0 7
+    wait_for "PASSWORTSCHUTZ AKTIV !"
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    ;;
+  flow-control)
+    first_start
+    to_remark_line
+    # Ctrl-S and Ctrl-Q are characters: nothing freezes, every key is seen at once.
+    keys C-s
+    keys -l ab
+    wait_for "BEMERKUNG   :  ‼AB"
+    keys C-q C-v C-o
+    wait_for "BEMERKUNG   :  ‼AB◄▬☼"
+    keys F10
+    wait_for "Sichern ?  J/N"
+    keys n
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    ;;
+  pasted-glyphs)
+    first_start
+    to_remark_line
+    # Glyphs that share their byte with a control code are typed; € has no byte.
+    tm set-buffer -b glyphs "x•♪ä€◘○←y"
+    tm paste-buffer -b glyphs -t horalis
+    wait_for "BEMERKUNG   :  X•♪ä◘○←Y"  # only a-z are upper-cased
+    screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" ||
+      fail "a pasted glyph left the remark line"
+    keys F10 n
+    wait_for "EXIT=0"
+    ;;
+  suspend)
+    # In a shell with job control, as users start it: Ctrl-Z stops the program, fg brings
+    # it back with the mask redrawn and nothing typed lost.
+    first_start
+    keys F10 n
+    wait_for "EXIT=0"
+    tm respawn-pane -k -t horalis -c "$work" "env PS1='READY> ' bash --norc --noprofile -i"
+    wait_for "READY>"
+    keys -l "clear; env TERM=$term '$binary'"
+    keys Enter
+    wait_for "Passwort    :"
+    keys 8 0 7 3 6
+    wait_for "KOMMTZEIT   :  07:00"
+    to_remark_line
+    keys -l abc
+    wait_for "BEMERKUNG   :  ABC"
+    keys C-z
+    wait_for "Stopped"
+    keys -l fg
+    keys Enter
+    wait_for "BEMERKUNG   :  ABC"
+    wait_for "F10ENDE"
+    keys -l d
+    wait_for "BEMERKUNG   :  ABCD"
+    keys F10 n
+    wait_for "READY>"
     ;;
   *)
     echo "unknown case $case_name" >&2

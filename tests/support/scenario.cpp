@@ -66,6 +66,8 @@ std::vector<std::uint8_t> KeyBytes(Key key) {
       return extended(scan::kInsert);
     case Key::kDelete:
       return extended(scan::kDelete);
+    case Key::kWithoutMeaning:
+      return extended(scan::kWithoutMeaning);
   }
   throw std::logic_error("unknown key");
 }
@@ -73,8 +75,13 @@ std::vector<std::uint8_t> KeyBytes(Key key) {
 Scenario::Scenario(Date date, TimeOfDay time) : platform_(date, time), program_(platform_) {}
 
 Scenario& Scenario::Type(std::string_view utf8) {
-  for (const char byte : Utf8ToCp437(utf8))
-    platform_.AddKey(static_cast<std::uint8_t>(byte));
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t codePoint = cp437_detail::DecodeUtf8(utf8, pos);
+    const std::optional<std::uint8_t> byte = Cp437FromCodePoint(codePoint);
+    if (!byte) continue;  // the terminal drops what code page 437 lacks
+    // A glyph such as "•" or "♪" comes as its byte, marked as typed; "\r" is the Enter key.
+    platform_.AddKey(*byte, codePoint >= 0x80 && (*byte < 0x20 || *byte == 0x7F));
+  }
   return *this;
 }
 

@@ -44,6 +44,7 @@ enum class Key {
   kEnd,
   kInsert,
   kDelete,
+  kWithoutMeaning,  // an Alt chord, Shift-Tab, Ctrl-Left: an extended key no screen acts on
 };
 
 // The bytes the keyboard gives for a named key (0 and the scan code for extended keys).
@@ -54,7 +55,9 @@ class Scenario {
   explicit Scenario(Date date, TimeOfDay time = {9, 0, 0, 0});
 
   // Script steps.
-  Scenario& Type(std::string_view utf8);  // each character as its code page 437 key
+  // Each character as its code page 437 key, as the terminal gives it: "•" (7) and "♪"
+  // (13) as typed glyphs, "\r" as Enter; characters without a byte (€) are dropped.
+  Scenario& Type(std::string_view utf8);
   Scenario& Press(Key key);
   Scenario& Idle(double seconds);
   // The next key comes after the program has polled the keyboard this many times without

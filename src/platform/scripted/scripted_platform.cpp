@@ -18,8 +18,8 @@ ScriptedPlatform::ScriptedPlatform(Date date, TimeOfDay time)
       startMilliseconds_(((time.hours * 60L + time.minutes) * 60 + time.seconds) * 1000 +
                          time.hundredths * 10L) {}
 
-void ScriptedPlatform::AddKey(std::uint8_t byte) {
-  steps_.emplace_back(byte);
+void ScriptedPlatform::AddKey(std::uint8_t byte, bool glyph) {
+  steps_.emplace_back(Key{byte, glyph});
 }
 
 void ScriptedPlatform::AddIdle(long milliseconds) {
@@ -37,7 +37,7 @@ void ScriptedPlatform::AddAction(std::function<void()> action) {
 bool ScriptedPlatform::KeyIsNext() {
   while (!steps_.empty()) {
     Step& step = steps_.front();
-    if (std::holds_alternative<std::uint8_t>(step)) return true;
+    if (std::holds_alternative<Key>(step)) return true;
     if (auto* action = std::get_if<std::function<void()>>(&step)) {
       auto run = std::move(*action);
       steps_.pop_front();
@@ -81,10 +81,11 @@ std::uint8_t ScriptedPlatform::ReadKey() {
     // Waiting for the key: the clock runs to the end of the idle step.
     Advance(std::get<Idle>(steps_.front()).until - elapsed_);
   }
-  const auto key = std::get<std::uint8_t>(steps_.front());
+  const Key key = std::get<Key>(steps_.front());
   steps_.pop_front();
   idlePolls_ = 0;
-  return key;
+  SetLastKeyIsGlyph(key.glyph);
+  return key.byte;
 }
 
 void ScriptedPlatform::WaitForInput(int milliseconds) {

@@ -33,8 +33,9 @@ class ScriptedPlatform final : public Platform {
   // The virtual clock starts at this date and time.
   ScriptedPlatform(Date date, TimeOfDay time);
 
-  // Script steps, played in order.
-  void AddKey(std::uint8_t byte);
+  // Script steps, played in order. `glyph`: the byte comes from a typed glyph whose byte is
+  // also a control code (see LastKeyIsGlyph).
+  void AddKey(std::uint8_t byte, bool glyph = false);
   void AddIdle(long milliseconds);               // no key until this much virtual time has passed
   void AddAction(std::function<void()> action);  // runs when the program next waits
   // No key for this many polls of KeyPressed: the next key comes while the program is busy
@@ -75,7 +76,11 @@ class ScriptedPlatform final : public Platform {
   struct BusyPolls {
     int left;
   };
-  using Step = std::variant<std::uint8_t, Idle, std::function<void()>, BusyPolls>;
+  struct Key {
+    std::uint8_t byte;
+    bool glyph;
+  };
+  using Step = std::variant<Key, Idle, std::function<void()>, BusyPolls>;
 
   // Runs actions and finished idle steps at the front; true when a key is next.
   bool KeyIsNext();

@@ -2,9 +2,11 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <clocale>
@@ -20,9 +22,11 @@
 #include "platform/terminal/curses_display.h"
 #include "platform/terminal/delay_schedule.h"
 #include "platform/terminal/input_wait.h"
-#include "platform/terminal/key_decoding.h"
+#include "platform/terminal/key_decoder.h"
+#include "platform/terminal/keyboard_modes.h"
 #include "platform/terminal/local_clock.h"
 #include "platform/terminal/signal_watch.h"
+#include "platform/terminal/terminfo_keys.h"
 
 namespace horalis {
 
@@ -30,13 +34,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kEscapeDelayMilliseconds = 25;
-// Reads in a row that find the input readable and get nothing from it: the terminal is
-// gone even where the input cannot count its bytes. Garbage bytes that curses swallows
-// can cause a few such reads, never this many.
-constexpr int kEmptyReadLimit = 16;
-// Bounds one round of reading, so that a flood of input cannot hold a wait point forever.
-constexpr int kReadsPerRound = 256;
+// Bytes taken from the keyboard in one round; a flood of input cannot hold a wait point.
+constexpr std::size_t kReadBytes = 4096;
 
 const char* const kTerminalGone = "Das Terminal ist nicht mehr erreichbar.";
 
@@ -65,8 +64,13 @@ std::string SignalName(int signalNumber) {
   }
 }
 
-// Curses on the terminal of standard input and output, set up for reading single keys
-// without echo. Reads never block: the waiting is done in poll().
+// Curses on the terminal of standard input and output. It sets the terminal up, knows its
+// description and gives it back at the end; the keys are read and decoded by our own
+// decoder, which knows more sequences than curses and never takes an unknown one for Esc
+// and text. The keypad is left in numeric mode (curses would switch it to application
+// mode for its own decoding): there it follows NumLock as on the PC, digits with NumLock
+// on and cursor keys without. The decoder reads the application mode as well, for a
+// terminal that is left in it.
 class CursesScreen {
  public:
   CursesScreen() : screen_(newterm(nullptr, stdout, stdin)) {
@@ -83,9 +87,7 @@ class CursesScreen {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
-    nodelay(stdscr, TRUE);
-    set_escdelay(kEscapeDelayMilliseconds);
+    SetKeyboardModes();
     // Curses clears the terminal once and flushes what it had; from here on the display
     // draws in its own bytes and curses' own screen stays untouched, so that reading a
     // key never makes curses draw.
@@ -99,6 +101,15 @@ class CursesScreen {
   CursesScreen& operator=(const CursesScreen&) = delete;
 
  private:
+  // Curses keeps these modes as the program's own, so that it sets them again after a stop.
+  static void SetKeyboardModes() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
+    modes = KeyboardModes(modes);
+    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    def_prog_mode();
+  }
+
   [[noreturn]] static void ThrowUnusable() {
     const char* type = std::getenv("TERM");
     throw std::runtime_error(std::string("Das Terminal \"") + (type ? type : "") +
@@ -124,18 +135,25 @@ class TerminalPlatform::Session {
     ThrowIfEnding();
     if (signals_.TakeResize()) HandleResize();
     Present();
-    TakeInput(false);
+    TakeDecidedKeys();
   }
 
-  // Waits once, up to the timeout, and takes what arrived.
+  // Waits once, up to the timeout (-1: no limit), and takes what arrived. A key that the
+  // decoder still has to decide (a lone ESC) shortens the wait to its deadline.
   void WaitRound(int timeoutMilliseconds) {
     if (redrawPending_) Present();
+    if (const auto deadline = decoder_.Deadline()) {
+      const int untilDecided = MillisecondsUntil(*deadline);
+      if (timeoutMilliseconds < 0 || untilDecided < timeoutMilliseconds)
+        timeoutMilliseconds = untilDecided;
+    }
     const Readiness readiness =
         WaitForReadable(STDIN_FILENO, signals_.WakeDescriptor(), timeoutMilliseconds);
     if (readiness.wakeup) signals_.DrainWakeups();
     ThrowIfEnding();
     if (readiness.hangup) throw ProgramInterrupted(kTerminalGone, 1);
-    if (readiness.input) TakeInput(true);
+    if (readiness.input) TakeInput();
+    TakeDecidedKeys();
     if (signals_.TakeResize()) HandleResize();
     if (redrawPending_) Present();
   }
@@ -144,8 +162,7 @@ class TerminalPlatform::Session {
   // least one round, so that even a wait of zero notices signals and a lost terminal.
   void WaitUntil(Clock::time_point deadline, bool untilKey) {
     do {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-      WaitRound(static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX)));
+      WaitRound(MillisecondsUntil(deadline));
     } while (!(untilKey && !keys_.empty()) && Clock::now() < deadline);
   }
 
@@ -155,13 +172,18 @@ class TerminalPlatform::Session {
     return delays_.Next(Clock::now(), std::chrono::milliseconds(milliseconds));
   }
 
-  std::uint8_t TakeKey() {
-    const std::uint8_t byte = keys_.front();
+  KeyByte TakeKey() {
+    const KeyByte key = keys_.front();
     keys_.pop_front();
-    return byte;
+    return key;
   }
 
  private:
+  static int MillisecondsUntil(Clock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX));
+  }
+
   void ThrowIfEnding() const {
     const int signalNumber = signals_.EndingSignal();
     if (signalNumber != 0) {
@@ -183,28 +205,22 @@ class TerminalPlatform::Session {
     redrawPending_ = true;
   }
 
-  // Reads what curses has. `afterWake`: poll found the input readable, so getting nothing
-  // at all counts towards a lost terminal.
-  void TakeInput(bool afterWake) {
-    int results = 0;
-    for (; results < kReadsPerRound; ++results) {
-      std::wint_t value = 0;
-      const int status = wget_wch(stdscr, &value);
-      if (status == ERR) break;
-      if (status == KEY_CODE_YES && value == static_cast<std::wint_t>(KEY_RESIZE)) {
-        HandleResize();
-        continue;
-      }
-      // While the notice is shown the user cannot see what a key would do.
-      if (tooSmall_) continue;
-      for (const std::uint8_t byte : DosKeyBytes(status, value))
-        keys_.push_back(byte);
-    }
-    if (!afterWake) return;
-    if (results > 0) {
-      emptyReads_ = 0;
-    } else if (++emptyReads_ >= kEmptyReadLimit) {
+  // Reads what the keyboard has sent; poll found it readable.
+  void TakeInput() {
+    char buffer[kReadBytes];
+    const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count == 0 || (count < 0 && errno != EINTR && errno != EAGAIN))
       throw ProgramInterrupted(kTerminalGone, 1);
+    if (count > 0) decoder_.Feed({buffer, static_cast<std::size_t>(count)}, Clock::now());
+  }
+
+  // Moves the keys the decoder has decided (a lone ESC once its time is up) to the queue.
+  void TakeDecidedKeys() {
+    decoder_.Expire(Clock::now());
+    while (decoder_.HasKey()) {
+      const KeyByte key = decoder_.TakeKey();
+      // While the notice is shown the user cannot see what a key would do.
+      if (!tooSmall_) keys_.push_back(key);
     }
   }
 
@@ -212,11 +228,11 @@ class TerminalPlatform::Session {
   SignalWatch signals_;  // before curses, which then leaves these signals to it
   CursesScreen curses_;
   CursesDisplay display_;
-  std::deque<std::uint8_t> keys_;
+  KeyDecoder decoder_{TerminfoKeySequences(), LocaleCharacterSet()};
+  std::deque<KeyByte> keys_;
   DelaySchedule delays_;
   bool tooSmall_ = false;
   bool redrawPending_ = false;
-  int emptyReads_ = 0;
 };
 
 TerminalPlatform::TerminalPlatform(std::string printerPath) : printer_(std::move(printerPath)) {
@@ -249,7 +265,9 @@ std::uint8_t TerminalPlatform::ReadKey() {
   session.Prepare();
   while (!session.HasKey())
     session.WaitRound(-1);
-  return session.TakeKey();
+  const KeyByte key = session.TakeKey();
+  SetLastKeyIsGlyph(key.glyph);
+  return key.byte;
 }
 
 void TerminalPlatform::WaitForInput(int milliseconds) {

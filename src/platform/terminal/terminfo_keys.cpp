@@ -1,0 +1,76 @@
+#include "platform/terminal/terminfo_keys.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+
+#include <cstdint>
+#include <cstring>
+#include <cwchar>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace horalis {
+
+namespace {
+
+struct NamedKey {
+  const char* capability;
+  PcKey key;
+};
+
+// The keypad's own capabilities (ka1 ... kc3) are left out on purpose: descriptions give
+// the same DEC keypad bytes different names (vt100 calls ESC O q the upper left key, xterm
+// calls it the lower left one), so the keypad is known by its bytes alone.
+constexpr NamedKey kNamedKeys[] = {
+    {"kf1", {true, scan::kF1}},
+    {"kf2", {true, scan::kF2}},
+    {"kf3", {true, scan::kF3}},
+    {"kf4", {true, scan::kF4}},
+    {"kf5", {true, scan::kF5}},
+    {"kf6", {true, scan::kF6}},
+    {"kf7", {true, scan::kF7}},
+    {"kf8", {true, scan::kF8}},
+    {"kf9", {true, scan::kF9}},
+    {"kf10", {true, scan::kF10}},
+    {"kf11", {true, scan::kF11}},
+    {"kf12", {true, scan::kF12}},
+    {"kcuu1", {true, scan::kUp}},
+    {"kcud1", {true, scan::kDown}},
+    {"kcub1", {true, scan::kLeft}},
+    {"kcuf1", {true, scan::kRight}},
+    {"khome", {true, scan::kHome}},
+    {"kend", {true, scan::kEnd}},
+    {"kpp", {true, scan::kPgUp}},
+    {"knp", {true, scan::kPgDn}},
+    {"kich1", {true, scan::kInsert}},
+    {"kdch1", {true, scan::kDelete}},
+    {"kent", {false, 13}},
+};
+
+}  // namespace
+
+std::vector<KeySequence> TerminfoKeySequences() {
+  std::vector<KeySequence> sequences;
+  for (const NamedKey& named : kNamedKeys) {
+    const char* value = tigetstr(named.capability);
+    if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) continue;
+    sequences.push_back({value, named.key});
+  }
+  return sequences;
+}
+
+CharacterSet LocaleCharacterSet() {
+  CharacterSet characters;
+  characters.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (characters.utf8) return characters;
+  for (int byte = 0x80; byte <= 0xFF; ++byte) {
+    const std::wint_t wide = btowc(byte);
+    characters.upperHalf[static_cast<std::size_t>(byte - 0x80)] =
+        wide == WEOF ? 0 : static_cast<char32_t>(wide);
+  }
+  return characters;
+}
+
+}  // namespace horalis

@@ -1,0 +1,17 @@
+// What the terminal's description (terminfo, through curses) says about its keyboard: the
+// sequences of its function and cursor keys and its character set. Needs curses to have
+// been set up on the terminal.
+#pragma once
+
+#include <vector>
+
+#include "platform/terminal/key_decoder.h"
+
+namespace horalis {
+
+std::vector<KeySequence> TerminfoKeySequences();
+
+// The character set of the locale, in which the terminal sends its characters.
+CharacterSet LocaleCharacterSet();
+
+}  // namespace horalis

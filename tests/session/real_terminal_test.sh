@@ -312,13 +312,15 @@ case "$case_name" in
     to_remark_line
     keys -l abc
     wait_for "BEMERKUNG   :  ABC"
-    # An Alt chord has no effect but to put the cursor back on the field's first cell.
-    keys M-x
+    # An Alt chord, Ctrl-Left, Shift-Tab and Ctrl-F5 have no effect but to put the cursor
+    # back on the field's first cell; none of them is Esc, and none types text.
+    keys C-Left BTab C-F5 M-x
     keys z
     wait_for "BEMERKUNG   :  ZBC"
     screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" ||
       fail "Alt-x left the remark line"
     expect_absent "XZ"
+    expect_absent "~"
     keys F3
     wait_for "Dieses Programm dient der Stunden-Erfassung,"
     keys M-v

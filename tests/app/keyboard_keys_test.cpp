@@ -23,6 +23,11 @@ Scenario& InLastRemarkLine(Scenario& s) {
   return s.StartInMask().Press(Key::kUp).Press(Key::kUp);
 }
 
+// The mask, with the cursor on the status field (from the month field, four fields down).
+Scenario& InStatusField(Scenario& s) {
+  return s.StartInMask().Press(Key::kDown).Press(Key::kDown).Press(Key::kDown).Press(Key::kDown);
+}
+
 TEST(KeyboardKeys, GlyphsAreTypedIntoARemarkLine) {
   Scenario s{kDate};
   InLastRemarkLine(s).Type("ab•♪◘○←c");
@@ -60,9 +65,7 @@ TEST(KeyboardKeys, AnExtendedKeyWithoutMeaningActsAsF8) {
 
 TEST(KeyboardKeys, AGlyphInTheStatusFieldIsAnInvalidStatus) {
   Scenario s{kDate};
-  // From the month field down to the status field: year, arrival and leave are left alone.
-  s.StartInMask().Press(Key::kDown).Press(Key::kDown).Press(Key::kDown).Press(Key::kDown);
-  s.Type("♪");
+  InStatusField(s).Type("♪");
   s.Run();
   SCOPED_TRACE(s.Dump());
   EXPECT_EQ(s.Text(12, 21, 21), "♪");
@@ -71,8 +74,7 @@ TEST(KeyboardKeys, AGlyphInTheStatusFieldIsAnInvalidStatus) {
 
 TEST(KeyboardKeys, GlyphsInTheOvertimeEntry) {
   Scenario s{kDate};
-  s.StartInMask().Press(Key::kDown).Press(Key::kDown).Press(Key::kDown).Press(Key::kDown);
-  s.Type("8").Type("0←").Press(Key::kEnter);
+  InStatusField(s).Type("8").Type("0←").Press(Key::kEnter);
   s.Run();
   SCOPED_TRACE(s.Dump());
   EXPECT_EQ(s.Text(13, 21, 25), "0←0:0");

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/cp437.h"
+#include "entry/look_up_guard.h"
 #include "entry/main_mask.h"
 #include "help/help_window.h"
 #include "params/parameter_screen.h"
@@ -66,12 +67,15 @@ void ShowMessage(RecordsState& state) {
 }
 
 // After a save or a note: the message line is emptied, and shows why when it was rejected.
+// What was saved is what the mask now holds: nothing typed is left to protect.
 void ShowOutcome(RecordsState& state) {
   WholeScreen(state.console);
   WriteAt(state.console, 6, kMessageRow, std::string(50, ' '));
   if (state.editState == kEditSaveRejected) {
     ShowMessage(state);
     state.editState = kEditNormal;
+  } else {
+    RememberMask(state);
   }
 }
 
@@ -107,9 +111,12 @@ void AfterVerticalMove(RecordsState& state) {
     state.console.Window(29, 4, 78, 15);
     state.console.ClearWindow();
   }
-  if (state.fieldNumber <= 4) {
+  // Onto a date field: the stored day is looked up, unless that would throw away what was
+  // typed for this very date; the screen then stays as it is.
+  if (state.fieldNumber <= 4 && !LookUpWouldDiscardTyping(state)) {
     LookUpDay(state);
     ShowMessage(state);
+    RememberMask(state);
   }
   ShowFieldHelp(state);
 }
@@ -137,6 +144,7 @@ bool Dispatch(RecordsState& state) {
       WholeScreen(state.console);
       state.console.ClearWindow();
       DrawMainMask(state);
+      RememberMask(state);
       state.fieldNumber = 1;
       ShowFieldHelp(state);
       break;
@@ -245,7 +253,12 @@ void LeaveStatusField(RecordsState& state) {
     WriteAt(console, 21, 10, "00:00");
     WriteAt(console, 21, 9, "00:00");
     SetAttributeRun(state, 21, 12, 1, kAttrNormal);
-    WriteAt(console, kOvertimeColumn, kOvertimeRow, "000:0");
+    // The entry starts from the overtime the mask shows (a looked-up day's), "000:0" when
+    // it shows none.
+    if (ReadScreenText(state, kOvertimeRow, kOvertimeColumn, kOvertimeColumn + 4) ==
+        std::string(5, ' ')) {
+      WriteAt(console, kOvertimeColumn, kOvertimeRow, "000:0");
+    }
     console.GoTo(kOvertimeColumn, kOvertimeRow);
     do {
       SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrHighlight);
@@ -277,6 +290,7 @@ void LeaveStatusField(RecordsState& state) {
 }
 
 void EditMainMask(RecordsState& state) {
+  state.lookedUpMask.reset();
   state.idleSeconds = 0;
   state.lastSecond = 0;
   SetCursorVisible(state, true);

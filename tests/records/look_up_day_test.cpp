@@ -156,16 +156,20 @@ TEST(LookUpDay, WhatTheLookUpShows) {
     s.WriteFile("1995.13", "");
     s.WriteFile("1995.00", "");
     s.StartInMask();
-    s.Type(c.month).Press(Key::kUp).Press(Key::kUp).Type(c.day);
-    s.Press(Key::kDown).Press(Key::kDown);  // on to the arrival field
+    s.Type(c.month).Press(Key::kDown);  // on to the arrival field
     s.Type("0812").Type("1630").Type("3").Type(Cp437ToUtf8(RemarkLine("EINGABE")));
+    // From the second remark line up to the day field: the date is the one looked up, so
+    // what was typed stays.
+    for (int up = 0; up < 7; ++up)
+      s.Press(Key::kUp);
     std::vector<std::string> rowsBefore;
     s.Then([&] {
-      for (int row = 5; row <= 20; ++row)
+      for (int row = 6; row <= 20; ++row)
         rowsBefore.push_back(s.Text(row, 2, 79));
     });
-    // Back up to the arrival field: the look-up that is looked at.
-    s.Press(Key::kUp).Press(Key::kUp).Press(Key::kUp).Press(Key::kUp);
+    // The day typed last changes the date: the look-up that is looked at, with the typed
+    // fields on the screen; then on to the arrival field.
+    s.Type(c.day).Press(Key::kDown).Press(Key::kDown);
     EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
     EXPECT_EQ(s.ActiveField(), 4);
     ExpectMask(ReadMask(s), c.mask);
@@ -173,8 +177,8 @@ TEST(LookUpDay, WhatTheLookUpShows) {
     EXPECT_EQ(s.State().messageLine, c.message.empty() ? std::string(52, ' ') : c.message);
     if (c.message.find("Monat") != std::string::npos ||
         c.message.find("Datum") != std::string::npos) {
-      for (int row = 5; row <= 20; ++row) {
-        EXPECT_EQ(s.Text(row, 2, 79), rowsBefore[static_cast<std::size_t>(row - 5)])
+      for (int row = 6; row <= 20; ++row) {
+        EXPECT_EQ(s.Text(row, 2, 79), rowsBefore[static_cast<std::size_t>(row - 6)])
             << "row " << row << " is unchanged";
       }
     }
@@ -203,11 +207,86 @@ TEST(LookUpDay, TheLookUpRunsOnlyOnMovesOntoFieldsOneToFour) {
     EXPECT_EQ(s.Text(9, 21, 25), "08:12");
     EXPECT_EQ(s.Text(10, 21, 25), "16:30") << "no look-up on the leave field";
   });
-  s.Press(Key::kUp);  // up to the arrival field: the look-up runs
+  // Up to the arrival field: a look-up would run, but the date is still the 7th and its
+  // times were typed over, so what was typed stays.
+  s.Press(Key::kUp);
+  s.Then([&s] {
+    EXPECT_EQ(s.ActiveField(), 4);
+    EXPECT_EQ(s.Text(9, 21, 25), "08:12");
+    EXPECT_EQ(s.Text(10, 21, 25), "16:30");
+  });
+  // Down and up again without typing: now the look-up runs and shows the stored day.
+  s.Press(Key::kF2).Then([&s] { s.WriteFile(kMonthFile, PreparedMarch()); });
+  s.Press(Key::kDown).Press(Key::kUp);
   s.Run();
   EXPECT_EQ(s.ActiveField(), 4);
   EXPECT_EQ(s.Text(9, 21, 25), "08:00");
   EXPECT_EQ(s.Text(10, 21, 25), "16:45");
+}
+
+// A whole day typed for the stored 7th: times, status and five remark lines. Filling the
+// last remark line moves the cursor on to the day field.
+void TypeWholeDay(Scenario& s) {
+  s.WriteFile(kMonthFile, PreparedMarch());
+  s.StartInMask();
+  s.Press(Key::kUp).Type("07").Press(Key::kDown).Press(Key::kDown);
+  s.Type("0812").Type("1630").Type("3");
+  for (const char* remark : {"EINS", "ZWEI", "DREI", "VIER", "FUENF"})
+    s.Type(Cp437ToUtf8(RemarkLine(remark)));
+}
+
+TEST(LookUpDay, WalkingRoundTheMaskKeepsWhatWasTyped) {
+  struct Case {
+    const char* what;
+    std::vector<Key> walk;  // after the last remark line, which ends on the day field
+    int field;
+  } cases[] = {
+      {"on the day field", {}, 1},
+      {"down over month and year to the arrival field", {Key::kDown, Key::kDown, Key::kDown}, 4},
+      {"round once more", std::vector<Key>(11, Key::kDown), 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    TypeWholeDay(s);
+    for (const Key key : c.walk)
+      s.Press(key);
+    s.Press(Key::kF2);
+    EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
+    EXPECT_EQ(s.ActiveField(), c.field);
+    EXPECT_EQ(s.Text(9, 21, 25), "08:12");
+    EXPECT_EQ(s.Text(20, 21, 25), "FUENF");
+    // F2 saved what was typed, not the stored day.
+    const std::string slot = SlotBytes(s.FileBytes(kMonthFile), 7);
+    EXPECT_EQ(StoredText(slot, place::kArriveTime), "08:12");
+    EXPECT_EQ(StoredText(slot, place::kLeaveTime), "16:30");
+    EXPECT_EQ(StoredText(slot, place::kStatus), "3");
+    EXPECT_EQ(StoredText(slot, place::kRemark[0]), RemarkLine("EINS"));
+    EXPECT_EQ(StoredText(slot, place::kRemark[4]), RemarkLine("FUENF"));
+  }
+}
+
+TEST(LookUpDay, AnotherDateIsLookedUpOverWhatWasTyped) {
+  Scenario s{kToday};
+  TypeWholeDay(s);
+  s.Type("14");  // the date changed: the 14th is shown
+  EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
+  EXPECT_EQ(s.Text(9, 21, 25), "00:00");
+  EXPECT_EQ(s.Text(12, 21, 21), "8");
+  EXPECT_EQ(s.Text(16, 21, 31), "ÜBERSTUNDEN");
+}
+
+TEST(LookUpDay, PassingThroughTheStatusOfAnOvertimeDayKeepsItsOvertime) {
+  Scenario s{kToday};
+  s.WriteFile(kMonthFile, PreparedMarch());
+  s.StartInMask();
+  s.Press(Key::kUp).Type("14").Press(Key::kDown).Press(Key::kDown);  // the 14th is shown
+  s.Press(Key::kDown).Press(Key::kDown).Press(Key::kDown);           // through the status field
+  s.Then([&s] { EXPECT_EQ(s.Text(13, 21, 25), "012:5") << "the entry starts with it"; });
+  s.Press(Key::kEnter).Press(Key::kF2);
+  EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
+  EXPECT_EQ(s.ActiveField(), 8);
+  EXPECT_EQ(StoredText(SlotBytes(s.FileBytes(kMonthFile), 14), place::kOvertimeText), "012:5");
 }
 
 TEST(LookUpDay, ADeletedDayShowsNothingStored) {

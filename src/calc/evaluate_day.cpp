@@ -161,7 +161,9 @@ void EvaluateDay(DayRecord& buffer, const ParameterRecord& parameters, Totals& t
       totals.totalHours += worked;
       totals.dayOvertime = worked - target;
       totals.totalOvertime += totals.dayOvertime;
-      if (status == "A" && sixMinuteSteps) totals.dayNote = "STUNDENBERECHNUNG VOR " + workBegin;
+      // A work begin longer than its field (a file written elsewhere) is cut with the note.
+      if (status == "A" && sixMinuteSteps)
+        totals.dayNote = ("STUNDENBERECHNUNG VOR " + workBegin).substr(0, kDayNoteLength);
       break;
     case Counting::kWeekend:
       totals.totalHours += worked;

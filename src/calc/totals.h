@@ -2,9 +2,13 @@
 // evaluated (for the report line).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace horalis {
+
+// The BEMERKUNG column of the month lists holds this many characters of a day's note.
+inline constexpr std::size_t kDayNoteLength = 50;
 
 struct Totals {
   double totalHours = 0;     // Gesamtstundenzahl

@@ -12,6 +12,8 @@ namespace horalis {
 namespace {
 
 constexpr std::size_t kHelpLineWidth = 67;
+// The legend's window is 50 columns wide; a line of 50 would wrap the cursor.
+constexpr std::size_t kLegendWidth = 49;
 
 void WriteAt(Console& console, int column, int row, std::string_view text) {
   console.GoTo(column, row);
@@ -86,7 +88,9 @@ void ShowStatusLegend(SettingsState& state) {
       std::string("7 Samstag           J Sonntag ohne Mittag"),
       std::string("8 Überstunden       K Sonntag ohne Pause/Mittag"_cp),
       std::string("9 Sonntag"),
-      "A Vor " + state.parameterRecord[ParameterSlot::workBegin],
+      // Cut to the widest line, so that a long work begin never wraps into the next line
+      // or over a remark line below the legend.
+      ("A Vor " + state.parameterRecord[ParameterSlot::workBegin]).substr(0, kLegendWidth),
       std::string("B Feiertag"),
   };
   for (const std::string& line : lines) {

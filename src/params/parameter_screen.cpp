@@ -42,6 +42,8 @@ constexpr std::uint8_t kEnter = 13;
 constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kBackspace = 8;
 constexpr int kFirstRow = 5;
+// The last column inside the frame.
+constexpr int kLineEnd = 79;
 
 const ParameterField& Field(int number) {
   return kParameterFieldTable[static_cast<std::size_t>(number)];
@@ -163,9 +165,10 @@ void DrawParameterMask(SettingsState& state) {
   for (int number = 1; number <= kParameterFieldCount; ++number) {
     const ParameterField& field = Field(number);
     console.GoTo(6, field.row);
-    console.Write(field.label);
-    console.Write(state.parameterRecord[field.slot]);
-    console.Write(field.unit);
+    // A slot longer than its field (a file written elsewhere) is cut at the frame.
+    const std::string line =
+        std::string(field.label) + state.parameterRecord[field.slot] + std::string(field.unit);
+    console.Write(std::string_view(line).substr(0, kLineEnd - 6 + 1));
   }
   console.GoTo(1, 24);
   console.Write("F1 MASKE   F2 SICHERN   F3         F4         F5ABBRECHEN  F6           F7 ENDE ");

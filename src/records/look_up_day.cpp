@@ -43,10 +43,17 @@ void Find(RecordsState& state) {
   }
   Console& console = state.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
-  if (!MonthFileExists(name)) {
-    state.messageLine = "Diese Datei ist nicht gespeichert !";
-    BlankRemarkLines(console);
-    return;
+  switch (MonthFileAccessFor(name)) {
+    case MonthFileAccess::kMissing:
+      state.messageLine = "Diese Datei ist nicht gespeichert !";
+      BlankRemarkLines(console);
+      return;
+    case MonthFileAccess::kUnreadable:
+      // The mask stays as it is and usable; only saving into the file would fail.
+      state.messageLine = UnreadableFileMessage(name);
+      return;
+    case MonthFileAccess::kReadable:
+      break;
   }
   MonthFile file(name);
   file.ReadDaySlot(static_cast<int>(entry.Day()), state.dayBuffer);

@@ -23,6 +23,16 @@ bool MonthFileExists(std::string_view name) {
   return true;
 }
 
+MonthFileAccess MonthFileAccessFor(std::string_view name) {
+  const int probe = ProbeFile(name);
+  if (probe == ENOENT) return MonthFileAccess::kMissing;
+  return probe == 0 ? MonthFileAccess::kReadable : MonthFileAccess::kUnreadable;
+}
+
+std::string UnreadableFileMessage(std::string_view name) {
+  return "Die Datei " + std::string(name) + " ist nicht lesbar !";
+}
+
 DayRecord FillerRecord(const DayRecord& record) {
   DayRecord filler = record;
   filler.SetText(day_field::kDayMark, kEmptyDayMarker);

@@ -28,6 +28,16 @@ bool IsSafeFileName(std::string_view name);
 // error, never a missing file: taking it for missing would replace a whole month.
 bool MonthFileExists(std::string_view name);
 
+// What a reading path (a look-up, a report) finds for a month file: missing, readable, or
+// there but not readable (no permission, a directory). A reading path says so and goes
+// on; the writing paths keep the I/O error, so that a file that could not be read is
+// never replaced.
+enum class MonthFileAccess { kMissing, kReadable, kUnreadable };
+MonthFileAccess MonthFileAccessFor(std::string_view name);
+
+// "Die Datei 1995.03 ist nicht lesbar !"
+std::string UnreadableFileMessage(std::string_view name);
+
 // The filler of a new file: the record with "##", 00:00 to 00:00 and status 0.
 DayRecord FillerRecord(const DayRecord& record);
 

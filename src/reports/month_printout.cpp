@@ -65,9 +65,14 @@ void MonthPrintout(RecordsState& state, ReportContext& context) {
   SetCursorVisible(state, false);
   if (!WaitForPrinter(state)) return;
   ShowPrinting(state);
-  if (!ReportFileExists(context.periodName)) {
+  if (const MonthFileAccess access = ReportFileAccess(context.periodName);
+      access != MonthFileAccess::kReadable) {
     WriteAt(state, 2, 24, std::string(19, ' '));
-    ShowMissingFile(state);
+    if (access == MonthFileAccess::kMissing) {
+      ShowMissingFile(state);
+    } else {
+      ShowUnreadableFile(state, context.periodName);
+    }
     return;
   }
   MonthFile file(context.periodName);

@@ -73,8 +73,16 @@ bool AskMonthWithFile(RecordsState& state, ReportContext& context) {
   AskMonth(state, context);
   if (context.cancelled) return false;
   SetCursorVisible(state, false);
-  if (ReportFileExists(context.periodName)) return true;
-  ShowMissingFile(state);
+  switch (ReportFileAccess(context.periodName)) {
+    case MonthFileAccess::kReadable:
+      return true;
+    case MonthFileAccess::kMissing:
+      ShowMissingFile(state);
+      return false;
+    case MonthFileAccess::kUnreadable:
+      ShowUnreadableFile(state, context.periodName);
+      return false;
+  }
   return false;
 }
 

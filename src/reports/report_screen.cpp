@@ -42,6 +42,15 @@ bool EscPressed(ScreenState& state) {
   return IsControlKey(state, state.answerKey, kEsc);
 }
 
+void ShowUnreadableFile(ScreenState& state, std::string_view name) {
+  WriteAt(state, 10, 10, UnreadableFileMessage(name));
+  state.platform.Delay(3000);
+}
+
+MonthFileAccess ReportFileAccess(std::string_view name) {
+  return IsSafeFileName(name) ? MonthFileAccessFor(name) : MonthFileAccess::kMissing;
+}
+
 bool ReportFileExists(std::string_view name) {
   return IsSafeFileName(name) && MonthFileExists(name);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "records/month_file.h"
 #include "records/records_state.h"
 
 namespace horalis {
@@ -25,6 +26,13 @@ bool EscPressed(ScreenState& state);
 
 // "Diese Datei ist nicht vorhanden !" for three seconds.
 void ShowMissingFile(ScreenState& state);
+
+// The message that the month file cannot be read, for three seconds.
+void ShowUnreadableFile(ScreenState& state, std::string_view name);
+
+// What a report finds for the month file of this name; a name typed with a "/" or a NUL
+// is taken as missing, never as a path.
+MonthFileAccess ReportFileAccess(std::string_view name);
 
 // Whether a report finds the month file of this name. A name typed with a "/" or a NUL
 // would reach outside the current directory: it is taken as missing, never as a path.

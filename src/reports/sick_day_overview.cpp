@@ -36,7 +36,8 @@ void SickDayOverview(RecordsState& state, ReportContext& context) {
   const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
   int sickDays = 0;
   std::string protectionNote;
-  const bool complete = ReadYear(state, context, [&](int day, int month) {
+  std::string unreadable;
+  const bool complete = ReadYear(state, context, unreadable, [&](int day, int month) {
     if (state.dayBuffer.Text(day_field::kStatus) != "3") return;
     if (state.dayBuffer.Text(day_field::kPassword) != password) {
       protectionNote = kProtectionNote;
@@ -59,6 +60,7 @@ void SickDayOverview(RecordsState& state, ReportContext& context) {
     WriteAt(state, 2, 9, "        " + protectionNote);
     SetAttributeRun(state, 10, 9, 50, kAttrAlert);
   }
+  ShowUnreadableMonths(state, 11, unreadable);
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);
 }

@@ -48,7 +48,8 @@ void VacationOverview(RecordsState& state, ReportContext& context) {
   const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
   double taken = 0;
   int entries = 0;
-  const bool complete = ReadYear(state, context, [&](int day, int month) {
+  std::string unreadable;
+  const bool complete = ReadYear(state, context, unreadable, [&](int day, int month) {
     const std::string status = state.dayBuffer.Text(day_field::kStatus);
     const bool halfDay = IsOneOf(status, "2CDE");
     if (status != "1" && !halfDay) return;
@@ -85,6 +86,7 @@ void VacationOverview(RecordsState& state, ReportContext& context) {
   WriteAt(state, 2, 10, "        vorhandener  neuer  Urlaub : " + Days(newDays));
   WriteAt(state, 2, 12, "        verbleibender alter Urlaub : " + Days(oldLeft));
   WriteAt(state, 2, 13, "        verbleibender neuer Urlaub : " + Days(newLeft));
+  ShowUnreadableMonths(state, 15, unreadable);
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);
 }

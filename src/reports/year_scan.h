@@ -3,23 +3,32 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "common/numbers.h"
 #include "records/month_file.h"
 #include "records/records_state.h"
 #include "reports/report_context.h"
 #include "reports/report_screen.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
 
 namespace horalis {
 
 // Reads slots 1 to 31 of every month file of the year into the day buffer, months without
-// a file left out, and hands each slot to `onSlot` with its day and month. False when the
-// user ended the reading with Esc.
+// a file left out, and hands each slot to `onSlot` with its day and month. The months whose
+// file is there but cannot be read are left out too and added to `unreadable` ("03 07").
+// False when the user ended the reading with Esc.
 template <typename OnSlot>
-bool ReadYear(RecordsState& state, ReportContext& context, OnSlot onSlot) {
+bool ReadYear(RecordsState& state, ReportContext& context, std::string& unreadable, OnSlot onSlot) {
   for (int month = 1; month <= 12; ++month) {
     context.periodName = context.periodYear + "." + TwoDigits(month);
-    if (!ReportFileExists(context.periodName)) continue;
+    const MonthFileAccess access = ReportFileAccess(context.periodName);
+    if (access == MonthFileAccess::kUnreadable) {
+      if (!unreadable.empty()) unreadable += ' ';
+      unreadable += TwoDigits(month);
+    }
+    if (access != MonthFileAccess::kReadable) continue;
     MonthFile file(context.periodName);
     for (int day = 1; day <= 31; ++day) {
       if (EscPressed(state)) {
@@ -32,6 +41,13 @@ bool ReadYear(RecordsState& state, ReportContext& context, OnSlot onSlot) {
     file.Close();
   }
   return true;
+}
+
+// The line of the summary page that names the months that could not be read.
+inline void ShowUnreadableMonths(ScreenState& state, int row, const std::string& unreadable) {
+  if (unreadable.empty()) return;
+  WriteAt(state, 2, row, "        Nicht lesbare Monate : " + unreadable);
+  SetAttributeRun(state, 10, row, 60, kAttrAlert);
 }
 
 struct ListPosition {

@@ -11,6 +11,8 @@ namespace horalis {
 namespace {
 
 constexpr std::string_view kMonthMark = "PASSWORT !";
+// A month whose file is there but cannot be read: its row shows nothing counted.
+constexpr std::string_view kUnreadableMark = "UNLESBAR !";
 
 // Days under another password are not counted, and any slot under another password flags
 // the month. False when the user pressed Esc.
@@ -52,11 +54,14 @@ bool EvaluateYear(RecordsState& state, ReportContext& context, YearSums& sums,
   for (int month = 1; month <= 12; ++month) {
     context.periodName = (context.periodYear + "." + TwoDigits(month)).substr(0, 20);
     // A year typed with "/" or NUL names no file of this directory: the month is missing.
-    if (ReportFileExists(context.periodName)) {
+    const MonthFileAccess access = ReportFileAccess(context.periodName);
+    if (access == MonthFileAccess::kReadable) {
       std::string monthMark;
       if (!ReadMonth(state, context, monthMark)) return false;
       AddPeriod(sums, context.totals);
       onMonth(monthMark);
+    } else if (access == MonthFileAccess::kUnreadable) {
+      onMonth(std::string(kUnreadableMark));
     }
     ClearMonth(context.totals);
   }

@@ -90,7 +90,7 @@ struct Case {
   const char* what;
   std::string path;                  // the save path whose files and keys are played
   std::function<void()> restrict;    // makes the directory or a file unusable
-  int error;                         // the error number the run must end with
+  std::optional<int> error;          // the error number the run must end with, if any
   std::set<std::string> saved = {};  // files the save completes before it fails
   std::vector<Step> keys = {};       // instead of the save path's keys
 };
@@ -217,11 +217,14 @@ std::vector<Step> ReportKeys(int item) {
   return keys;
 }
 
-TEST(Permissions, EveryReportStopsAtAMonthFileThatCannotBeOpened) {
+// A report reads: a month file that is there but cannot be read is named on the screen and
+// the report goes on (a month report back to the menu, a year report past the month). No
+// file changes.
+TEST(Permissions, EveryReportGoesOnPastAMonthFileThatCannotBeRead) {
   struct Damage {
     const char* what;
     std::function<void()> make;
-    int error;
+    std::optional<int> error;
   };
   const auto february = [](std::function<void()> then) {
     return [then] {
@@ -231,8 +234,8 @@ TEST(Permissions, EveryReportStopsAtAMonthFileThatCannotBeOpened) {
     };
   };
   const Damage damages[] = {
-      {"unreadable", february(Unopenable("1995.02")), EACCES},
-      {"a loop of links", february(SymlinkLoop("1995.02")), ELOOP},
+      {"unreadable", february(Unopenable("1995.02")), std::nullopt},
+      {"a loop of links", february(SymlinkLoop("1995.02")), std::nullopt},
       {"a directory", february(DirectoryInstead("1995.02")), EISDIR},
   };
   for (const Damage& damage : damages) {

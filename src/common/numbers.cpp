@@ -1,10 +1,9 @@
 #include "common/numbers.h"
 
-#include <cerrno>
-#include <cmath>
+#include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
+#include <system_error>
 
 namespace horalis {
 namespace {
@@ -46,30 +45,26 @@ std::optional<long> ParseInteger(std::string_view text) {
 
 std::optional<double> ParseDecimal(std::string_view text) {
   text = SkipLeadingBlanks(text);
-  std::size_t pos = 0;
-  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
-  const std::size_t wholeDigits = DigitRun(text.substr(pos));
-  if (wholeDigits == 0) return std::nullopt;
-  pos += wholeDigits;
+  bool negative = false;
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    text.remove_prefix(1);
+  }
+  std::size_t pos = DigitRun(text);
+  if (pos == 0) return std::nullopt;
   if (pos < text.size() && text[pos] == '.') {
     const std::size_t fractionDigits = DigitRun(text.substr(pos + 1));
     if (fractionDigits == 0) return std::nullopt;
     pos += 1 + fractionDigits;
   }
-  if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
-    std::size_t exponent = pos + 1;
-    if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-    const std::size_t exponentDigits = DigitRun(text.substr(exponent));
-    if (exponentDigits == 0) return std::nullopt;
-    pos = exponent + exponentDigits;
-  }
+  // Digits and one point only: an exponent, "inf", "nan" or a hex form is no number here.
   if (pos != text.size()) return std::nullopt;
-  // The text is now known to be a well-formed number; strtod does the exact conversion.
-  const std::string number(text);
-  errno = 0;
-  const double value = std::strtod(number.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(value)) return std::nullopt;
-  return value;
+  // from_chars rounds exactly and, unlike strtod, does not depend on the locale's point.
+  double value = 0;
+  const char* const last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(text.data(), last, value, std::chars_format::fixed);
+  if (error != std::errc{} || end != last) return std::nullopt;
+  return negative ? -value : value;
 }
 
 long IntegerOrZero(std::string_view text) {

@@ -14,7 +14,9 @@ namespace horalis {
 std::optional<long> ParseInteger(std::string_view text);
 
 // Decimal form: leading blanks skipped, an optional sign, digits, optionally a point
-// followed by digits, optionally an exponent (E, optional sign, digits); nothing may follow.
+// followed by digits; nothing may follow. Digits are needed on both sides of a point
+// (".5" and "5." do not convert), and an exponent (1E2), "inf", "nan" or a hex form (0x1A)
+// does not convert either, nor does a number beyond the range of a double.
 std::optional<double> ParseDecimal(std::string_view text);
 
 // The same rules where a text that does not convert counts as 0, without a message.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace horalis {
 namespace {
@@ -38,14 +39,53 @@ TEST(Numbers, DecimalForm) {
     const char* text;
     std::optional<double> value;
   } cases[] = {
-      {"7.20", 7.2},          {"0.75", 0.75},       {"060.32", 60.32},     {" 030", 30.0},
-      {"-3", -3.0},           {"+1.5", 1.5},        {"1E2", 100.0},        {"2.5e-1", 0.25},
-      {"7.2 ", std::nullopt}, {".5", std::nullopt}, {"5.", std::nullopt},  {"", std::nullopt},
-      {"1,5", std::nullopt},  {"1E", std::nullopt}, {"abc", std::nullopt},
+      // Digits with at most one decimal point, digits on both sides of it.
+      {"7.20", 7.2},
+      {"0.75", 0.75},
+      {"060.32", 60.32},
+      {" 030", 30.0},
+      {"-3", -3.0},
+      {"+1.5", 1.5},
+      {"-0.5", -0.5},
+      {"008095", 8095.0},
+      {"7.2 ", std::nullopt},
+      {".5", std::nullopt},
+      {"5.", std::nullopt},
+      {".", std::nullopt},
+      {"-", std::nullopt},
+      {"-.5", std::nullopt},
+      {"+-5", std::nullopt},
+      {"--5", std::nullopt},
+      {"- 5", std::nullopt},
+      {"1.2.3", std::nullopt},
+      {"", std::nullopt},
+      {"1,5", std::nullopt},
+      {"abc", std::nullopt},
+      // Exponents are no part of a number here: 9E+307 would make a salary of 300 digits.
+      {"1E2", std::nullopt},
+      {"2.5e-1", std::nullopt},
+      {"9E+307", std::nullopt},
+      {"1E+300", std::nullopt},
+      {"9E9", std::nullopt},
+      {"1E", std::nullopt},
+      // Nor are the other forms a C library would read.
+      {"inf", std::nullopt},
+      {"-INF", std::nullopt},
+      {"infinity", std::nullopt},
+      {"nan", std::nullopt},
+      {"NAN(1)", std::nullopt},
+      {"0x1A", std::nullopt},
+      {"0X1p3", std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
+  // Too large for a double: no number either, rather than an infinity.
+  EXPECT_EQ(ParseDecimal(std::string(400, '9')), std::nullopt);
   EXPECT_EQ(DecimalOrZero("7.2x"), 0.0);
+  EXPECT_EQ(DecimalOrZero("9E+307"), 0.0);
+  // A piece of a fixed form: "9E9" of an overtime 9E9:9 counts as 0, its tenths as 0.9.
+  EXPECT_EQ(NumberAt("9E9:9", 1, 3), 0.0);
+  EXPECT_EQ(NumberAt("9E9:9", 5, 1), 9.0);
 }
 
 TEST(Numbers, FixedPointOutput) {

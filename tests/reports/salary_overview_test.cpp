@@ -176,6 +176,11 @@ TEST(SalaryOverview, IncomeEstimate) {
        "160.000 Std.", "10.000 Std.", "   -1.00 DM", " 5470.50 DM"},
       {"a salary with a blank in it counts as 0: paid by the hour", "80 95 ", "000350", "0.55",
        tenHoursOvertime, "160.000 Std.", "10.000 Std.", "    0.00 DM", " 5470.50 DM"},
+      {"a salary in exponent form is no number and counts as 0: paid by the hour", "9E+307",
+       "000350", "0.55", tenHoursOvertime, "160.000 Std.", "10.000 Std.", "    0.00 DM",
+       " 5470.50 DM"},
+      {"an allowance in exponent form counts as 0", "008095", "1E+300", "0.55", tenHoursOvertime,
+       "160.000 Std.", "10.000 Std.", " 8095.00 DM", " 4753.85 DM"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

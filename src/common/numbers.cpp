@@ -93,6 +93,10 @@ std::string FormatFixed(double value, int width, int decimals) {
   return digits;
 }
 
+bool ShowsAsZero(double value, int decimals) {
+  return FormatFixed(value, 0, decimals).find_first_not_of("0.") == std::string::npos;
+}
+
 std::string FormatInteger(long value) {
   return std::to_string(value);
 }

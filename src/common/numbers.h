@@ -33,6 +33,11 @@ double NumberAt(std::string_view text, std::size_t first, std::size_t count);
 // for negative values. A value that rounds to zero is written without a sign.
 std::string FormatFixed(double value, int width, int decimals);
 
+// True when FormatFixed with `decimals` places writes the value as 0 ("0.000"). A figure
+// that is shown, or left out when it is 0, is judged by what is shown: sums of hours leave
+// residues such as -8.9e-16 that are no overtime.
+bool ShowsAsZero(double value, int decimals);
+
 // An integer written without padding.
 std::string FormatInteger(long value);
 

@@ -12,6 +12,8 @@
 namespace horalis {
 namespace {
 
+constexpr int kOvertimeDecimals = 3;
+
 // List positions: the first page starts at row 6 with position 1; later pages start at
 // row 6 with position -2, so that a page break inside a day's lines continues at the top.
 class ListPages {
@@ -51,8 +53,11 @@ void ListDay(RecordsState& state, ListPages& pages, const Totals& totals) {
   pages.Advance();
   pages.WriteLine(3, day.Text(day_field::kDayMark) + "  " + day.Text(day_field::kArriveTime) + " " +
                          day.Text(day_field::kLeaveTime) + " ");
-  // 7:3 from column 19 keeps even -12.500 clear of the BEMERKUNG column.
-  if (totals.dayOvertime != 0) pages.WriteLine(19, FormatFixed(totals.dayOvertime, 7, 3));
+  // 7:3 from column 19 keeps even -12.500 clear of the BEMERKUNG column. The column stays
+  // empty for what would show as 0.000: a day on its target may leave a residue like -8.9e-16.
+  if (!ShowsAsZero(totals.dayOvertime, kOvertimeDecimals)) {
+    pages.WriteLine(19, FormatFixed(totals.dayOvertime, 7, kOvertimeDecimals));
+  }
   if (!totals.dayNote.empty()) {
     pages.WriteLine(27, totals.dayNote);
     pages.NextLineOfDay();

@@ -107,6 +107,29 @@ TEST(Numbers, FixedPointOutput) {
   }
 }
 
+TEST(Numbers, ZeroAsShown) {
+  struct Case {
+    double value;
+    int decimals;
+    bool zero;
+  } cases[] = {
+      {0.0, 3, true},
+      {-0.0, 3, true},
+      {15.2 - 7.0 - 0.75 - 0.25 - 7.2, 3, true},  // a day exactly on its target: -8.9e-16
+      {0.0004, 3, true},
+      {-0.0004, 3, true},
+      {0.0006, 3, false},
+      {-0.0006, 3, false},
+      {0.04, 1, true},
+      {0.06, 1, false},
+      {0.25, 3, false},
+      {-12.5, 3, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShowsAsZero(c.value, c.decimals), c.zero) << c.value << ":" << c.decimals;
+  }
+}
+
 TEST(Numbers, IntegersAndTwoDigits) {
   EXPECT_EQ(FormatInteger(1995), "1995");
   EXPECT_EQ(FormatInteger(-4), "-4");

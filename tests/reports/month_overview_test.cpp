@@ -195,6 +195,15 @@ TEST(MonthOverview, ADayWithoutOvertimeLeavesTheColumnEmpty) {
   EXPECT_EQ(Line(screens[0], 6), "01  07:00 16:00");
 }
 
+// With the default parameters 07:00 to 15:12 is exactly the target of 7.20 hours; the
+// arithmetic leaves a residue of -8.9e-16 that must not show as overtime.
+TEST(MonthOverview, ADayExactlyOnTheDefaultTargetLeavesTheColumnEmpty) {
+  const Screens screens = MonthOverviewScreens({Worked(1, "07:00", "15:12")}, 2);
+  ASSERT_EQ(screens.size(), 2u);
+  EXPECT_EQ(Line(screens[0], 6), "01  07:00 15:12");
+  EXPECT_EQ(Cells(screens[1], 5, 2), "        Überstunden       :  0.000 Std.");
+}
+
 TEST(MonthOverview, TotalsPage) {
   StoredDay sick = Worked(3, "07:00", "16:00", "3");
   const Screens empty = MonthOverviewScreens({Note(1, {"NUR EINE NOTIZ"})}, 2);

@@ -25,27 +25,38 @@ std::string CsvNumber(double value, int decimals) {
   return text;
 }
 
-void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
+// A row of fields already in their CSV form.
+void AppendCsvFields(std::string& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     if (i > 0) out += ';';
-    out += CsvField(fields[i]);
+    out += fields[i];
   }
   out += kCsvLineEnd;
 }
 
+// A row of our own labels and numbers.
+void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
+  std::vector<std::string> formed;
+  for (const std::string& field : fields)
+    formed.push_back(CsvField(field));
+  AppendCsvFields(out, formed);
+}
+
 std::vector<std::string> CsvDayFields(const ExportDay& day) {
   const bool shown = !day.foreignPassword;
+  // The times are stored text too: a damaged file could hold anything there.
   std::vector<std::string> fields = {
-      day.date,
-      day.arrival,
-      day.leave,
-      day.status,
-      day.statusText,
+      CsvField(day.date),
+      CsvText(day.arrival),
+      CsvText(day.leave),
+      CsvText(day.status),
+      CsvText(day.statusText),
       shown ? CsvNumber(day.hours, kHourDecimals) : "",
       shown ? CsvNumber(day.overtime, kHourDecimals) : "",
-      day.note,
+      CsvText(day.note),
   };
-  fields.insert(fields.end(), day.remarks.begin(), day.remarks.end());
+  for (const std::string& remark : day.remarks)
+    fields.push_back(CsvText(remark));
   fields.push_back(day.foreignPassword ? "ja" : "");
   return fields;
 }
@@ -77,6 +88,13 @@ std::string CsvField(std::string_view text) {
     field += c;
   }
   return field + "\"";
+}
+
+std::string CsvText(std::string_view text) {
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
+  if (!formula) return CsvField(text);
+  return CsvField("'" + std::string(text));
 }
 
 std::string JsonString(std::string_view text) {
@@ -123,7 +141,7 @@ std::string FormatCsv(const ExportData& data) {
                      "Hinweis", "Bemerkung 1", "Bemerkung 2", "Bemerkung 3", "Bemerkung 4",
                      "Bemerkung 5", "Fremdes Passwort"});
   for (const ExportDay& day : data.days)
-    AppendCsvRow(out, CsvDayFields(day));
+    AppendCsvFields(out, CsvDayFields(day));
   const ExportTotals& totals = data.totals;
   out += kCsvLineEnd;
   AppendCsvRow(out, {"Zeitraum", data.period});

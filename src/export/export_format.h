@@ -19,6 +19,11 @@ namespace horalis {
 // LF, or begins or ends with a blank; otherwise as it is.
 std::string CsvField(std::string_view text);
 
+// A CSV field of stored text (a remark, a note, a status): as CsvField, with an apostrophe
+// in front when the text begins with "=", "+", "-", "@", a tab or CR, which a spreadsheet
+// would otherwise take for the start of a formula. Numbers and dates are no such text.
+std::string CsvText(std::string_view text);
+
 // A JSON string literal with its quotes; quotes, backslashes and control characters
 // escaped. The text must be UTF-8.
 std::string JsonString(std::string_view text);

@@ -117,6 +117,40 @@ TEST(ExportMonth, JsonOfEveryKindOfDay) {
   EXPECT_EQ(FormatJson(ExportOf("1995.03")), expected);
 }
 
+// Stored texts beginning like a formula get an apostrophe in CSV, in every text column;
+// the numbers (a negative overtime) stay numbers, and JSON keeps the texts as stored.
+TEST(ExportMonth, FormulaTextsAreDefusedInCsvOnly) {
+  ExportDay day;
+  day.date = "01.03.1995";
+  day.arrival = "-07:00";
+  day.leave = "+16:00";
+  day.status = "=";
+  day.statusText = "@X";
+  day.overtime = -1.3;
+  day.hours = 5.9;
+  day.note = "-NOTE";
+  day.remarks = {"=1+1", "+49 171", "-", "@SUMME(A1)", "NORMAL"};
+  ExportData data;
+  data.period = "1995.03";
+  data.days = {day};
+  data.totals.overtime = -1.3;
+  const std::string csv = FormatCsv(data);
+  EXPECT_NE(csv.find("\r\n01.03.1995;'-07:00;'+16:00;'=;'@X;5,900;-1,300;'-NOTE;'=1+1;'+49 171;"
+                     "'-;'@SUMME(A1);NORMAL;\r\n"),
+            std::string::npos)
+      << csv;
+  EXPECT_NE(csv.find("\r\nÜberstunden;-1,300\r\n"), std::string::npos) << csv;
+  const std::string json = FormatJson(data);
+  EXPECT_NE(json.find("\"arrival\": \"-07:00\", \"leave\": \"+16:00\", \"status\": \"=\", "
+                      "\"statusText\": \"@X\""),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"note\": \"-NOTE\", \"remarks\": [\"=1+1\", \"+49 171\", \"-\", "
+                      "\"@SUMME(A1)\", \"NORMAL\"]"),
+            std::string::npos)
+      << json;
+}
+
 // Negative overtime, the six-minute method (an arrival at 07:00 counts from 07:06) with
 // its note for A, and a foreign sick day neither shown nor counted.
 TEST(ExportMonth, SixMinuteStepsAndNegativeOvertime) {

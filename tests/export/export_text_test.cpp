@@ -40,6 +40,28 @@ TEST(ExportText, CsvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem) {
     EXPECT_EQ(CsvField(c.text), c.expected) << c.what;
 }
 
+TEST(ExportText, CsvTextThatASpreadsheetWouldTakeForAFormulaGetsAnApostrophe) {
+  const TextCase cases[] = {
+      {"an equals sign", "=SUMME(A1:A9)", "'=SUMME(A1:A9)"},
+      {"a quoted formula: apostrophe, then quotes", "=HYPERLINK(\"x\")",
+       "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"a plus sign", "+49 171", "'+49 171"},
+      {"a minus sign", "-KUNDE", "'-KUNDE"},
+      {"an at sign", "@SUMME(A1)", "'@SUMME(A1)"},
+      {"a tab", "\tX", "'\tX"},
+      {"a carriage return, then quoted for the line end", "\rX", "\"'\rX\""},
+      {"a formula with a semicolon is quoted after the apostrophe", "=1;2", "\"'=1;2\""},
+      {"a lone minus sign", "-", "'-"},
+      {"the signs inside the text are harmless", "A=B-C+D@E", "A=B-C+D@E"},
+      {"a blank in front: quoted, no apostrophe", " =1", "\" =1\""},
+      {"an apostrophe in front stays single", "'=1", "'=1"},
+      {"a plain text stays as it is", "URLAUB", "URLAUB"},
+      {"an empty text stays empty", "", ""},
+  };
+  for (const TextCase& c : cases)
+    EXPECT_EQ(CsvText(c.text), c.expected) << c.what;
+}
+
 TEST(ExportText, JsonStringsAreEscaped) {
   const TextCase cases[] = {
       {"a plain text", "URLAUB", "\"URLAUB\""},

@@ -6,6 +6,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 
 #include "common/cp437.h"
 
@@ -45,6 +48,13 @@ int SequenceLength(std::uint8_t lead) {
   if ((lead & 0xF0) == 0xE0) return 3;
   if ((lead & 0xF8) == 0xF0) return 4;
   return 1;
+}
+
+// Whether the terminal really reads keys without echo now: tcsetattr reports success when
+// it made any one of the changes, not only when it made all of them.
+bool EchoIsOff(int fd) {
+  termios now{};
+  return ::tcgetattr(fd, &now) == 0 && (now.c_lflag & (ECHO | ICANON)) == 0;
 }
 
 std::optional<std::string> ReadKeys(int fd) {
@@ -98,8 +108,6 @@ std::optional<std::string> PasswordFromStream(std::istream& in) {
 }
 
 std::optional<std::string> PasswordFromTerminal(int fd) {
-  std::fputs("Passwort (5 Tastendrücke, Abbruch mit ESC) : ", stderr);
-  std::fflush(stderr);
   termios saved{};
   if (::tcgetattr(fd, &saved) != 0) return std::nullopt;
   gTerminalFd = fd;
@@ -115,12 +123,24 @@ std::optional<std::string> PasswordFromTerminal(int fd) {
   keys.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
   keys.c_cc[VMIN] = 1;
   keys.c_cc[VTIME] = 0;
-  ::tcsetattr(fd, TCSAFLUSH, &keys);
-  const std::optional<std::string> entry = ReadKeys(fd);
-  ::tcsetattr(fd, TCSAFLUSH, &saved);
+  const bool switched = ::tcsetattr(fd, TCSAFLUSH, &keys) == 0;
+  const int switchError = errno;
+  const auto restoreTerminal = [&] {
+    ::tcsetattr(fd, TCSAFLUSH, &saved);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      ::sigaction(kEndingSignals[i], &previous[i], nullptr);
+  };
+  if (!switched || !EchoIsOff(fd)) {
+    restoreTerminal();
+    std::string reason = "Die Anzeige der Eingabe lässt sich am Terminal nicht abschalten";
+    if (!switched) reason += std::string(" (") + std::strerror(switchError) + ")";
+    throw std::runtime_error(reason + "; das Passwort wird nicht gelesen.");
+  }
 
-  for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
-    ::sigaction(kEndingSignals[i], &previous[i], nullptr);
+  std::fputs("Passwort (5 Tastendrücke, Abbruch mit ESC) : ", stderr);
+  std::fflush(stderr);
+  const std::optional<std::string> entry = ReadKeys(fd);
+  restoreTerminal();
   std::fputc('\n', stderr);
   return entry;
 }

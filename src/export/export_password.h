@@ -38,7 +38,9 @@ std::optional<std::string> PasswordFromStream(std::istream& in);
 
 // Asks on the terminal `fd` with the prompt on stderr; the keys are read without echo
 // (a star for each). The terminal is restored afterwards, and also when a signal ends the
-// program meanwhile. Nothing when the user pressed Esc or the input ended.
+// program meanwhile. Nothing when the user pressed Esc or the input ended. When the echo
+// cannot be switched off, no key is read and a std::runtime_error says so: the password
+// would be shown in clear.
 std::optional<std::string> PasswordFromTerminal(int fd);
 
 }  // namespace horalis

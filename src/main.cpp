@@ -1,5 +1,6 @@
-// Starts HORALIS on the real terminal. A file error or a signal ends the program after
-// the terminal has been restored, with a report on stderr and a non-zero exit code.
+// Starts HORALIS on the real terminal, and refuses to start without a terminal on standard
+// input and output. A file error or a signal ends the program after the terminal has been
+// restored, with a report on stderr and a non-zero exit code.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,9 +10,16 @@
 #include "common/directory_lock.h"
 #include "common/io_error.h"
 #include "platform/program_interrupted.h"
+#include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_platform.h"
 
 int main() {
+  // Before anything is drawn or locked: a screen sent into a file or keys read from one
+  // would leave the user in front of a terminal with echo on and nothing shown.
+  if (const auto missing = horalis::MissingTerminal()) {
+    std::fprintf(stderr, "horalis: %s\n", missing->c_str());
+    return 1;
+  }
   try {
     // Before anything is drawn: a second instance in this directory would overwrite the
     // first one's data.

@@ -15,6 +15,8 @@ socket="horalis-test-$$"
 term=${HORALIS_TEST_TERM:-screen-256color}
 # Shell commands run before the program (to leave the terminal in some mode).
 before_start=""
+# A redirection of the program's standard input or output.
+redirect=""
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
@@ -53,7 +55,7 @@ expect_absent() {
 start() {
   # After the program the shell reports its exit code and whether the terminal is back in
   # canonical mode with echo and flow control ("TTY=ixon icanon iexten echo").
-  local command="clear; $before_start env TERM=$term '$binary'; echo \"EXIT=\$?\";"
+  local command="clear; $before_start env TERM=$term '$binary' $redirect; echo \"EXIT=\$?\";"
   command+=" echo TTY=\$(stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|ixon|iexten)' | tr '\\n' ' ');"
   command+=" exec cat"
   if tm has-session -t horalis 2>/dev/null; then
@@ -286,6 +288,34 @@ case "$case_name" in
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
     wait_for "EXIT=0"
+    ;;
+  stdout-redirected | stdin-redirected)
+    # Without a terminal on both sides the screen cannot be drawn nor the password typed
+    # without echo: the program refuses to start and leaves the terminal as it was.
+    case "$case_name" in
+      stdout-redirected)
+        redirect="> out.txt"
+        stream=Standardausgabe
+        ;;
+      stdin-redirected)
+        redirect="< /dev/null"
+        stream=Standardeingabe
+        ;;
+    esac
+    start
+    wait_for "EXIT="
+    screen | grep -qx "EXIT=1" || fail "the exit code is not 1"
+    # The message is longer than a line: read the screen with wrapped lines joined.
+    tm capture-pane -p -J -t horalis | grep -qxF "horalis: Die $stream ist kein Terminal. HORALIS braucht ein Terminal für Bildschirm und Tastatur; bitte ohne Umleitung starten." ||
+      fail "no clear message"
+    expect_absent "Passwort"
+    expect_terminal_restored
+    if [ "$case_name" = stdout-redirected ]; then
+      [ -e "$work/out.txt" ] || fail "the redirection did not happen"
+      grep -q "Passwort" "$work/out.txt" && fail "the password prompt went to the file"
+      [ ! -s "$work/out.txt" ] || fail "the program wrote to its standard output: $(cat -v "$work/out.txt")"
+    fi
+    [ ! -e "$work/horalis.par" ] || fail "the program created its files"
     ;;
   small-terminal)
     first_start

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -13,6 +14,12 @@
 
 namespace horalis {
 namespace {
+
+// Our temporary files have a name no other program gives its own: ".horalis-", the name of
+// the file they are to replace, a full stop and the six random characters of mkostemp.
+// The start removes only these, never another program's ".name.tmpXXXXXX".
+constexpr std::string_view kTemporaryPrefix = ".horalis-";
+constexpr std::size_t kRandomPartSize = 6;
 
 std::string DiskName(std::string_view name) {
   return Cp437ToUtf8(name);
@@ -99,7 +106,7 @@ PreparedFile Prepare(const FileContent& file) {
   if (::faccessat(AT_FDCWD, prepared.diskName.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
     Fail("Schreiben", file.name, errno);
   }
-  prepared.temporary = "." + prepared.diskName + ".tmpXXXXXX";
+  prepared.temporary = std::string(kTemporaryPrefix) + prepared.diskName + ".XXXXXX";
   const int fd = ::mkostemp(prepared.temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("Anlegen", file.name, errno);
   try {
@@ -148,19 +155,40 @@ void ReplaceFile(std::string_view name, std::string_view bytes) {
   ReplaceFiles({{name, bytes}});
 }
 
-bool IsTemporaryName(std::string_view name) {
-  constexpr std::string_view kInfix = ".tmp";
-  constexpr std::size_t kRandomPart = 6;
-  if (name.size() < 1 + 1 + kInfix.size() + kRandomPart || name[0] != '.') return false;
-  const std::size_t infix = name.size() - kRandomPart - kInfix.size();
-  return name.substr(infix, kInfix.size()) == kInfix;
+namespace {
+
+bool IsRandomPart(std::string_view part) {
+  return part.size() == kRandomPartSize && std::all_of(part.begin(), part.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+         });
 }
+
+// The disk name of a file the program writes: the parameter file, the last-times file or a
+// month file (four characters, a full stop, two characters, as typed into the mask).
+bool IsOwnFileName(std::string_view diskName) {
+  if (diskName == "horalis.par" || diskName == "horalis1.dat") return true;
+  const std::string name = Utf8ToCp437(diskName);
+  return name.size() == 7 && name[4] == '.' && Cp437ToUtf8(name) == diskName;
+}
+
+// ".horalis-<file>.XXXXXX", as Prepare names its temporary files for one of our files.
+bool IsOwnTemporaryName(std::string_view name) {
+  if (!name.starts_with(kTemporaryPrefix)) return false;
+  name.remove_prefix(kTemporaryPrefix.size());
+  if (name.size() < 1 + kRandomPartSize || name[name.size() - kRandomPartSize - 1] != '.') {
+    return false;
+  }
+  return IsRandomPart(name.substr(name.size() - kRandomPartSize)) &&
+         IsOwnFileName(name.substr(0, name.size() - kRandomPartSize - 1));
+}
+
+}  // namespace
 
 void RemoveStaleTemporaryFiles() {
   DIR* directory = ::opendir(".");
   if (directory == nullptr) return;
   while (const dirent* entry = ::readdir(directory)) {
-    if (!IsTemporaryName(entry->d_name)) continue;
+    if (!IsOwnTemporaryName(entry->d_name)) continue;
     struct stat info {};
     const bool regular =
         entry->d_type == DT_REG || (entry->d_type == DT_UNKNOWN &&

@@ -22,7 +22,8 @@ int ProbeFile(std::string_view name);
 void ReplaceFile(std::string_view name, std::string_view bytes);
 
 // Removes the temporary files that a crash in the middle of ReplaceFile left in the current
-// directory (".<name>.tmpXXXXXX"). Only to be called while no other writer can be at work:
+// directory (".horalis-<name>.XXXXXX" for the parameter file, the last-times file or a month
+// file); every other file stays. Only to be called while no other writer can be at work:
 // the program holds the directory's lock for its whole run.
 void RemoveStaleTemporaryFiles();
 

@@ -130,16 +130,45 @@ TEST_F(FileServices, TextLines) {
   }
 }
 
-TEST_F(FileServices, StaleTemporaryFilesAreRemovedAndNothingElse) {
-  Write(".horalis.par.tmpAb12Cd", "half");
-  Write(".1995.03.tmpXXXXXX", "half");
-  Write("horalis.par", "kept");
-  Write(".tmpAb12Cd", "kept: no name before it");
-  Write(".notes.tmp", "kept: no random part");
+// The start removes what a crash of ours left, and nothing of anyone else's: the directory
+// is often the home directory, where other programs keep their own temporary files.
+TEST_F(FileServices, StaleTemporaryFilesAreOursOnly) {
+  const std::vector<std::string> removed = {
+      ".horalis-horalis.par.Ab12Cd", ".horalis-horalis1.dat.XXXXXX", ".horalis-1995.03.zZ09aA",
+      ".horalis-1995. 3.q1w2e3",  // a month typed as a blank and 3
+      ".horalis-1995.ä3.Ab12Cd",  // a month field holding an a-umlaut
+  };
+  const std::vector<std::string> kept = {
+      ".bashrc.tmpZZZZZZ",  // another program's half-written file
+      ".profile.tmpAb12Cd",
+      ".1995.03.tmpABCDEF",  // the mkstemp name many programs use: maybe not ours
+      ".horalis.par.tmpAb12Cd",
+      ".horalis-notes.txt.Ab12Cd",     // not a file the program writes
+      ".horalis-horalis.par.Ab12C",    // random part too short
+      ".horalis-horalis.par.Ab12Cde",  // too long
+      ".horalis-horalis.par.Ab-2Cd",   // not a random part
+      ".horalis-horalis.parAb12Cd",    // no full stop before it
+      ".horalis-1995.003.Ab12Cd",      // three month characters
+      ".horalis-19950.3.Ab12Cd",
+      ".horalis-.Ab12Cd",
+      ".horalis-",
+      "horalis-1995.03.Ab12Cd",  // no leading full stop
+      "horalis.par",
+      "1995.03",
+  };
+  for (const std::string& name : removed)
+    Write(name, "half");
+  for (const std::string& name : kept)
+    Write(name, "kept");
+  std::filesystem::create_directory(".horalis-1995.04.Ab12Cd");  // only files are removed
+
   RemoveStaleTemporaryFiles();
-  auto names = Names();
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{".notes.tmp", ".tmpAb12Cd", "horalis.par"}));
+
+  for (const std::string& name : removed)
+    EXPECT_FALSE(std::filesystem::exists(name)) << name << " was left";
+  for (const std::string& name : kept)
+    EXPECT_EQ(Read(name), "kept") << name << " was removed";
+  EXPECT_TRUE(std::filesystem::is_directory(".horalis-1995.04.Ab12Cd"));
 }
 
 TEST_F(FileServices, NamesAreWrittenInUtf8) {

@@ -134,9 +134,8 @@ void ExpectNoTemporaryFiles() {
   std::string found;
   while (const dirent* entry = ::readdir(directory)) {
     const std::string_view name = entry->d_name;
-    if (name.size() > 1 && name[0] == '.' && name.find(".tmp") != std::string_view::npos) {
-      found = name;
-    }
+    // Nothing but the program's own files belongs here: any hidden file is a leftover.
+    if (name != "." && name != ".." && name[0] == '.') found = name;
   }
   ::closedir(directory);
   if (!found.empty())

@@ -287,18 +287,23 @@ void CheckMonthFile(const std::string& name, std::string_view bytes) {
   }
 }
 
-// ".<name>.tmpXXXXXX" for one of the program's file names.
+// ".horalis-<name>.XXXXXX" for one of the program's file names.
+constexpr std::string_view kTemporaryPrefix = ".horalis-";
+constexpr std::size_t kRandomPart = 6;
+
 bool IsTemporaryName(std::string_view name) {
-  constexpr std::string_view kInfix = ".tmp";
-  constexpr std::size_t kRandomPart = 6;
-  if (name.size() < 1 + kInfix.size() + kRandomPart || name[0] != '.') return false;
-  const std::string_view base = name.substr(1, name.size() - 1 - kInfix.size() - kRandomPart);
-  if (name.substr(1 + base.size(), kInfix.size()) != kInfix) return false;
+  if (name.size() < kTemporaryPrefix.size() + 1 + kRandomPart ||
+      name.substr(0, kTemporaryPrefix.size()) != kTemporaryPrefix ||
+      name[name.size() - kRandomPart - 1] != '.') {
+    return false;
+  }
   for (const char c : name.substr(name.size() - kRandomPart)) {
     const bool letterOrDigit =
         (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (!letterOrDigit) return false;
   }
+  const std::string_view base =
+      name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - 1 - kRandomPart);
   return base == "horalis.par" || base == "horalis1.dat" || IsMonthFileName(base);
 }
 
@@ -476,7 +481,8 @@ void Count(Tally& tally, const std::string& progress) {
 }
 
 std::string TemporaryBase(const std::string& name) {
-  return name.substr(1, name.size() - 1 - 4 - 6);
+  return name.substr(kTemporaryPrefix.size(),
+                     name.size() - kTemporaryPrefix.size() - 1 - kRandomPart);
 }
 
 void RandomKills(const std::string& driverPath, long kills, long maxDelayMilliseconds,

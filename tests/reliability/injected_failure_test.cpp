@@ -61,8 +61,8 @@ struct Call {
 std::string Normalised(std::string text, const std::string& directory) {
   for (std::size_t at; (at = text.find(directory)) != std::string::npos;)
     text.replace(at, directory.size(), "DIR");
-  static const std::regex temporary(R"(\.tmp[A-Za-z0-9]{6})");
-  return std::regex_replace(text, temporary, ".tmpXXXXXX");
+  static const std::regex temporary(R"((\.horalis-[^"<>]*\.)[A-Za-z0-9]{6}(?![A-Za-z0-9]))");
+  return std::regex_replace(text, temporary, "$1XXXXXX");
 }
 
 std::vector<Call> ParseTrace(const std::string& log, const std::string& directory) {

@@ -36,9 +36,7 @@ DirectoryContent ContentOf(const fs::path& directory) {
 }
 
 bool IsTemporaryName(const std::string& name) {
-  const std::size_t infix = name.rfind(".tmp");
-  return name.size() > 1 && name[0] == '.' && infix != std::string::npos && infix > 0 &&
-         name.size() - infix == 4 + 6;
+  return name.starts_with(".horalis-");
 }
 
 std::string Differences(const DirectoryContent& expected, const DirectoryContent& actual) {

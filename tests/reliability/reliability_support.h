@@ -25,7 +25,7 @@ inline constexpr char kMonthName[] = "1995.03";
 using DirectoryContent = std::map<std::string, std::string>;
 DirectoryContent ContentOf(const std::filesystem::path& directory);
 
-// ".<name>.tmpXXXXXX": what a replacement leaves behind when it is not cleaned up.
+// ".horalis-<name>.XXXXXX": what a replacement leaves behind when it is not cleaned up.
 bool IsTemporaryName(const std::string& name);
 
 // What differs between two contents, one line an entry (empty when nothing does). A

@@ -263,7 +263,7 @@ case "$case_name" in
     expect_terminal_restored
     [ "$(stat -c %s "$work/horalis.par")" = 6318 ] || fail "horalis.par was damaged"
     [ "$(cat -v "$work/horalis1.dat")" = "$(printf '07:00^M\n15:12^M')" ] || fail "horalis1.dat changed"
-    ls -A "$work" | grep -q tmp && fail "a temporary file was left"
+    ls -A "$work" | grep -q '^\.horalis-' && fail "a temporary file was left"
     ;;
   second-instance)
     first_start

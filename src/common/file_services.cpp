@@ -99,13 +99,25 @@ struct PreparedFile {
   std::string temporary;
 };
 
+// A rename needs no write permission on the file it replaces, so a file that may not be
+// written is refused here, as writing into it would be. Read-only is the file's own mode:
+// a file without any write bit (chmod a-w) is never replaced, by root either, who may
+// write anything; for everyone else a file they are not allowed to write is refused too.
+void RefuseReadOnly(std::string_view name, const std::string& diskName) {
+  struct stat info {};
+  if (::stat(diskName.c_str(), &info) != 0) {
+    if (errno == ENOENT) return;
+    Fail("Schreiben", name, errno);
+  }
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail("Schreiben", name, EACCES);
+  if (::faccessat(AT_FDCWD, diskName.c_str(), W_OK, AT_EACCESS) != 0) {
+    Fail("Schreiben", name, errno);
+  }
+}
+
 PreparedFile Prepare(const FileContent& file) {
   PreparedFile prepared{file.name, DiskName(file.name), ""};
-  // A rename needs no write permission on the file it replaces: a file the user made
-  // read-only is refused here, as writing into it would be.
-  if (::faccessat(AT_FDCWD, prepared.diskName.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT) {
-    Fail("Schreiben", file.name, errno);
-  }
+  RefuseReadOnly(file.name, prepared.diskName);
   prepared.temporary = std::string(kTemporaryPrefix) + prepared.diskName + ".XXXXXX";
   const int fd = ::mkostemp(prepared.temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("Anlegen", file.name, errno);

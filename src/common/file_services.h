@@ -19,6 +19,7 @@ int ProbeFile(std::string_view name);
 // Replaces (or creates) a file with `bytes` so that a crash leaves either the old or the
 // new file, never a short one: a temporary file in the same directory, fsync, rename,
 // fsync of the directory. The file gets mode 0600 (the program's files hold the password).
+// A file without any write bit, or one this user may not write, is never replaced.
 void ReplaceFile(std::string_view name, std::string_view bytes);
 
 // Removes the temporary files that a crash in the middle of ReplaceFile left in the current

@@ -80,13 +80,23 @@ TEST_F(FileServices, RecordsAreReadByNumber) {
   file.Close();
 }
 
+// Read-only is the file's own mode, so that chmod a-w protects a month from root as well,
+// who may write any file. A file of several replaced together stops all of them.
 TEST_F(FileServices, AReadOnlyFileIsNeverReplaced) {
-  Write("data", "old");
-  std::filesystem::permissions("data", std::filesystem::perms::owner_read);
-  if (::access("data", W_OK) == 0) GTEST_SKIP() << "root writes read-only files";
-  EXPECT_THROW(ReplaceFile("data", "new"), IoError);
-  EXPECT_EQ(Read("data"), "old");
-  EXPECT_EQ(Names(), std::vector<std::string>{"data"});
+  const struct {
+    mode_t mode;
+    const char* shown;
+  } modes[] = {{0444, "0444"}, {0400, "0400"}, {0500, "0500"}, {0000, "0000"}};
+  for (const auto& [mode, shown] : modes) {
+    SCOPED_TRACE(shown);
+    Write("data", "old");
+    ASSERT_EQ(::chmod("data", mode), 0);
+    EXPECT_THROW(ReplaceFile("data", "new"), IoError);
+    EXPECT_THROW(ReplaceFiles({{"first", "new"}, {"data", "new"}}), IoError);
+    ASSERT_EQ(::chmod("data", 0600), 0);
+    EXPECT_EQ(Read("data"), "old");
+    EXPECT_EQ(Names(), std::vector<std::string>{"data"});
+  }
 }
 
 TEST_F(FileServices, ReadingPastTheEndIsAnError) {

@@ -5,7 +5,8 @@
 //
 // Root may write and open any file, so the cases that rest on permissions run in a child
 // process that has given up root (user and group 65534) in the directory the parent
-// prepared; without root they run directly.
+// prepared; without root they run directly. Read-only files are read-only for root too, so
+// those cases run once more as this user.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -53,10 +54,13 @@ void OwnEverything() {
     OwnByRunner(entry.path());
 }
 
-// Runs the scenario as the user 65534 when this is root; the error number of its IoError,
-// or nothing. The child reports through its exit code and never returns into the test.
-std::optional<int> RunAsRunner(Scenario& s) {
-  if (!IsRoot()) return IoErrorOfRun(s);
+enum class RunAs { kUnprivileged, kThisUser };
+
+// Runs the scenario as the user 65534 when this is root (unless it is to run as this user);
+// the error number of its IoError, or nothing. The child reports through its exit code and
+// never returns into the test.
+std::optional<int> RunAsRunner(Scenario& s, RunAs runAs) {
+  if (!IsRoot() || runAs == RunAs::kThisUser) return IoErrorOfRun(s);
   std::fflush(nullptr);
   const pid_t child = ::fork();
   if (child == 0) {
@@ -98,7 +102,7 @@ struct Case {
 // Plays the case: the files of the save path, the restriction, the run. Every file must be
 // as it was, but those that the save completed before the failing file, which must be
 // exactly as after the same save without a fault.
-void Check(const Case& c) {
+void Check(const Case& c, RunAs runAs = RunAs::kUnprivileged) {
   SCOPED_TRACE(c.what);
   const SavePath& path = SavePathNamed(c.path);
   DirectoryContent saved;
@@ -115,7 +119,7 @@ void Check(const Case& c) {
   c.restrict();
   const DirectoryContent before = ContentOf(fs::current_path());
   AddKeys(s.Platform(), c.keys.empty() ? path.keys : c.keys);
-  EXPECT_EQ(RunAsRunner(s), c.error);
+  EXPECT_EQ(RunAsRunner(s, runAs), c.error);
   DirectoryContent expected = before;
   for (const std::string& name : c.saved)
     expected[name] = saved.at(name);
@@ -149,8 +153,8 @@ TEST(Permissions, AReadOnlyDirectoryGetsNoFile) {
 }
 
 // A file the user made read-only is not written, in place or by replacing it.
-TEST(Permissions, AReadOnlyFileIsNeverWritten) {
-  const Case cases[] = {
+std::vector<Case> ReadOnlyFileCases() {
+  return {
       {"F2 into a read-only month", "f2-existing-month", ReadOnlyFile(kMonthName), EACCES},
       {"F4 into a read-only month", "f4-existing-month", ReadOnlyFile(kMonthName), EACCES},
       {"F7 and J in a read-only month", "f7-existing-month", ReadOnlyFile(kMonthName), EACCES},
@@ -165,8 +169,17 @@ TEST(Permissions, AReadOnlyFileIsNeverWritten) {
        EACCES,
        {kMonthName}},
   };
-  for (const Case& c : cases)
+}
+
+TEST(Permissions, AReadOnlyFileIsNeverWritten) {
+  for (const Case& c : ReadOnlyFileCases())
     Check(c);
+}
+
+// Read-only is the file's own mode: root, who may write any file, leaves it alone too.
+TEST(Permissions, AReadOnlyFileIsNeverWrittenByRootEither) {
+  for (const Case& c : ReadOnlyFileCases())
+    Check(c, RunAs::kThisUser);
 }
 
 // A file there that cannot be opened is an error, never a missing file that a first start,

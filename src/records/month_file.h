@@ -47,7 +47,8 @@ void CreateMonthFile(std::string_view name, const DayRecord& record, int daySlot
 
 // Writes `record` into these slots of an existing month file. The file is replaced as a
 // whole, crash-safely, so that a failure or a crash leaves the old month or the new one,
-// never a torn record or a copy slot that differs from its day.
+// never a torn record or a copy slot that differs from its day. A file too short for a slot
+// grows to it, the slots it gains filled with the filler of `record`.
 void WriteDaySlots(std::string_view name, const DayRecord& record,
                    std::initializer_list<int> slots);
 

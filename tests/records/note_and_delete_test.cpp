@@ -174,6 +174,27 @@ TEST(DeleteDay, OnlyDaysZeroToFortyAreDeleted) {
   }
 }
 
+// A note into a month file of ten records: the copy slot lies beyond the end, and the
+// slots that the write adds before it are filler records of the note, never zero bytes.
+TEST(SaveNote, ANoteIntoAShortFileFillsTheSlotsItAdds) {
+  const std::string shortFile = FullMarch().substr(0, 10 * kRecordSize);
+  const DayEntry noted{.day = "08", .arrival = "0900", .leave = "1000", .remark = "NOTIZ"};
+  RecordTexts note = AsNote(SavedRecord(noted));
+  note.remarks[4] = RemarkLine("ENDE");  // shown by the look-up of day 8 and kept
+  Scenario s{kToday};
+  s.WriteFile(kMonthFile, shortFile);
+  s.StartInMask();
+  EnterDay(s, noted);
+  s.Press(Key::kF4);
+  EXPECT_EQ(s.Run(), std::nullopt);
+
+  std::string expected = WithSlot(shortFile, 8, note);
+  while (expected.size() < kCopySlotNumber * kRecordSize)
+    expected += RecordBytes(FillerOf(note));
+  expected += RecordBytes(note);
+  ExpectSameFile(s.FileBytes(kMonthFile), expected, "after F4");
+}
+
 TEST(DeleteDay, AMonthWithoutFileStaysWithoutFile) {
   Scenario s{kToday};
   s.StartInMask();

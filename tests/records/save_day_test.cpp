@@ -175,6 +175,49 @@ TEST(SaveDay, SavingADayAgainReplacesOnlyItsSlotAndTheCopySlot) {
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "09:30\r\n18:00\r\n");
 }
 
+// A month file shorter than 41 records (copied, or cut short by a crash of another
+// program): a save there writes the day's slot and the copy slot, and every slot that the
+// write adds beyond the file's end gets the filler a new file has, never zero bytes, which
+// every report would list as a day saved under another password.
+TEST(SaveDay, SavingIntoAShortFileFillsTheSlotsItAdds) {
+  RecordTexts old;  // what the short file holds: a month saved under an older password
+  old.remarks[0] = RemarkLine("ALT");
+  old.password = "12345";
+  const std::string oldFile = NewMonthFile(old, 2);
+  const DayEntry day{.day = "06", .arrival = "0800", .leave = "1630", .remark = "KURZ"};
+  const RecordTexts saved = SavedRecord(day);
+  const std::string filler = RecordBytes(FillerOf(saved));
+  struct Case {
+    const char* what;
+    std::size_t length;  // of the short file
+  } cases[] = {
+      {"ten records", 10 * kRecordSize},
+      {"seven records, the day's slot the last", 7 * kRecordSize},
+      {"ten records and 100 bytes of the eleventh", 10 * kRecordSize + 100},
+      {"ten records and 447 bytes of the eleventh", 10 * kRecordSize + 447},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string shortFile = oldFile.substr(0, c.length);
+    Scenario s{kToday};
+    s.WriteFile(kMonthFile, shortFile);
+    s.StartInMask();
+    EnterDay(s, day);
+    s.Press(Key::kF2);
+    EXPECT_EQ(s.Run(), std::nullopt);
+
+    // The bytes that were there stay; a record cut short is completed from the filler.
+    std::string expected = WithSlot(shortFile, 6, saved);
+    expected += filler.substr(c.length % kRecordSize == 0 ? kRecordSize : c.length % kRecordSize);
+    while (expected.size() < kCopySlotNumber * kRecordSize)
+      expected += filler;
+    expected += RecordBytes(saved);
+    ExpectSameFile(s.FileBytes(kMonthFile), expected, "after F2");
+    EXPECT_EQ(s.FileBytes(kMonthFile).size(), (kCopySlotNumber + 1) * kRecordSize)
+        << "the file ends with the copy slot";
+  }
+}
+
 TEST(SaveDay, ARejectedSaveShowsWhyAndWritesNothing) {
   struct Case {
     const char* what;

@@ -29,12 +29,33 @@ std::string DiskName(std::string_view name) {
   throw IoError(operation, DiskName(name), errorNumber);
 }
 
-int OpenChecked(std::string_view name, int flags) {
-  const std::string diskName = DiskName(name);
+// The error number for a name that is no regular file: a directory is EISDIR; a FIFO, a
+// device or a socket is ENXIO, as the system says for a socket it cannot open. Such a file
+// could block the program in open() or read() past every signal, or never end.
+int NotRegularError(mode_t mode) {
+  return S_ISDIR(mode) ? EISDIR : ENXIO;
+}
+
+// Opens a data file for reading without ever blocking (a FIFO would wait for a writer);
+// only a regular file is accepted. The descriptor, or -1 with errno set.
+int OpenRegularFile(const std::string& diskName) {
   int fd;
   do {
-    fd = ::open(diskName.c_str(), flags | O_CLOEXEC);
+    fd = ::open(diskName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return -1;
+  struct stat info {};
+  const int error = ::fstat(fd, &info) != 0 ? errno
+                    : S_ISREG(info.st_mode) ? 0
+                                            : NotRegularError(info.st_mode);
+  if (error == 0) return fd;
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
+int OpenChecked(std::string_view name) {
+  const int fd = OpenRegularFile(DiskName(name));
   if (fd < 0) Fail("Öffnen", name, errno);
   return fd;
 }
@@ -83,8 +104,7 @@ void SyncCurrentDirectory(std::string_view name) {
 }  // namespace
 
 int ProbeFile(std::string_view name) {
-  const std::string diskName = DiskName(name);
-  const int fd = ::open(diskName.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenRegularFile(DiskName(name));
   if (fd < 0) return errno;
   ::close(fd);
   return 0;
@@ -210,28 +230,23 @@ void RemoveStaleTemporaryFiles() {
   ::closedir(directory);
 }
 
-std::string ReadWholeFile(std::string_view name) {
-  const int fd = OpenChecked(name, O_RDONLY);
-  std::string content;
-  char chunk[8192];
-  for (off_t offset = 0;;) {
-    std::size_t n;
-    try {
-      n = ReadAt(fd, chunk, offset, name);
-    } catch (...) {
-      ::close(fd);
-      throw;
-    }
-    content.append(chunk, n);
-    offset += static_cast<off_t>(n);
-    if (n < sizeof chunk) break;
+std::string ReadFileStart(std::string_view name, std::size_t limit) {
+  const int fd = OpenChecked(name);
+  std::string content(limit, '\0');
+  std::size_t n;
+  try {
+    n = ReadAt(fd, content, 0, name);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
+  content.resize(n);
   CloseChecked(fd, name);
   return content;
 }
 
 RecordFile::RecordFile(std::string_view name, std::size_t recordSize)
-    : name_(name), recordSize_(recordSize), fd_(OpenChecked(name, O_RDONLY)) {}
+    : name_(name), recordSize_(recordSize), fd_(OpenChecked(name)) {}
 
 RecordFile::~RecordFile() {
   if (fd_ >= 0) ::close(fd_);
@@ -252,8 +267,9 @@ void RecordFile::Close() {
   CloseChecked(fd, name_);
 }
 
-std::vector<std::string> ReadTextLines(std::string_view name, std::size_t count) {
-  const std::string content = ReadWholeFile(name);
+std::vector<std::string> ReadTextLines(std::string_view name, std::size_t count,
+                                       std::size_t limit) {
+  const std::string content = ReadFileStart(name, limit);
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (lines.size() < count && start < content.size()) {

@@ -14,6 +14,10 @@ namespace horalis {
 
 // 0 when the file can be opened for reading, otherwise the error number of the attempt
 // (2 when it does not exist). Never creates or changes a file, never throws.
+//
+// Every file is opened without blocking, and only a regular file is taken: a directory
+// gives EISDIR, a FIFO, a device or a socket ENXIO. So no name in the directory can hold
+// the program in open() or feed it without end.
 int ProbeFile(std::string_view name);
 
 // Replaces (or creates) a file with `bytes` so that a crash leaves either the old or the
@@ -38,8 +42,9 @@ struct FileContent {
 // a crash between the renames leaves the earlier ones new and the later ones old.
 void ReplaceFiles(std::initializer_list<FileContent> files);
 
-// The whole content of a file.
-std::string ReadWholeFile(std::string_view name);
+// The first `limit` bytes of a file, or all of a shorter one: no file of the program's
+// formats is longer, and what lies behind that is no part of it.
+std::string ReadFileStart(std::string_view name, std::size_t limit);
 
 // A file of fixed-size records, opened for reading. (Files are written only as a whole,
 // with ReplaceFile, so that no write can leave a torn record.)
@@ -61,7 +66,7 @@ class RecordFile {
 };
 
 // The lines of a text file (ended by CR LF; a lone LF ends a line too, and the CR before
-// it is dropped), at most `count`; missing lines are empty.
-std::vector<std::string> ReadTextLines(std::string_view name, std::size_t count);
+// it is dropped), at most `count`, from the first `limit` bytes; missing lines are empty.
+std::vector<std::string> ReadTextLines(std::string_view name, std::size_t count, std::size_t limit);
 
 }  // namespace horalis

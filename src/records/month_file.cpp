@@ -59,7 +59,7 @@ void MonthFile::ReadDaySlot(int slot, DayRecord& buffer) {
 
 void WriteDaySlots(std::string_view name, const DayRecord& record,
                    std::initializer_list<int> slots) {
-  std::string content = ReadWholeFile(name);
+  std::string content = ReadFileStart(name, kMonthFileBytes);
   const DayRecord filler = FillerRecord(record);
   for (const int slot : slots) {
     const std::size_t offset = static_cast<std::size_t>(slot) * kDayRecordBytes;

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 
 #include "common/io_error.h"
@@ -136,7 +138,55 @@ TEST_F(FileServices, TextLines) {
   };
   for (const Case& c : cases) {
     Write("lines", c.content);
-    EXPECT_EQ(ReadTextLines("lines", 2), c.lines) << c.content;
+    EXPECT_EQ(ReadTextLines("lines", 2, 512), c.lines) << c.content;
+  }
+  // Only the first bytes are read: nothing behind the limit can make a line.
+  Write("lines", "07:00\r\n15:12\r\n");
+  EXPECT_EQ(ReadTextLines("lines", 2, 9), (std::vector<std::string>{"07:00", "15"}));
+}
+
+TEST_F(FileServices, AFileIsReadOnlyAsFarAsItsFormatReaches) {
+  Write("long", std::string(100, 'x'));
+  EXPECT_EQ(ReadFileStart("long", 10), std::string(10, 'x'));
+  EXPECT_EQ(ReadFileStart("long", 1000), std::string(100, 'x'));
+  // An endless file gives no more than the format holds.
+  std::filesystem::create_symlink("/dev/zero", "endless");
+  EXPECT_THROW(ReadFileStart("endless", 10), IoError);
+}
+
+// A name that is no regular file is an error at once, never a wait: a FIFO would block in
+// open() until a writer came, a device such as /dev/zero would never end.
+TEST_F(FileServices, OnlyARegularFileIsOpened) {
+  ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "device");
+  std::filesystem::create_directory("directory");
+  std::filesystem::create_symlink("fifo", "link-to-fifo");
+  const struct {
+    const char* name;
+    int error;
+  } cases[] = {
+      {"fifo", ENXIO},
+      {"device", ENXIO},
+      {"directory", EISDIR},
+      {"link-to-fifo", ENXIO},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ProbeFile(c.name), c.error);
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [&] { ReadFileStart(c.name, 100); },
+             [&] { RecordFile file(c.name, 10); },
+             [&] { ReadTextLines(c.name, 2, 100); },
+         }) {
+      try {
+        open();
+        ADD_FAILURE() << "opened";
+      } catch (const IoError& error) {
+        EXPECT_EQ(error.ErrorNumber(), c.error);
+        EXPECT_EQ(error.Operation(), "Öffnen");
+        EXPECT_EQ(error.FileName(), c.name);
+      }
+    }
   }
 }
 

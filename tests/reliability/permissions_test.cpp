@@ -249,7 +249,7 @@ TEST(Permissions, EveryReportGoesOnPastAMonthFileThatCannotBeRead) {
   const Damage damages[] = {
       {"unreadable", february(Unopenable("1995.02")), std::nullopt},
       {"a loop of links", february(SymlinkLoop("1995.02")), std::nullopt},
-      {"a directory", february(DirectoryInstead("1995.02")), EISDIR},
+      {"a directory", february(DirectoryInstead("1995.02")), std::nullopt},
   };
   for (const Damage& damage : damages) {
     for (int item = 1; item <= 7; ++item) {

@@ -425,6 +425,31 @@ case "$case_name" in
     keys F10 n
     wait_for "READY>"
     ;;
+  special-files)
+    # A FIFO where today's month file should be: named on the screen, no hang; a signal
+    # still ends the program in order.
+    first_start
+    keys F10 n
+    wait_for "EXIT=0"
+    month="$(date +%Y.%m)"
+    mkfifo "$work/$month"
+    start
+    wait_for "Passwort    :"
+    keys 8 0 7 3 6
+    wait_for "Die Datei $month ist nicht lesbar !"
+    pid=$(program_pid)
+    kill -TERM "$pid"
+    wait_for "EXIT=143"
+    expect_terminal_restored
+    [ -p "$work/$month" ] || fail "the FIFO was replaced"
+    # A FIFO as the last-times file: the I/O report at once.
+    rm "$work/$month" "$work/horalis1.dat"
+    mkfifo "$work/horalis1.dat"
+    start
+    wait_for "EXIT=1"
+    screen | grep -qF 'E/A-Fehler 6 beim Öffnen von "horalis1.dat"' || fail "no I/O report"
+    expect_terminal_restored
+    ;;
   *)
     echo "unknown case $case_name" >&2
     exit 2

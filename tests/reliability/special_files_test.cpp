@@ -1,0 +1,93 @@
+// Names in the data directory that are no regular file: a FIFO, a device, a directory. None
+// of them can hold the program in open() or feed it without end; each is the I/O report of
+// that file where it is needed, and where it is only read it is named and passed.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "common/io_error.h"
+#include "settings/last_times_file.h"
+#include "settings/parameter_file.h"
+#include "support/scenario.h"
+
+namespace horalis::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const Date kDate{1995, 3, 5};
+
+std::function<void(const std::string&)> Fifo() {
+  return [](const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); };
+}
+
+std::function<void(const std::string&)> EndlessDevice() {
+  return [](const std::string& name) { fs::create_symlink("/dev/zero", name); };
+}
+
+void EarlierStart() {
+  WriteParameterFile(DefaultParameters());
+  WriteLastTimesFile({"07:00", "15:12"});
+}
+
+// The error of the run: its number and the file it names, or nothing.
+struct Outcome {
+  int error = 0;
+  std::string file;
+};
+
+Outcome RunToTheEnd(Scenario& s) {
+  try {
+    s.Run();
+  } catch (const IoError& error) {
+    return {error.ErrorNumber(), error.FileName()};
+  }
+  return {};
+}
+
+TEST(SpecialFiles, AStartFileThatIsNoRegularFileIsReportedAtOnce) {
+  const struct {
+    const char* what;
+    const char* name;
+    std::function<void(const std::string&)> make;
+  } cases[] = {
+      {"a FIFO as the last-times file", "horalis1.dat", Fifo()},
+      {"a FIFO as the parameter file", "horalis.par", Fifo()},
+      {"an endless device as the last-times file", "horalis1.dat", EndlessDevice()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate};
+    EarlierStart();
+    fs::remove(c.name);
+    c.make(c.name);
+    s.StartWith(kDefaultPassword);
+    const Outcome outcome = RunToTheEnd(s);
+    EXPECT_EQ(outcome.error, ENXIO);
+    EXPECT_EQ(outcome.file, c.name);
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(c.name))) << "it was not replaced";
+  }
+}
+
+TEST(SpecialFiles, TodaysMonthAsAFifoOrADeviceIsNamedAndNeverSavedInto) {
+  for (const auto& make : {Fifo(), EndlessDevice()}) {
+    Scenario s{kDate};
+    EarlierStart();
+    make("1995.03");
+    s.StartWith(kDefaultPassword);
+    s.Then([&] { EXPECT_EQ(s.Text(21, 6, 41), "Die Datei 1995.03 ist nicht lesbar !"); });
+    s.Press(Key::kF2);
+    const Outcome outcome = RunToTheEnd(s);
+    EXPECT_EQ(outcome.error, ENXIO);
+    EXPECT_EQ(outcome.file, "1995.03");
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status("1995.03")));
+  }
+}
+
+}  // namespace
+}  // namespace horalis::testing

@@ -11,6 +11,7 @@
 
 #include "common/cp437.h"
 #include "common/io_error.h"
+#include "common/replace_target.h"
 
 namespace horalis {
 namespace {
@@ -90,8 +91,9 @@ void CloseChecked(int fd, std::string_view name) {
   if (::close(fd) != 0 && errno != EINTR) Fail("Schließen", name, errno);
 }
 
-void SyncCurrentDirectory(std::string_view name) {
-  const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Flushes a directory, so that a rename in it survives a crash.
+void SyncDirectory(const std::string& directory, std::string_view name) {
+  const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) Fail("Sichern", name, errno);
   if (::fsync(dir) != 0 && errno != EINVAL) {
     const int error = errno;
@@ -115,7 +117,7 @@ namespace {
 // A file written completely to its temporary name and flushed, ready to be renamed.
 struct PreparedFile {
   std::string_view name;
-  std::string diskName;
+  ReplaceTarget target;
   std::string temporary;
 };
 
@@ -123,22 +125,23 @@ struct PreparedFile {
 // written is refused here, as writing into it would be. Read-only is the file's own mode:
 // a file without any write bit (chmod a-w) is never replaced, by root either, who may
 // write anything; for everyone else a file they are not allowed to write is refused too.
-void RefuseReadOnly(std::string_view name, const std::string& diskName) {
-  struct stat info {};
-  if (::stat(diskName.c_str(), &info) != 0) {
-    if (errno == ENOENT) return;
-    Fail("Schreiben", name, errno);
+void RefuseReadOnly(std::string_view name, const ReplaceTarget& target) {
+  if (!target.exists) return;
+  if ((target.info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    Fail("Schreiben", name, EACCES);
   }
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail("Schreiben", name, EACCES);
-  if (::faccessat(AT_FDCWD, diskName.c_str(), W_OK, AT_EACCESS) != 0) {
+  if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
     Fail("Schreiben", name, errno);
   }
 }
 
 PreparedFile Prepare(const FileContent& file) {
-  PreparedFile prepared{file.name, DiskName(file.name), ""};
-  RefuseReadOnly(file.name, prepared.diskName);
-  prepared.temporary = std::string(kTemporaryPrefix) + prepared.diskName + ".XXXXXX";
+  PreparedFile prepared{file.name, FindReplaceTarget(file.name, DiskName(file.name)), ""};
+  RefuseReadOnly(file.name, prepared.target);
+  // Beside the file to replace, so that the rename stays on its file system.
+  const std::string& directory = prepared.target.directory;
+  prepared.temporary = (directory == "." ? "" : directory + "/") + std::string(kTemporaryPrefix) +
+                       prepared.target.fileName + ".XXXXXX";
   const int fd = ::mkostemp(prepared.temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("Anlegen", file.name, errno);
   try {
@@ -158,6 +161,18 @@ PreparedFile Prepare(const FileContent& file) {
   return prepared;
 }
 
+// Flushes each directory that got a new file once, after all renames.
+void SyncDirectories(const std::vector<PreparedFile>& prepared) {
+  std::vector<std::string> synced;
+  for (const PreparedFile& file : prepared) {
+    if (std::find(synced.begin(), synced.end(), file.target.directory) != synced.end()) {
+      continue;
+    }
+    SyncDirectory(file.target.directory, file.name);
+    synced.push_back(file.target.directory);
+  }
+}
+
 }  // namespace
 
 void ReplaceFiles(std::initializer_list<FileContent> files) {
@@ -174,13 +189,13 @@ void ReplaceFiles(std::initializer_list<FileContent> files) {
     throw;
   }
   for (std::size_t i = 0; i < prepared.size(); ++i) {
-    if (::rename(prepared[i].temporary.c_str(), prepared[i].diskName.c_str()) != 0) {
+    if (::rename(prepared[i].temporary.c_str(), prepared[i].target.path.c_str()) != 0) {
       const int error = errno;
       removeTemporaries(i);
       Fail("Umbenennen", prepared[i].name, error);
     }
   }
-  if (!prepared.empty()) SyncCurrentDirectory(prepared.back().name);
+  SyncDirectories(prepared);
 }
 
 void ReplaceFile(std::string_view name, std::string_view bytes) {

@@ -24,6 +24,8 @@ int ProbeFile(std::string_view name);
 // new file, never a short one: a temporary file in the same directory, fsync, rename,
 // fsync of the directory. The file gets mode 0600 (the program's files hold the password).
 // A file without any write bit, or one this user may not write, is never replaced.
+// A name that is a symbolic link replaces the file the links lead to, with its temporary
+// file in that file's directory, and stays a link.
 void ReplaceFile(std::string_view name, std::string_view bytes);
 
 // Removes the temporary files that a crash in the middle of ReplaceFile left in the current

@@ -135,6 +135,17 @@ void RefuseReadOnly(std::string_view name, const ReplaceTarget& target) {
   }
 }
 
+// The replacement keeps the owner and group of the file it replaces, so that root (or
+// another user allowed to write the file) saving leaves it to its owner. Only root may
+// give a file away: for anyone else the kernel refuses (EPERM, or EINVAL for an owner
+// unknown in a user namespace), and the new file is theirs, as a file they were allowed to
+// write anyway. A new file belongs to the user who creates it.
+void KeepOwner(int fd, const ReplaceTarget& target, std::string_view name) {
+  if (!target.exists) return;
+  if (::fchown(fd, target.info.st_uid, target.info.st_gid) == 0) return;
+  if (errno != EPERM && errno != EINVAL) Fail("Anlegen", name, errno);
+}
+
 PreparedFile Prepare(const FileContent& file) {
   PreparedFile prepared{file.name, FindReplaceTarget(file.name, DiskName(file.name)), ""};
   RefuseReadOnly(file.name, prepared.target);
@@ -145,6 +156,7 @@ PreparedFile Prepare(const FileContent& file) {
   const int fd = ::mkostemp(prepared.temporary.data(), O_CLOEXEC);
   if (fd < 0) Fail("Anlegen", file.name, errno);
   try {
+    KeepOwner(fd, prepared.target, file.name);
     if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) Fail("Anlegen", file.name, errno);
     WriteAll(fd, file.bytes, 0, file.name);
     if (::fsync(fd) != 0) Fail("Schreiben", file.name, errno);

@@ -25,7 +25,9 @@ int ProbeFile(std::string_view name);
 // fsync of the directory. The file gets mode 0600 (the program's files hold the password).
 // A file without any write bit, or one this user may not write, is never replaced.
 // A name that is a symbolic link replaces the file the links lead to, with its temporary
-// file in that file's directory, and stays a link.
+// file in that file's directory, and stays a link. A replaced file keeps its owner and
+// group where this process may give them (root may; another user's file becomes theirs);
+// a new file belongs to the user who creates it.
 void ReplaceFile(std::string_view name, std::string_view bytes);
 
 // Removes the temporary files that a crash in the middle of ReplaceFile left in the current

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "common/file_services.h"
 #include "common/io_error.h"
 #include "reliability_support.h"
 #include "support/month_file_fixture.h"
@@ -180,6 +181,63 @@ TEST(Permissions, AReadOnlyFileIsNeverWritten) {
 TEST(Permissions, AReadOnlyFileIsNeverWrittenByRootEither) {
   for (const Case& c : ReadOnlyFileCases())
     Check(c, RunAs::kThisUser);
+}
+
+// The error number the first of `names` that user 65534 cannot read gives, or 0.
+int ReadErrorAsRunner(const std::vector<std::string>& names) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int code = 0;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      code = 254;
+    } else {
+      for (const std::string& name : names) {
+        code = ProbeFile(name);
+        if (code != 0) break;
+      }
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// Root saving (or anyone else allowed to write the files) leaves every file it replaces to
+// its owner and group, so that the owner's next start can read them; a file the save
+// creates belongs to root, who created it.
+TEST(Permissions, RootSavingLeavesTheFilesToTheirOwner) {
+  if (!IsRoot()) {
+    GTEST_SKIP() << "only root may give a file to another user; "
+                    "ReplaceKeepsOwner.* shows the group kept for this user";
+  }
+  for (const SavePath& path : SavePaths()) {
+    SCOPED_TRACE(path.what);
+    Scenario s{kReliabilityToday};
+    PrepareFiles(path);
+    OwnEverything();
+    std::set<std::string> existed;
+    for (const auto& entry : fs::directory_iterator(fs::current_path()))
+      existed.insert(entry.path().filename().string());
+    AddKeys(s.Platform(), path.keys);
+    ASSERT_EQ(IoErrorOfRun(s), std::nullopt);
+    bool allReplaced = true;
+    for (const std::string& name : path.writes) {
+      SCOPED_TRACE(name);
+      struct stat info {};
+      ASSERT_EQ(::stat(name.c_str(), &info), 0);
+      const bool replaced = existed.contains(name);
+      allReplaced = allReplaced && replaced;
+      EXPECT_EQ(info.st_uid, replaced ? kNobody : 0u);
+      EXPECT_EQ(info.st_gid, replaced ? kNobody : ::getegid());
+      EXPECT_EQ(info.st_mode & 07777, 0600u);
+    }
+    if (allReplaced) {
+      const std::vector<std::string> all(existed.begin(), existed.end());
+      EXPECT_EQ(ReadErrorAsRunner(all), 0) << "the owner cannot read a file root saved";
+    }
+  }
 }
 
 // A file there that cannot be opened is an error, never a missing file that a first start,

@@ -7,7 +7,6 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,12 +17,13 @@
 
 #include "common/file_services.h"
 #include "common/io_error.h"
+#include "support/as_other_user.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
 namespace {
 
-constexpr uid_t kNobody = 65534;
+using testing::kNobody;
 
 bool IsRoot() {
   return ::geteuid() == 0;
@@ -52,20 +52,7 @@ int ReplaceAs(Saver saver) {
       return error.ErrorNumber();
     }
   }
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    int code = 0;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      code = 254;
-    } else {
-      code = ReplaceAs(Saver::kThisUser);
-    }
-    ::_exit(code);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+  return testing::RunAsNobody([] { return ReplaceAs(Saver::kThisUser); });
 }
 
 struct Case {

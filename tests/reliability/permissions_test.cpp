@@ -7,10 +7,8 @@
 // process that has given up root (user and group 65534) in the directory the parent
 // prepared; without root they run directly. Read-only files are read-only for root too, so
 // those cases run once more as this user.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -24,14 +22,13 @@
 #include "common/file_services.h"
 #include "common/io_error.h"
 #include "reliability_support.h"
+#include "support/as_other_user.h"
 #include "support/month_file_fixture.h"
 
 namespace horalis::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 bool IsRoot() {
   return ::geteuid() == 0;
@@ -62,33 +59,21 @@ enum class RunAs { kUnprivileged, kThisUser };
 // never returns into the test.
 std::optional<int> RunAsRunner(Scenario& s, RunAs runAs) {
   if (!IsRoot() || runAs == RunAs::kThisUser) return IoErrorOfRun(s);
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    int code = 0;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      code = 254;
-    } else {
-      try {
-        s.Run();
-      } catch (const IoError& error) {
-        code = error.ErrorNumber();
-      } catch (...) {
-        code = 253;
-      }
+  constexpr int kOtherException = 253;
+  const int code = RunAsNobody([&s] {
+    try {
+      s.Run();
+    } catch (const IoError& error) {
+      return error.ErrorNumber();
+    } catch (...) {
+      return kOtherException;
     }
-    ::_exit(code);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status)) {
-    ADD_FAILURE() << "the scenario's process ended by a signal";
-    return std::nullopt;
-  }
-  const int code = WEXITSTATUS(status);
-  if (code == 254) ADD_FAILURE() << "could not become user " << kNobody;
-  if (code == 253) ADD_FAILURE() << "the scenario ended with another exception";
-  return code == 0 ? std::nullopt : std::optional<int>(code);
+    return 0;
+  });
+  if (code == 255) ADD_FAILURE() << "the scenario's process ended by a signal";
+  if (code == kCouldNotChangeUser) ADD_FAILURE() << "could not become user " << kNobody;
+  if (code == kOtherException) ADD_FAILURE() << "the scenario ended with another exception";
+  return code == 0 || code == 255 ? std::nullopt : std::optional<int>(code);
 }
 
 struct Case {
@@ -185,23 +170,12 @@ TEST(Permissions, AReadOnlyFileIsNeverWrittenByRootEither) {
 
 // The error number the first of `names` that user 65534 cannot read gives, or 0.
 int ReadErrorAsRunner(const std::vector<std::string>& names) {
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    int code = 0;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      code = 254;
-    } else {
-      for (const std::string& name : names) {
-        code = ProbeFile(name);
-        if (code != 0) break;
-      }
+  return RunAsNobody([&names] {
+    for (const std::string& name : names) {
+      if (const int code = ProbeFile(name); code != 0) return code;
     }
-    ::_exit(code);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+    return 0;
+  });
 }
 
 // Root saving (or anyone else allowed to write the files) leaves every file it replaces to

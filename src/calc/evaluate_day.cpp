@@ -5,6 +5,7 @@
 
 #include "calc/six_minute_rounding.h"
 #include "common/numbers.h"
+#include "records/day_status.h"
 
 namespace horalis {
 namespace {
@@ -24,70 +25,14 @@ Clock TimeValue(std::string_view text) {
   return {NumberAt(text, 1, 2), NumberAt(text, 4, 2)};
 }
 
-// What a status does once the times are known.
-enum class Counting {
-  kWorked,        // worked hours; overtime is what exceeds the daily target
-  kWeekend,       // worked hours, all of them overtime
-  kHalfVacation,  // worked hours, no overtime, times not listed
-  kTarget,        // the daily target, no overtime, times not listed
-  kNothing,
-};
-
-struct StatusRule {
-  char code;
-  Counting counting;
-  bool lunchDeducted;
-  bool coffeeDeducted;
-  const char* note;
-};
-
-// clang-format off
-constexpr StatusRule kStatusRules[] = {
-    {'0', Counting::kWorked,       true,  true,  ""},
-    {'4', Counting::kWorked,       true,  false, "OHNE PAUSE"},
-    {'5', Counting::kWorked,       false, true,  "OHNE MITTAG"},
-    {'6', Counting::kWorked,       false, false, "OHNE PAUSE/MITTAG"},
-    {'A', Counting::kWorked,       true,  true,  ""},  // the note depends on the method
-    {'7', Counting::kWeekend,      true,  true,  "SAMSTAG"},
-    {'F', Counting::kWeekend,      true,  false, "SAMSTAG OHNE PAUSE"},
-    {'G', Counting::kWeekend,      false, true,  "SAMSTAG OHNE MITTAG"},
-    {'H', Counting::kWeekend,      false, false, "SAMSTAG OHNE PAUSE/MITTAG"},
-    {'9', Counting::kWeekend,      true,  true,  "SONNTAG"},
-    {'I', Counting::kWeekend,      true,  false, "SONNTAG OHNE PAUSE"},
-    {'J', Counting::kWeekend,      false, true,  "SONNTAG OHNE MITTAG"},
-    {'K', Counting::kWeekend,      false, false, "SONNTAG OHNE PAUSE/MITTAG"},
-    {'2', Counting::kHalfVacation, true,  true,  "HALBER TAG URLAUB"},
-    {'C', Counting::kHalfVacation, true,  false, "HALBER TAG URLAUB OHNE PAUSE"},
-    {'D', Counting::kHalfVacation, false, true,  "HALBER TAG URLAUB OHNE MITTAG"},
-    {'E', Counting::kHalfVacation, false, false, "HALBER TAG URLAUB OHNE PAUSE/MITTAG"},
-    {'1', Counting::kTarget,       false, false, "URLAUB"},
-    {'3', Counting::kTarget,       false, false, "KRANK"},
-    {'B', Counting::kTarget,       false, false, "FEIERTAG"},
-};
-// clang-format on
-
-// The rule of a status text; "8" without directly entered overtime, and anything outside
-// the codes, count nothing.
-StatusRule RuleOf(const std::string& status) {
-  if (status.size() == 1) {
-    for (const StatusRule& rule : kStatusRules) {
-      if (rule.code == status[0]) return rule;
-    }
-  }
-  return {' ', Counting::kNothing, false, false, ""};
-}
-
-bool IsOneOf(const std::string& status, std::string_view codes) {
-  return status.size() == 1 && codes.find(status[0]) != std::string_view::npos;
-}
-
-void Count(const std::string& status, Totals& totals) {
-  if (!IsOneOf(status, "13")) ++totals.workingDays;
-  if (status == "1") totals.vacationDays += 1;
-  if (IsOneOf(status, "2CDE")) totals.vacationDays += 0.5;
-  if (status == "3") ++totals.sickDays;
-  if (IsOneOf(status, "9IJK")) ++totals.sundays;
-  if (IsOneOf(status, "7FGH")) ++totals.saturdays;
+// The day counters of a status; any text that is no status counts as a working day.
+void Count(const DayStatus* status, Totals& totals) {
+  if (IsWorkingDay(status)) ++totals.workingDays;
+  if (status == nullptr) return;
+  totals.vacationDays += status->vacationDays;
+  if (status->sick) ++totals.sickDays;
+  if (status->sunday) ++totals.sundays;
+  if (status->saturday) ++totals.saturdays;
 }
 
 struct Span {
@@ -140,7 +85,8 @@ void EvaluateDay(DayRecord& buffer, const ParameterRecord& parameters, Totals& t
                         ? SixMinuteSteps(arrival, leave, TimeValue(workBegin), status == "A")
                         : MinuteExact(arrival, leave);
 
-  Count(status, totals);
+  const DayStatus* const dayStatus = FindDayStatus(status);
+  Count(dayStatus, totals);
 
   const std::string overtime = buffer.Text(day_field::kOvertimeText);
   if (overtime != kBlankTime) {
@@ -152,11 +98,12 @@ void EvaluateDay(DayRecord& buffer, const ParameterRecord& parameters, Totals& t
     return;
   }
 
-  const StatusRule rule = RuleOf(status);
-  const double worked = span.leave - span.arrival - (rule.lunchDeducted ? lunch : 0.0) -
-                        (rule.coffeeDeducted ? coffee : 0.0);
-  totals.dayNote = rule.note;
-  switch (rule.counting) {
+  // "8" without directly entered overtime, and anything outside the codes, count nothing.
+  if (dayStatus == nullptr) return;
+  const double worked = span.leave - span.arrival - (dayStatus->lunchDeducted ? lunch : 0.0) -
+                        (dayStatus->coffeeDeducted ? coffee : 0.0);
+  totals.dayNote = dayStatus->note;
+  switch (dayStatus->counting) {
     case Counting::kWorked:
       totals.totalHours += worked;
       totals.dayOvertime = worked - target;

@@ -10,6 +10,7 @@
 #include "help/help_window.h"
 #include "params/parameter_screen.h"
 #include "records/day_operations.h"
+#include "records/day_status.h"
 #include "reports/output_menu.h"
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"
@@ -241,9 +242,8 @@ void TypingLoop(RecordsState& state) {
 }  // namespace
 
 void LeaveStatusField(RecordsState& state) {
-  constexpr std::string_view kValidCodes = "0123456789ABCDEFGHIJK";
   const std::string status = ReadScreenText(state, 12, 21, 21);
-  if (kValidCodes.find(status[0]) == std::string_view::npos) {
+  if (FindDayStatus(status) == nullptr) {
     --state.fieldNumber;  // the move that follows brings the cursor back, or one further up
     return;
   }

@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "records/day_status.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t kHelpLineWidth = 67;
 // The legend's window is 50 columns wide; a line of 50 would wrap the cursor.
 constexpr std::size_t kLegendWidth = 49;
+// Where the legend's right column starts.
+constexpr std::size_t kLegendColumn = 20;
 
 void WriteAt(Console& console, int column, int row, std::string_view text) {
   console.GoTo(column, row);
@@ -77,24 +80,20 @@ void ShowStatusLegend(SettingsState& state) {
   SetCursorVisible(state, true);
   Console& console = state.console;
   console.Window(29, 4, 78, 19);
-  const std::string lines[] = {
-      std::string("0 Normaler Tag      C halber T.Urlaub ohne Pause "),
-      std::string("1 Urlaub            D halber T.Urlaub ohne Mittag"),
-      std::string("2 halber T.Urlaub   E halber T.U.ohne Pause/Mitt."),
-      std::string("3 Krank             F Samstag ohne Pause"),
-      std::string("4 Ohne Pause        G Samstag ohne Mittag"),
-      std::string("5 Ohne Mittag       H Samstag ohne Pause/Mittag"),
-      std::string("6 Ohne Pause/Mittag I Sonntag ohne Pause"),
-      std::string("7 Samstag           J Sonntag ohne Mittag"),
-      std::string("8 Überstunden       K Sonntag ohne Pause/Mittag"_cp),
-      std::string("9 Sonntag"),
-      // Cut to the widest line, so that a long work begin never wraps into the next line
-      // or over a remark line below the legend.
-      ("A Vor " + state.parameterRecord[ParameterSlot::workBegin]).substr(0, kLegendWidth),
-      std::string("B Feiertag"),
+  const std::string& workBegin = state.parameterRecord[ParameterSlot::workBegin];
+  const auto entry = [&workBegin](const DayStatus& status) {
+    return std::string(1, status.code) + " " + LegendText(status, workBegin);
   };
-  for (const std::string& line : lines) {
-    console.Write(line);
+  // Two columns: 0-9, A and B on the left, C-K beside the first nine of them.
+  for (std::size_t line = 0; line < kLegendLeftEntries; ++line) {
+    std::string text = entry(kDayStatuses[line]);
+    if (const std::size_t right = kLegendLeftEntries + line; right < kDayStatuses.size()) {
+      text.resize(kLegendColumn, ' ');
+      text += entry(kDayStatuses[right]);
+    }
+    // Cut to the widest line, so that a long work begin never wraps into the next line or
+    // over a remark line below the legend.
+    console.Write(std::string_view(text).substr(0, kLegendWidth));
     console.WriteLineEnd();
   }
 }

@@ -4,40 +4,12 @@
 #include "calc/totals.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "records/day_status.h"
 #include "records/month_file.h"
 #include "reports/report_screen.h"
 
 namespace horalis {
 namespace {
-
-struct Legend {
-  std::string_view code;
-  std::string_view text;
-};
-
-// The texts of the main mask's status legend; A is built from the work begin.
-constexpr Legend kLegends[] = {
-    {"0", "Normaler Tag"},
-    {"1", "Urlaub"},
-    {"2", "halber T.Urlaub"},
-    {"3", "Krank"},
-    {"4", "Ohne Pause"},
-    {"5", "Ohne Mittag"},
-    {"6", "Ohne Pause/Mittag"},
-    {"7", "Samstag"},
-    {"8", "Überstunden"_cp},
-    {"9", "Sonntag"},
-    {"B", "Feiertag"},
-    {"C", "halber T.Urlaub ohne Pause"},
-    {"D", "halber T.Urlaub ohne Mittag"},
-    {"E", "halber T.U.ohne Pause/Mitt."},
-    {"F", "Samstag ohne Pause"},
-    {"G", "Samstag ohne Mittag"},
-    {"H", "Samstag ohne Pause/Mittag"},
-    {"I", "Sonntag ohne Pause"},
-    {"J", "Sonntag ohne Mittag"},
-    {"K", "Sonntag ohne Pause/Mittag"},
-};
 
 // A stored text for the export: UTF-8, trailing blanks cut.
 std::string Exported(std::string_view cp437) {
@@ -81,11 +53,9 @@ void AddTotals(ExportTotals& sums, const Totals& month) {
 }  // namespace
 
 std::string StatusLegend(std::string_view status, const ParameterRecord& parameters) {
-  if (status == "A") return "Vor " + parameters[ParameterSlot::workBegin];
-  for (const Legend& legend : kLegends) {
-    if (legend.code == status) return std::string(legend.text);
-  }
-  return {};
+  const DayStatus* const entry = FindDayStatus(status);
+  if (entry == nullptr) return {};
+  return LegendText(*entry, parameters[ParameterSlot::workBegin]);
 }
 
 void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "records/day_record.h"
+#include "records/day_status.h"
 #include "screen/screen_state.h"
 
 namespace horalis {
@@ -29,10 +30,6 @@ struct MaskEntry {
 };
 
 MaskEntry ReadMaskEntry(const ScreenState& state);
-
-// Status codes a saved day may carry; a note takes only the first twelve.
-inline constexpr std::string_view kDayStatusCodes = "0123456789ABCDEFGHIJK";
-inline constexpr std::string_view kNoteStatusCodes = "0123456789AB";
 
 // The message of highest priority among the checks that fail, or nothing when the day
 // may be stored.

@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "records/day_status.h"
 #include "records/month_file.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
@@ -38,7 +39,8 @@ void SickDayOverview(RecordsState& state, ReportContext& context) {
   std::string protectionNote;
   std::string unreadable;
   const bool complete = ReadYear(state, context, unreadable, [&](int day, int month) {
-    if (state.dayBuffer.Text(day_field::kStatus) != "3") return;
+    const DayStatus* const status = FindDayStatus(state.dayBuffer.Text(day_field::kStatus));
+    if (status == nullptr || !status->sick) return;
     if (state.dayBuffer.Text(day_field::kPassword) != password) {
       protectionNote = kProtectionNote;
       return;

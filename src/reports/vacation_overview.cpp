@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "records/day_status.h"
 #include "records/month_file.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
@@ -16,10 +17,6 @@ namespace horalis {
 namespace {
 
 constexpr std::string_view kPasswordMark = "PASSWORT !";
-
-bool IsOneOf(const std::string& status, std::string_view codes) {
-  return status.size() == 1 && codes.find(status[0]) != std::string_view::npos;
-}
 
 // The first three characters of an entitlement, in days; anything else in the text is
 // not looked at, and three characters that do not convert count as 0.
@@ -50,9 +47,9 @@ void VacationOverview(RecordsState& state, ReportContext& context) {
   int entries = 0;
   std::string unreadable;
   const bool complete = ReadYear(state, context, unreadable, [&](int day, int month) {
-    const std::string status = state.dayBuffer.Text(day_field::kStatus);
-    const bool halfDay = IsOneOf(status, "2CDE");
-    if (status != "1" && !halfDay) return;
+    const DayStatus* const status = FindDayStatus(state.dayBuffer.Text(day_field::kStatus));
+    if (status == nullptr || status->vacationDays == 0) return;
+    const bool halfDay = status->vacationDays < 1;
     const bool foreign = state.dayBuffer.Text(day_field::kPassword) != password;
     ++entries;
     if (!foreign) taken += halfDay ? 0.5 : 1.0;

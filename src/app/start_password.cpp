@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/keys.h"
 #include "entry/main_mask.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
@@ -11,8 +12,6 @@
 namespace horalis {
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEnter = 13;
 constexpr int kPasswordLength = 5;
 
 void WriteAt(Console& console, int column, int row, std::string_view text) {

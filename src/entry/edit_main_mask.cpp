@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/cp437.h"
+#include "common/keys.h"
 #include "entry/look_up_guard.h"
 #include "entry/main_mask.h"
 #include "help/help_window.h"
@@ -20,10 +21,6 @@
 namespace horalis {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kTab = 9;
 constexpr int kStatusField = 6;
 constexpr int kFirstRemarkField = 7;
 constexpr int kTabWidth = 8;

@@ -11,13 +11,10 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/keys.h"
 
 namespace horalis {
 namespace {
-
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kEsc = 27;
 
 // The terminal settings to put back when a signal ends the program during the entry.
 int gTerminalFd = -1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/keys.h"
 #include "help/help_text.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
@@ -11,7 +12,6 @@
 namespace horalis {
 namespace {
 
-constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kDownArrow = 0x19;
 constexpr std::uint8_t kUpArrow = 0x18;
 constexpr std::uint8_t kDoubleLine = 0xCD;

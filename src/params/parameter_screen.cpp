@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/cp437.h"
+#include "common/keys.h"
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
@@ -38,9 +39,6 @@ const std::array<ParameterField, kParameterFieldCount + 1> kParameterFieldTable 
 
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kBackspace = 8;
 constexpr int kFirstRow = 5;
 // The last column inside the frame.
 constexpr int kLineEnd = 79;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/keys.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
 #include "screen/attributes.h"
@@ -14,8 +15,6 @@
 namespace horalis {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 constexpr int kColumn = 26;
 constexpr int kItems = 8;
 

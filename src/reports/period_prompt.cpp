@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "common/keys.h"
 #include "common/numbers.h"
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
@@ -11,8 +12,6 @@
 namespace horalis {
 namespace {
 
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kEsc = 27;
 constexpr int kRow = 6;
 constexpr int kFirstCell = 55;
 

@@ -3,16 +3,13 @@
 #include <string>
 
 #include "common/io_error.h"
+#include "common/keys.h"
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
 
 namespace horalis {
-
-namespace {
-constexpr std::uint8_t kEsc = 27;
-}  // namespace
 
 bool PrinterReady(ScreenState& state) {
   return state.platform.PrinterWrite("\a") == 0;

@@ -1,5 +1,6 @@
 #include "reports/report_screen.h"
 
+#include "common/keys.h"
 #include "records/month_file.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
@@ -32,7 +33,6 @@ void ShowMissingFile(ScreenState& state) {
 }
 
 bool EscPressed(ScreenState& state) {
-  constexpr std::uint8_t kEsc = 27;
   if (!state.platform.KeyPressed()) return false;
   state.answerKey = state.platform.ReadKey();
   if (state.answerKey == 0) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp437.h"
+#include "common/keys.h"
 #include "platform/platform.h"
 #include "platform/terminal/key_sequences.h"
 
@@ -11,11 +12,6 @@ namespace horalis {
 namespace {
 
 constexpr char kEscByte = '\x1b';
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kLineFeed = 10;
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kDel = 127;
 // Parameter bytes of one sequence; no key has nearly as many, so more is garbage.
 constexpr std::size_t kLongestParameters = 32;
 // Bytes that may wait undecided at most; only garbage comes near it.

@@ -8,6 +8,7 @@
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
+#include "widgets/fixed_cell_prompt.h"
 
 namespace horalis {
 namespace {
@@ -42,28 +43,7 @@ bool CreatePassword(Program& program) {
   SetAttributeRun(program, 10, 12, 63, kAttrNotice);
   SetAttributeRun(program, 10, 13, 60, kAttrNotice);
 
-  console.GoTo(kFirstCell, kRow);
-  do {
-    SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
-    const std::uint8_t key = NextKey(program);
-    if (program.platform.LastKeyIsGlyph()) {
-      console.WriteGlyph(key);
-      program.lastKey = kKeyHandled;
-    } else if (key == kEsc) {
-      return false;
-    } else if (key == 0) {
-      const std::uint8_t scanCode = program.platform.ReadKey();
-      if (scanCode == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
-      if (scanCode == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
-    } else {
-      console.Write(key);
-    }
-    SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
-    // The cursor stays on the five password cells.
-    if (console.WhereX() == kFirstCell + kPasswordLength)
-      console.GoTo(kFirstCell + 4, console.WhereY());
-    if (console.WhereX() == kFirstCell - 1) console.GoTo(kFirstCell, console.WhereY());
-  } while (program.lastKey != kEnter);
+  if (EditFixedCells(program, kFirstCell, kRow, kPasswordLength) == PromptEnd::kCancelled) return false;
 
   SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrNormal);
   SetCursorVisible(program, true);

@@ -17,6 +17,8 @@
 #include "screen/idle_screen_saver.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
+#include "widgets/fixed_cell_prompt.h"
+#include "widgets/yes_no_question.h"
 
 namespace horalis {
 namespace {
@@ -77,21 +79,10 @@ void ShowOutcome(RecordsState& state) {
   }
 }
 
-std::uint8_t ReadAnswer(RecordsState& state) {
-  for (;;) {
-    const std::uint8_t key = UpCase(state.platform.ReadKey());
-    if (key == 'J' || key == 'N') return key;
-  }
-}
-
 // F10: "Sichern ?", then save on J; a rejected save starts the mask afresh.
 void EndQuestion(RecordsState& state) {
-  Console& console = state.console;
-  WholeScreen(console);
-  WriteAt(console, 55, 14, "Sichern ?  J/N   ");
-  SetAttributeRun(state, 55, 14, 25, kAttrAlert);
-  state.answerKey = ReadAnswer(state);
-  console.Write(state.answerKey);
+  AskYesNo(state, 55, 14, "Sichern ?  J/N   ");
+  state.console.Write(state.answerKey);
   if (state.answerKey == 'J') SaveDay(state);
   if (state.editState == kEditSaveRejected) {
     state.maskResult = kRestartMask;
@@ -256,27 +247,8 @@ void LeaveStatusField(RecordsState& state) {
         std::string(5, ' ')) {
       WriteAt(console, kOvertimeColumn, kOvertimeRow, "000:0");
     }
-    console.GoTo(kOvertimeColumn, kOvertimeRow);
-    do {
-      SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrHighlight);
-      state.lastKey = UpCase(state.platform.ReadKey());
-      if (state.platform.LastKeyIsGlyph()) {
-        console.WriteGlyph(state.lastKey);
-        state.lastKey = kKeyHandled;
-      } else if (state.lastKey == kEsc) {
-        return;
-      } else if (state.lastKey == 0) {
-        state.lastKey = state.platform.ReadKey();
-        if (state.lastKey == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
-        if (state.lastKey == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
-      } else {
-        console.Write(state.lastKey);
-      }
-      SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrHighlight);
-      if (console.WhereX() == kOvertimeColumn + 5)
-        console.GoTo(kOvertimeColumn + 4, console.WhereY());
-      if (console.WhereX() == kOvertimeColumn - 1) console.GoTo(kOvertimeColumn, console.WhereY());
-    } while (state.lastKey != kEnter);
+    // Esc returns at once: the status field stays active, the cells keep what was typed.
+    if (EditFixedCells(state, kOvertimeColumn, kOvertimeRow, 5) == PromptEnd::kCancelled) return;
     ++state.fieldNumber;
     SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrNormal);
     state.lastKey = kEnter;

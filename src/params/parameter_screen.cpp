@@ -9,6 +9,7 @@
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
 #include "settings/parameter_file.h"
+#include "widgets/yes_no_question.h"
 
 namespace horalis {
 
@@ -97,15 +98,8 @@ void TypingLoop(SettingsState& state) {
 
 // F7: "Sichern ?" at row 12; J stores.
 void AskToSave(SettingsState& state) {
-  Console& console = state.console;
-  WholeScreen(console);
-  console.GoTo(55, 12);
-  console.Write("Sichern ?  J/N   ");
-  SetAttributeRun(state, 55, 12, 25, kAttrAlert);
-  do {
-    state.answerKey = UpCase(state.platform.ReadKey());
-  } while (state.answerKey != 'J' && state.answerKey != 'N');
-  console.Write(state.answerKey);
+  AskYesNo(state, 55, 12, "Sichern ?  J/N   ");
+  state.console.Write(state.answerKey);
   if (state.answerKey == 'J') SaveParameters(state);
 }
 

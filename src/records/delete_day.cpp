@@ -4,19 +4,14 @@
 #include "records/month_file.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "widgets/yes_no_question.h"
 
 namespace horalis {
 namespace {
 
 bool AskToDelete(RecordsState& state) {
+  AskYesNo(state, 55, 14, "Löschen ?  J/N   "_cp);
   Console& console = state.console;
-  console.Window(1, 1, kScreenColumns, kScreenRows);
-  console.GoTo(55, 14);
-  console.Write("Löschen ?  J/N   "_cp);
-  SetAttributeRun(state, 55, 14, 25, kAttrAlert);
-  do {
-    state.answerKey = UpCase(state.platform.ReadKey());
-  } while (state.answerKey != 'J' && state.answerKey != 'N');
   console.GoTo(55, 14);
   console.Write(std::string(24, ' '));
   return state.answerKey == 'J';

@@ -8,6 +8,7 @@
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "widgets/fixed_cell_prompt.h"
 
 namespace horalis {
 namespace {
@@ -29,30 +30,10 @@ bool Ask(RecordsState& state, ReportContext& context, std::string_view question,
   state.console.Write(proposal);
   SetCursorVisible(state, true);
   WriteAt(state, 2, 24, "Abbruch mit ESC .");
-  Console& console = state.console;
-  console.GoTo(kFirstCell, kRow);
-  do {
-    SetAttributeRun(state, kFirstCell, kRow, cells, kAttrHighlight);
-    state.lastKey = UpCase(state.platform.ReadKey());
-    if (state.platform.LastKeyIsGlyph()) {
-      console.WriteGlyph(state.lastKey);
-      state.lastKey = kKeyHandled;
-    } else if (state.lastKey == kEsc) {
-      context.cancelled = true;
-      return false;
-    } else if (state.lastKey == 0) {
-      // The second code of an extended key is read; only Right and Left mean anything.
-      const std::uint8_t scanCode = state.platform.ReadKey();
-      if (scanCode == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
-      if (scanCode == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
-    } else {
-      console.Write(state.lastKey);
-    }
-    SetAttributeRun(state, kFirstCell, kRow, cells, kAttrHighlight);
-    if (console.WhereX() == kFirstCell + cells)
-      console.GoTo(kFirstCell + cells - 1, console.WhereY());
-    if (console.WhereX() == kFirstCell - 1) console.GoTo(kFirstCell, console.WhereY());
-  } while (state.lastKey != kEnter);
+  if (EditFixedCells(state, kFirstCell, kRow, cells) == PromptEnd::kCancelled) {
+    context.cancelled = true;
+    return false;
+  }
   SetAttributeRun(state, kFirstCell, kRow, cells, kAttrNormal);
   SetCursorVisible(state, true);
   return true;

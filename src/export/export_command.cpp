@@ -8,7 +8,7 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
-#include "reports/report_screen.h"
+#include "records/month_file.h"
 #include "settings/parameter_file.h"
 
 #ifndef HORALIS_VERSION

@@ -6,7 +6,6 @@
 #include "common/numbers.h"
 #include "records/day_status.h"
 #include "records/month_file.h"
-#include "reports/report_screen.h"
 
 namespace horalis {
 namespace {
@@ -40,16 +39,6 @@ ExportDay DayRow(const DayRecord& day, const Totals& totals, double hoursBefore,
   return row;
 }
 
-void AddTotals(ExportTotals& sums, const Totals& month) {
-  sums.hours += month.totalHours;
-  sums.overtime += month.totalOvertime;
-  sums.workingDays += month.workingDays;
-  sums.vacationDays += month.vacationDays;
-  sums.sickDays += month.sickDays;
-  sums.saturdays += month.saturdays;
-  sums.sundays += month.sundays;
-}
-
 }  // namespace
 
 std::string StatusLegend(std::string_view status, const ParameterRecord& parameters) {
@@ -73,7 +62,7 @@ void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& para
     data.days.push_back(DayRow(day, totals, hoursBefore, date, parameters));
   }
   file.Close();
-  AddTotals(data.totals, totals);
+  AddPeriod(data.totals, totals);
 }
 
 ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters) {

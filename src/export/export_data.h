@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/totals.h"
 #include "export/export_period.h"
 #include "records/day_record.h"
 #include "settings/parameter_record.h"
@@ -28,20 +29,10 @@ struct ExportDay {
   std::array<std::string, kRemarkLines> remarks;  // trailing blanks cut
 };
 
-struct ExportTotals {
-  double hours = 0;
-  double overtime = 0;
-  int workingDays = 0;
-  double vacationDays = 0;
-  int sickDays = 0;
-  int saturdays = 0;
-  int sundays = 0;
-};
-
 struct ExportData {
   std::string period;  // "1995.03" or "1995"
   std::vector<ExportDay> days;
-  ExportTotals totals;
+  Totals totals;  // the period's sums, as the reports add them up
 };
 
 // The legend text of a status code as the main mask lists it ("Normaler Tag", "Urlaub",

@@ -142,11 +142,11 @@ std::string FormatCsv(const ExportData& data) {
                      "Bemerkung 5", "Fremdes Passwort"});
   for (const ExportDay& day : data.days)
     AppendCsvFields(out, CsvDayFields(day));
-  const ExportTotals& totals = data.totals;
+  const Totals& totals = data.totals;
   out += kCsvLineEnd;
   AppendCsvRow(out, {"Zeitraum", data.period});
-  AppendCsvRow(out, {"Gesamtstundenzahl", CsvNumber(totals.hours, kHourDecimals)});
-  AppendCsvRow(out, {"Überstunden", CsvNumber(totals.overtime, kHourDecimals)});
+  AppendCsvRow(out, {"Gesamtstundenzahl", CsvNumber(totals.totalHours, kHourDecimals)});
+  AppendCsvRow(out, {"Überstunden", CsvNumber(totals.totalOvertime, kHourDecimals)});
   AppendCsvRow(out, {"Arbeitstage", FormatInteger(totals.workingDays)});
   AppendCsvRow(out, {"Urlaubstage", CsvNumber(totals.vacationDays, kVacationDecimals)});
   AppendCsvRow(out, {"Krankheitstage", FormatInteger(totals.sickDays)});
@@ -160,9 +160,9 @@ std::string FormatJson(const ExportData& data) {
   for (std::size_t i = 0; i < data.days.size(); ++i)
     out += (i == 0 ? "\n    " : ",\n    ") + JsonDay(data.days[i]);
   out += data.days.empty() ? "],\n" : "\n  ],\n";
-  const ExportTotals& totals = data.totals;
-  out += "  \"totals\": {\"hours\": " + Number(totals.hours, kHourDecimals) +
-         ", \"overtime\": " + Number(totals.overtime, kHourDecimals) +
+  const Totals& totals = data.totals;
+  out += "  \"totals\": {\"hours\": " + Number(totals.totalHours, kHourDecimals) +
+         ", \"overtime\": " + Number(totals.totalOvertime, kHourDecimals) +
          ", \"workingDays\": " + FormatInteger(totals.workingDays) +
          ", \"vacationDays\": " + Number(totals.vacationDays, kVacationDecimals) +
          ", \"sickDays\": " + FormatInteger(totals.sickDays) +

@@ -29,6 +29,14 @@ MonthFileAccess MonthFileAccessFor(std::string_view name) {
   return probe == 0 ? MonthFileAccess::kReadable : MonthFileAccess::kUnreadable;
 }
 
+MonthFileAccess ReportFileAccess(std::string_view name) {
+  return IsSafeFileName(name) ? MonthFileAccessFor(name) : MonthFileAccess::kMissing;
+}
+
+bool ReportFileExists(std::string_view name) {
+  return IsSafeFileName(name) && MonthFileExists(name);
+}
+
 std::string UnreadableFileMessage(std::string_view name) {
   return "Die Datei " + std::string(name) + " ist nicht lesbar !";
 }

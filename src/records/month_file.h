@@ -35,6 +35,15 @@ bool MonthFileExists(std::string_view name);
 enum class MonthFileAccess { kMissing, kReadable, kUnreadable };
 MonthFileAccess MonthFileAccessFor(std::string_view name);
 
+// What a report or the export finds for the month file of a typed period; a name typed
+// with a "/" or a NUL would reach outside the current directory: it is taken as missing,
+// never as a path.
+MonthFileAccess ReportFileAccess(std::string_view name);
+
+// Whether a report or the export finds that month file (a file that cannot be read is an
+// I/O error, as in MonthFileExists).
+bool ReportFileExists(std::string_view name);
+
 // "Die Datei 1995.03 ist nicht lesbar !"
 std::string UnreadableFileMessage(std::string_view name);
 

@@ -47,12 +47,4 @@ void ShowUnreadableFile(ScreenState& state, std::string_view name) {
   state.platform.Delay(3000);
 }
 
-MonthFileAccess ReportFileAccess(std::string_view name) {
-  return IsSafeFileName(name) ? MonthFileAccessFor(name) : MonthFileAccess::kMissing;
-}
-
-bool ReportFileExists(std::string_view name) {
-  return IsSafeFileName(name) && MonthFileExists(name);
-}
-
 }  // namespace horalis

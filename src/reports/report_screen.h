@@ -30,12 +30,4 @@ void ShowMissingFile(ScreenState& state);
 // The message that the month file cannot be read, for three seconds.
 void ShowUnreadableFile(ScreenState& state, std::string_view name);
 
-// What a report finds for the month file of this name; a name typed with a "/" or a NUL
-// is taken as missing, never as a path.
-MonthFileAccess ReportFileAccess(std::string_view name);
-
-// Whether a report finds the month file of this name. A name typed with a "/" or a NUL
-// would reach outside the current directory: it is taken as missing, never as a path.
-bool ReportFileExists(std::string_view name);
-
 }  // namespace horalis

@@ -133,7 +133,7 @@ TEST(ExportMonth, FormulaTextsAreDefusedInCsvOnly) {
   ExportData data;
   data.period = "1995.03";
   data.days = {day};
-  data.totals.overtime = -1.3;
+  data.totals.totalOvertime = -1.3;
   const std::string csv = FormatCsv(data);
   EXPECT_NE(csv.find("\r\n01.03.1995;'-07:00;'+16:00;'=;'@X;5,900;-1,300;'-NOTE;'=1+1;'+49 171;"
                      "'-;'@SUMME(A1);NORMAL;\r\n"),
@@ -221,10 +221,10 @@ TEST(ExportMonth, TotalsEqualTheMonthOverview) {
   days.push_back(Worked(16, "07:00", "16:00", "K"));
   ExportData exported;
   const auto shown = MonthOverviewTotals(days, exported);
-  const ExportTotals& totals = exported.totals;
+  const Totals& totals = exported.totals;
   const std::vector<std::pair<std::string, std::string>> expected = {
-      {"Gesamtstundenzahl", FormatFixed(totals.hours, 0, 3)},
-      {"Überstunden", FormatFixed(totals.overtime, 0, 3)},
+      {"Gesamtstundenzahl", FormatFixed(totals.totalHours, 0, 3)},
+      {"Überstunden", FormatFixed(totals.totalOvertime, 0, 3)},
       {"Arbeitstage", FormatInteger(totals.workingDays)},
       {"Urlaubstage", FormatFixed(totals.vacationDays, 0, 1)},
       {"Krankheitstage", FormatInteger(totals.sickDays)},
@@ -278,7 +278,7 @@ TEST(ExportYear, TotalsEqualTheYearOverview) {
   WriteMonthFile("1995.02", {Worked(1), Worked(2, "07:00", "12:00", "2"), foreign});
   WriteMonthFile("1995.06", EveryKindOfDay());
   WriteMonthFile("1995.11", {Worked(4, "08:00", "12:30", "7"), Worked(5, "09:00", "11:00", "J")});
-  const ExportTotals totals = ExportOf("1995").totals;
+  const Totals totals = ExportOf("1995").totals;
   // Item 2, the proposed 1995; the pause keeps the final key out of sight while the
   // report reads the months.
   s.Press(Key::kF5).Press(Key::kDown).Press(Key::kEnter).Press(Key::kEnter).Idle(1);
@@ -287,7 +287,7 @@ TEST(ExportYear, TotalsEqualTheYearOverview) {
   s.Press(Key::kEnter);
   s.Run();
   EXPECT_EQ(sums, (std::vector<std::string>{
-                      FormatFixed(totals.hours, 0, 3), FormatFixed(totals.overtime, 0, 3),
+                      FormatFixed(totals.totalHours, 0, 3), FormatFixed(totals.totalOvertime, 0, 3),
                       FormatFixed(totals.vacationDays, 0, 2), FormatInteger(totals.sickDays),
                       FormatInteger(totals.saturdays), FormatInteger(totals.sundays)}));
 }

@@ -53,7 +53,7 @@ int RunProgram(Program& program) {
     DrawMainMask(program);
     SetMaskColours(program);
     EditMainMask(program);
-  } while (program.maskResult != kEndProgram);
+  } while (program.maskResult != MaskResult::kEndProgram);
   return EndSequence(program);
 }
 

@@ -71,9 +71,9 @@ void ShowMessage(RecordsState& state) {
 void ShowOutcome(RecordsState& state) {
   WholeScreen(state.console);
   WriteAt(state.console, 6, kMessageRow, std::string(50, ' '));
-  if (state.editState == kEditSaveRejected) {
+  if (state.editState == EditState::kSaveRejected) {
     ShowMessage(state);
-    state.editState = kEditNormal;
+    state.editState = EditState::kNormal;
   } else {
     RememberMask(state);
   }
@@ -84,11 +84,11 @@ void EndQuestion(RecordsState& state) {
   AskYesNo(state, 55, 14, "Sichern ?  J/N   ");
   state.console.Write(state.answerKey);
   if (state.answerKey == 'J') SaveDay(state);
-  if (state.editState == kEditSaveRejected) {
-    state.maskResult = kRestartMask;
-    state.editState = kEditNormal;
+  if (state.editState == EditState::kSaveRejected) {
+    state.maskResult = MaskResult::kRestartMask;
+    state.editState = EditState::kNormal;
   } else {
-    state.maskResult = kEndProgram;
+    state.maskResult = MaskResult::kEndProgram;
   }
 }
 
@@ -114,7 +114,7 @@ void MoveRight(RecordsState& state) {
   Console& console = state.console;
   if (console.WhereX() < Field(state.fieldNumber).width) console.GoTo(console.WhereX() + 1, 1);
   if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(4, 1);
-  state.editState = kEditCursorMoved;
+  state.editState = EditState::kCursorMoved;
   state.lastKey = kKeyHandled;
 }
 
@@ -122,7 +122,7 @@ void MoveLeft(RecordsState& state) {
   Console& console = state.console;
   console.GoTo(console.WhereX() - 1, 1);
   if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(2, 1);
-  state.editState = kEditCursorMoved;
+  state.editState = EditState::kCursorMoved;
   state.lastKey = kKeyHandled;
 }
 
@@ -214,11 +214,11 @@ void TypingLoop(RecordsState& state) {
       if (state.lastKey == kBackspace) {
         console.Write(' ');
         console.Write(kBackspace);
-        state.editState = kEditCursorMoved;
+        state.editState = EditState::kCursorMoved;
         state.lastKey = kKeyHandled;
       } else if (state.lastKey == kTab) {
         if (console.WhereX() + kTabWidth <= width) console.GoTo(console.WhereX() + kTabWidth, 1);
-        state.editState = kEditCursorMoved;
+        state.editState = EditState::kCursorMoved;
         state.lastKey = kKeyHandled;
       }
     }
@@ -271,7 +271,7 @@ void EditMainMask(RecordsState& state) {
   state.console.GoTo(state.fieldColumn, state.fieldRow);
   SetMaskColours(state);
   for (;;) {
-    state.editState = kEditNormal;
+    state.editState = EditState::kNormal;
     SetMaskColours(state);
     if (state.lastKey == 0 || state.lastKey == kEnter) {
       if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
@@ -285,7 +285,7 @@ void EditMainMask(RecordsState& state) {
     }
     state.fieldColumn = Field(state.fieldNumber).column;
     state.fieldRow = Field(state.fieldNumber).row;
-    if (state.editState != kEditCursorMoved) {
+    if (state.editState != EditState::kCursorMoved) {
       WholeScreen(state.console);
       PaintField(state, kAttrHighlight);
       OpenFieldWindow(state);

@@ -89,7 +89,7 @@ void TypingLoop(SettingsState& state) {
     if (state.lastKey == kBackspace) {
       console.Write(' ');
       console.Write(kBackspace);
-      state.editState = kEditCursorMoved;
+      state.editState = EditState::kCursorMoved;
       state.lastKey = kKeyHandled;
     }
     SkipSeparator(state, +1);
@@ -118,13 +118,13 @@ Outcome Dispatch(SettingsState& state) {
       break;
     case scan::kRight:
       if (console.WhereX() < Field(state.fieldNumber).width) console.GoTo(console.WhereX() + 1, 1);
-      state.editState = kEditCursorMoved;
+      state.editState = EditState::kCursorMoved;
       state.lastKey = kKeyHandled;
       SkipSeparator(state, +1);
       break;
     case scan::kLeft:
       console.GoTo(console.WhereX() - 1, 1);
-      state.editState = kEditCursorMoved;
+      state.editState = EditState::kCursorMoved;
       state.lastKey = kKeyHandled;
       SkipSeparator(state, -1);
       break;
@@ -228,7 +228,7 @@ void EditParameters(SettingsState& state) {
   state.console.GoTo(kParameterValueColumn, kFirstRow);
   SetMaskColours(state);
   for (;;) {
-    state.editState = kEditNormal;
+    state.editState = EditState::kNormal;
     SetMaskColours(state);
     if (state.lastKey == 0 || state.lastKey == kEnter) {
       state.lastKey = state.lastKey == 0 ? state.platform.ReadKey() : scan::kDown;
@@ -238,7 +238,7 @@ void EditParameters(SettingsState& state) {
     }
     state.fieldColumn = kParameterValueColumn;
     state.fieldRow = Field(state.fieldNumber).row;
-    if (state.editState != kEditCursorMoved) {
+    if (state.editState != EditState::kCursorMoved) {
       WholeScreen(state.console);
       PaintField(state, kAttrHighlight);
       state.console.Window(kParameterValueColumn, state.fieldRow,

@@ -36,7 +36,7 @@ void Store(RecordsState& state, Kind kind) {
   const MaskEntry entry = ReadMaskEntry(state);
   if (const auto message =
           RejectionMessage(entry, kind == Kind::kDay ? kDayStatusCodes : kNoteStatusCodes)) {
-    state.editState = kEditSaveRejected;
+    state.editState = EditState::kSaveRejected;
     state.messageLine = *message;
     SetCursorVisible(state, true);
     return;

@@ -60,7 +60,7 @@ int ChooseItem(RecordsState& state) {
   int highlighted = 0;
   state.fieldNumber = 1;
   for (;;) {
-    state.editState = kEditNormal;
+    state.editState = EditState::kNormal;
     if (highlighted != 0) PaintBar(state, highlighted, kAttrNormal);
     PaintBar(state, state.fieldNumber, kAttrHighlight);
     highlighted = state.fieldNumber;

@@ -22,11 +22,20 @@ inline constexpr std::uint16_t kSegmentMonochrome = 0xB000;
 inline constexpr std::uint16_t kSegmentColour = 0xB800;
 
 inline constexpr std::uint8_t kKeyHandled = 0xFF;  // LastKey after a key fully handled in a field
-inline constexpr int kEditNormal = 99;             // EditState values
-inline constexpr int kEditCursorMoved = 1;
-inline constexpr int kEditSaveRejected = 2;
-inline constexpr int kEndProgram = 999;  // MaskResult values
-inline constexpr int kRestartMask = 2;
+// The state of one pass of a mask's editor (the values are those the program was written
+// with).
+enum class EditState {
+  kNormal = 99,       // the field is highlighted again and its window reopened
+  kCursorMoved = 1,   // the last key only moved the cursor inside the field
+  kSaveRejected = 2,  // the save just run was rejected; its message is to be shown
+};
+
+// What the main mask's editor tells the main loop after F10.
+enum class MaskResult {
+  kNone = 0,
+  kEndProgram = 999,
+  kRestartMask = 2,  // a save asked for with F10 was rejected: a fresh mask
+};
 
 struct ScreenState {
   explicit ScreenState(Platform& platformToUse) : platform(platformToUse), console(platformToUse) {}
@@ -46,8 +55,8 @@ struct ScreenState {
   int fieldNumber = 1;
   int fieldColumn = 0;
   int fieldRow = 0;
-  int editState = kEditNormal;
-  int maskResult = 0;
+  EditState editState = EditState::kNormal;
+  MaskResult maskResult = MaskResult::kNone;
   std::string messageLine;
   std::array<std::string, 18> helpLines{};  // entries 1-17 are used
 

@@ -306,7 +306,7 @@ TEST(SaveDay, F10WithJSavesAValidDayAndEnds) {
   s.Press(Key::kF10).Type("j");
   EXPECT_EQ(s.Run(), 0);
   EXPECT_TRUE(s.Platform().ScriptUsedUp());
-  EXPECT_EQ(s.State().maskResult, kEndProgram);
+  EXPECT_EQ(s.State().maskResult, MaskResult::kEndProgram);
   ASSERT_TRUE(s.FileExists(kMonthFile));
   RecordTexts saved;
   saved.dayMark = "12";
@@ -324,7 +324,7 @@ TEST(SaveDay, F10WithJAndAnInvalidDayStartsTheMaskAfresh) {
   s.Press(Key::kUp).Type("32").Press(Key::kDown).Press(Key::kDown).Type("0815");
   s.Press(Key::kF10).Type("j");
   s.Then([&s, &namesBefore] {
-    EXPECT_EQ(s.State().maskResult, kRestartMask);
+    EXPECT_EQ(s.State().maskResult, MaskResult::kRestartMask);
     EXPECT_EQ(s.Text(5, 21, 22), "05") << "today's date again";
     EXPECT_EQ(s.Text(6, 21, 22), "03");
     EXPECT_EQ(s.Text(7, 21, 24), "1995");
@@ -338,7 +338,7 @@ TEST(SaveDay, F10WithJAndAnInvalidDayStartsTheMaskAfresh) {
   s.Press(Key::kF10).Type("n");
   EXPECT_EQ(s.Run(), 0);
   EXPECT_TRUE(s.Platform().ScriptUsedUp()) << "the rejected save did not end the program";
-  EXPECT_EQ(s.State().maskResult, kEndProgram);
+  EXPECT_EQ(s.State().maskResult, MaskResult::kEndProgram);
   EXPECT_FALSE(s.FileExists(kMonthFile));
 }
 

@@ -15,11 +15,6 @@ namespace {
 
 constexpr int kPasswordLength = 5;
 
-void WriteAt(Console& console, int column, int row, std::string_view text) {
-  console.GoTo(column, row);
-  console.Write(text);
-}
-
 std::uint8_t NextKey(Program& program) {
   program.lastKey = UpCase(program.platform.ReadKey());
   return program.lastKey;
@@ -33,17 +28,18 @@ bool CreatePassword(Program& program) {
   Console& console = program.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.ClearWindow();
-  WriteAt(console, 10, kRow, "Bitte erstellen Sie Ihr Passwort        :    ");
+  console.WriteAt(10, kRow, "Bitte erstellen Sie Ihr Passwort        :    ");
   console.Write(program.parameterRecord[ParameterSlot::currentPassword]);
   SetCursorVisible(program, true);
-  WriteAt(console, 10, 9, "Abbruch mit ESC .");
-  WriteAt(console, 10, 8, "Es sind 5 Zeichen erforderlich !");
-  WriteAt(console, 10, 12, "Ohne diese Passwort können Sie dieses Programm nicht starten !"_cp);
-  WriteAt(console, 10, 13, "Dieses Passwort gut im Gedächtnis behalten !!!!!"_cp);
+  console.WriteAt(10, 9, "Abbruch mit ESC .");
+  console.WriteAt(10, 8, "Es sind 5 Zeichen erforderlich !");
+  console.WriteAt(10, 12, "Ohne diese Passwort können Sie dieses Programm nicht starten !"_cp);
+  console.WriteAt(10, 13, "Dieses Passwort gut im Gedächtnis behalten !!!!!"_cp);
   SetAttributeRun(program, 10, 12, 63, kAttrNotice);
   SetAttributeRun(program, 10, 13, 60, kAttrNotice);
 
-  if (EditFixedCells(program, kFirstCell, kRow, kPasswordLength) == PromptEnd::kCancelled) return false;
+  if (EditFixedCells(program, kFirstCell, kRow, kPasswordLength) == PromptEnd::kCancelled)
+    return false;
 
   SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrNormal);
   SetCursorVisible(program, true);
@@ -65,10 +61,10 @@ void CheckStartPassword(Program& program) {
 
   std::string entry;
   int keystrokes = 0;
-  WriteAt(console, 10, kRow, "Passwort    :    ");
-  WriteAt(console, 10, 8, "5 Tastendrücke erforderlich !"_cp);
+  console.WriteAt(10, kRow, "Passwort    :    ");
+  console.WriteAt(10, 8, "5 Tastendrücke erforderlich !"_cp);
   SetCursorVisible(program, true);
-  WriteAt(console, 2, 24, "Abbruch mit ESC .");
+  console.WriteAt(2, 24, "Abbruch mit ESC .");
   console.GoTo(kFirstCell, kRow);
 
   // An extended key arrives as two keys, 0 and its scan code, and so counts twice.
@@ -88,7 +84,7 @@ void CheckStartPassword(Program& program) {
     return;
   }
   SetCursorVisible(program, false);
-  WriteAt(console, 10, 10, "PASSWORTSCHUTZ AKTIV !");
+  console.WriteAt(10, 10, "PASSWORTSCHUTZ AKTIV !");
   SetAttributeRun(program, 10, 10, 30, kAttrAlert);
   program.platform.Delay(3000);
 }

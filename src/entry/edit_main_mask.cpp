@@ -40,11 +40,6 @@ void WholeScreen(Console& console) {
   console.Window(1, 1, kScreenColumns, kScreenRows);
 }
 
-void WriteAt(Console& console, int column, int row, std::string_view text) {
-  console.GoTo(column, row);
-  console.Write(text);
-}
-
 void PaintField(RecordsState& state, std::uint8_t attribute) {
   SetAttributeRun(state, state.fieldColumn, state.fieldRow, Field(state.fieldNumber).width,
                   attribute);
@@ -61,8 +56,8 @@ void OpenFieldWindow(RecordsState& state) {
 void ShowMessage(RecordsState& state) {
   Console& console = state.console;
   WholeScreen(console);
-  WriteAt(console, 6, kMessageRow, std::string(50, ' '));
-  WriteAt(console, 6, kMessageRow, state.messageLine);
+  console.WriteAt(6, kMessageRow, std::string(50, ' '));
+  console.WriteAt(6, kMessageRow, state.messageLine);
   SetAttributeRun(state, 6, kMessageRow, 50, kAttrAlert);
 }
 
@@ -70,7 +65,7 @@ void ShowMessage(RecordsState& state) {
 // What was saved is what the mask now holds: nothing typed is left to protect.
 void ShowOutcome(RecordsState& state) {
   WholeScreen(state.console);
-  WriteAt(state.console, 6, kMessageRow, std::string(50, ' '));
+  state.console.WriteAt(6, kMessageRow, std::string(50, ' '));
   if (state.editState == EditState::kSaveRejected) {
     ShowMessage(state);
     state.editState = EditState::kNormal;
@@ -238,14 +233,14 @@ void LeaveStatusField(RecordsState& state) {
   Console& console = state.console;
   WholeScreen(console);
   if (status == "8") {
-    WriteAt(console, 21, 10, "00:00");
-    WriteAt(console, 21, 9, "00:00");
+    console.WriteAt(21, 10, "00:00");
+    console.WriteAt(21, 9, "00:00");
     SetAttributeRun(state, 21, 12, 1, kAttrNormal);
     // The entry starts from the overtime the mask shows (a looked-up day's), "000:0" when
     // it shows none.
     if (ReadScreenText(state, kOvertimeRow, kOvertimeColumn, kOvertimeColumn + 4) ==
         std::string(5, ' ')) {
-      WriteAt(console, kOvertimeColumn, kOvertimeRow, "000:0");
+      console.WriteAt(kOvertimeColumn, kOvertimeRow, "000:0");
     }
     // Esc returns at once: the status field stays active, the cells keep what was typed.
     if (EditFixedCells(state, kOvertimeColumn, kOvertimeRow, 5) == PromptEnd::kCancelled) return;
@@ -254,7 +249,7 @@ void LeaveStatusField(RecordsState& state) {
     state.lastKey = kEnter;
     return;
   }
-  WriteAt(console, kOvertimeColumn, kOvertimeRow, std::string(10, ' '));
+  console.WriteAt(kOvertimeColumn, kOvertimeRow, std::string(10, ' '));
   console.WriteLineEnd();
 }
 

@@ -18,11 +18,6 @@ constexpr std::size_t kLegendWidth = 49;
 // Where the legend's right column starts.
 constexpr std::size_t kLegendColumn = 20;
 
-void WriteAt(Console& console, int column, int row, std::string_view text) {
-  console.GoTo(column, row);
-  console.Write(text);
-}
-
 struct KeyLabel {
   int firstColumn;
   int lastColumn;
@@ -40,7 +35,7 @@ std::string Padded(std::string_view text) {
 
 void DrawMaskHeader(ScreenState& state) {
   Console& console = state.console;
-  WriteAt(console, 2, 2, std::string(23, ' '));
+  console.WriteAt(2, 2, std::string(23, ' '));
   console.Write("H O R A L I S");
   console.Write(std::string(35, ' '));
   console.Write("V 1.3");
@@ -58,17 +53,18 @@ void DrawMainMask(SettingsState& state) {
   DrawMaskHeader(state);
   DrawBox(console, 1, 1, 80, 23);
 
-  WriteAt(console, 6, 5, "TAG         :  " + state.todayDayText);
-  WriteAt(console, 6, 6, "MONAT       :  " + state.todayMonthText);
-  WriteAt(console, 6, 7, "JAHR        :  " + FormatInteger(state.todayYear));
-  WriteAt(console, 6, 9, "KOMMTZEIT   :  " + state.lastArrival);
-  WriteAt(console, 6, 10, "GEHTZEIT    :  " + state.lastLeave);
-  WriteAt(console, 6, 12, "STATUS      :  0");
-  WriteAt(console, 6, 16, "BEMERKUNG   :");
-  WriteAt(console, 6, kOvertimeRow, "ÜBERSTUNDEN :"_cp);
+  console.WriteAt(6, 5, "TAG         :  " + state.todayDayText);
+  console.WriteAt(6, 6, "MONAT       :  " + state.todayMonthText);
+  console.WriteAt(6, 7, "JAHR        :  " + FormatInteger(state.todayYear));
+  console.WriteAt(6, 9, "KOMMTZEIT   :  " + state.lastArrival);
+  console.WriteAt(6, 10, "GEHTZEIT    :  " + state.lastLeave);
+  console.WriteAt(6, 12, "STATUS      :  0");
+  console.WriteAt(6, 16, "BEMERKUNG   :");
+  console.WriteAt(6, kOvertimeRow, "ÜBERSTUNDEN :"_cp);
 
-  WriteAt(console, 1, kKeyBarRow,
-          "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE "_cp);
+  console.WriteAt(
+      1, kKeyBarRow,
+      "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE "_cp);
   for (const KeyLabel& label : kKeyLabels) {
     SetAttributeRun(state, label.firstColumn, kKeyBarRow, label.lastColumn - label.firstColumn + 1,
                     kAttrHighlight);
@@ -115,7 +111,7 @@ void ShowFieldHelp(ScreenState& state) {
   Console& console = state.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
   if (state.fieldNumber >= 1 && state.fieldNumber <= 17) {
-    WriteAt(console, 6, kHelpRow, state.helpLines[static_cast<std::size_t>(state.fieldNumber)]);
+    console.WriteAt(6, kHelpRow, state.helpLines[static_cast<std::size_t>(state.fieldNumber)]);
   }
   SetAttributeRun(state, 2, kHelpRow, 78, kAttrHighlight);
 }

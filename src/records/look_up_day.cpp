@@ -6,27 +6,22 @@
 namespace horalis {
 namespace {
 
-void WriteAt(Console& console, int row, std::string_view text) {
-  console.GoTo(21, row);
-  console.Write(text);
-}
-
 void BlankRemarkLines(Console& console) {
   for (int row = 16; row <= 20; ++row)
-    WriteAt(console, row, std::string(kRemarkLength, ' '));
+    console.WriteAt(21, row, std::string(kRemarkLength, ' '));
 }
 
 // The stored day in the mask, each text as stored, nothing cleared behind it.
 void ShowStoredDay(Console& console, const MaskEntry& entry, const DayRecord& record) {
-  WriteAt(console, 5, entry.dayText);
-  WriteAt(console, 6, record.Text(day_field::kMonthText));
-  WriteAt(console, 7, record.Text(day_field::kYearText));
-  WriteAt(console, 9, record.Text(day_field::kArriveTime));
-  WriteAt(console, 10, record.Text(day_field::kLeaveTime));
-  WriteAt(console, 12, record.Text(day_field::kStatus));
-  WriteAt(console, 13, record.Text(day_field::kOvertimeText));
+  console.WriteAt(21, 5, entry.dayText);
+  console.WriteAt(21, 6, record.Text(day_field::kMonthText));
+  console.WriteAt(21, 7, record.Text(day_field::kYearText));
+  console.WriteAt(21, 9, record.Text(day_field::kArriveTime));
+  console.WriteAt(21, 10, record.Text(day_field::kLeaveTime));
+  console.WriteAt(21, 12, record.Text(day_field::kStatus));
+  console.WriteAt(21, 13, record.Text(day_field::kOvertimeText));
   for (std::size_t line = 0; line < kRemarkLines; ++line) {
-    WriteAt(console, 16 + static_cast<int>(line), record.Remark(line));
+    console.WriteAt(21, 16 + static_cast<int>(line), record.Remark(line));
   }
 }
 

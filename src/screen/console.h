@@ -35,6 +35,11 @@ class Console {
   // Writes a text: every byte as its glyph, control codes included, so that what a file
   // holds can never move the cursor or ring the bell.
   void Write(std::string_view text);
+  // Moves to (x, y) as GoTo does, then writes the text as Write does.
+  void WriteAt(int x, int y, std::string_view text) {
+    GoTo(x, y);
+    Write(text);
+  }
   // Carriage return and line feed.
   void WriteLineEnd();
 

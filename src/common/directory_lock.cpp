@@ -11,19 +11,13 @@
 namespace horalis {
 
 std::optional<DirectoryLock> DirectoryLock::Acquire() {
-  const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw IoError("Sperren", ".", errno);
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    ::close(fd);
-    if (error == EWOULDBLOCK) return std::nullopt;
-    throw IoError("Sperren", ".", error);
+  UniqueFd fd(::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid()) throw IoError("Sperren", ".", errno);
+  if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return std::nullopt;
+    throw IoError("Sperren", ".", errno);
   }
-  return DirectoryLock(fd);
-}
-
-DirectoryLock::~DirectoryLock() {
-  if (fd_ >= 0) ::close(fd_);
+  return DirectoryLock(std::move(fd));
 }
 
 }  // namespace horalis

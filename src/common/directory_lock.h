@@ -5,6 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+
+#include "common/unique_fd.h"
 
 namespace horalis {
 
@@ -14,15 +17,12 @@ class DirectoryLock {
   // Any other failure is an IoError.
   static std::optional<DirectoryLock> Acquire();
 
-  DirectoryLock(DirectoryLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  DirectoryLock(DirectoryLock&&) noexcept = default;
   DirectoryLock& operator=(DirectoryLock&&) = delete;
-  DirectoryLock(const DirectoryLock&) = delete;
-  DirectoryLock& operator=(const DirectoryLock&) = delete;
-  ~DirectoryLock();
 
  private:
-  explicit DirectoryLock(int fd) : fd_(fd) {}
-  int fd_;
+  explicit DirectoryLock(UniqueFd fd) : fd_(std::move(fd)) {}
+  UniqueFd fd_;  // the kernel holds the lock while it is open
 };
 
 }  // namespace horalis

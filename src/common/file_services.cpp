@@ -12,6 +12,7 @@
 #include "common/cp437.h"
 #include "common/io_error.h"
 #include "common/replace_target.h"
+#include "common/unique_fd.h"
 
 namespace horalis {
 namespace {
@@ -38,26 +39,26 @@ int NotRegularError(mode_t mode) {
 }
 
 // Opens a data file for reading without ever blocking (a FIFO would wait for a writer);
-// only a regular file is accepted. The descriptor, or -1 with errno set.
-int OpenRegularFile(const std::string& diskName) {
-  int fd;
+// only a regular file is accepted. An invalid descriptor with errno set when it fails.
+UniqueFd OpenRegularFile(const std::string& diskName) {
+  UniqueFd fd;
   do {
-    fd = ::open(diskName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return -1;
+    fd = UniqueFd(::open(diskName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  } while (!fd.Valid() && errno == EINTR);
+  if (!fd.Valid()) return fd;
   struct stat info {};
-  const int error = ::fstat(fd, &info) != 0 ? errno
-                    : S_ISREG(info.st_mode) ? 0
-                                            : NotRegularError(info.st_mode);
+  const int error = ::fstat(fd.Get(), &info) != 0 ? errno
+                    : S_ISREG(info.st_mode)       ? 0
+                                                  : NotRegularError(info.st_mode);
   if (error == 0) return fd;
-  ::close(fd);
+  fd.Reset();
   errno = error;
-  return -1;
+  return fd;
 }
 
-int OpenChecked(std::string_view name) {
-  const int fd = OpenRegularFile(DiskName(name));
-  if (fd < 0) Fail("Öffnen", name, errno);
+UniqueFd OpenChecked(std::string_view name) {
+  UniqueFd fd = OpenRegularFile(DiskName(name));
+  if (!fd.Valid()) Fail("Öffnen", name, errno);
   return fd;
 }
 
@@ -93,23 +94,16 @@ void CloseChecked(int fd, std::string_view name) {
 
 // Flushes a directory, so that a rename in it survives a crash.
 void SyncDirectory(const std::string& directory, std::string_view name) {
-  const int dir = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir < 0) Fail("Sichern", name, errno);
-  if (::fsync(dir) != 0 && errno != EINVAL) {
-    const int error = errno;
-    ::close(dir);
-    Fail("Sichern", name, error);
-  }
-  ::close(dir);
+  const UniqueFd dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!dir.Valid()) Fail("Sichern", name, errno);
+  if (::fsync(dir.Get()) != 0 && errno != EINVAL) Fail("Sichern", name, errno);
 }
 
 }  // namespace
 
 int ProbeFile(std::string_view name) {
-  const int fd = OpenRegularFile(DiskName(name));
-  if (fd < 0) return errno;
-  ::close(fd);
-  return 0;
+  const UniqueFd fd = OpenRegularFile(DiskName(name));
+  return fd.Valid() ? 0 : errno;
 }
 
 namespace {
@@ -153,19 +147,20 @@ PreparedFile Prepare(const FileContent& file) {
   const std::string& directory = prepared.target.directory;
   prepared.temporary = (directory == "." ? "" : directory + "/") + std::string(kTemporaryPrefix) +
                        prepared.target.fileName + ".XXXXXX";
-  const int fd = ::mkostemp(prepared.temporary.data(), O_CLOEXEC);
-  if (fd < 0) Fail("Anlegen", file.name, errno);
+  UniqueFd fd(::mkostemp(prepared.temporary.data(), O_CLOEXEC));
+  if (!fd.Valid()) Fail("Anlegen", file.name, errno);
   try {
-    KeepOwner(fd, prepared.target, file.name);
-    if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) Fail("Anlegen", file.name, errno);
-    WriteAll(fd, file.bytes, 0, file.name);
-    if (::fsync(fd) != 0) Fail("Schreiben", file.name, errno);
+    KeepOwner(fd.Get(), prepared.target, file.name);
+    if (::fchmod(fd.Get(), S_IRUSR | S_IWUSR) != 0) Fail("Anlegen", file.name, errno);
+    WriteAll(fd.Get(), file.bytes, 0, file.name);
+    if (::fsync(fd.Get()) != 0) Fail("Schreiben", file.name, errno);
   } catch (...) {
-    ::close(fd);
+    fd.Reset();
     ::unlink(prepared.temporary.c_str());
     throw;
   }
-  if (::close(fd) != 0) {
+  // Checked: a close may report a write that was lost.
+  if (::close(fd.Release()) != 0) {
     const int error = errno;
     ::unlink(prepared.temporary.c_str());
     Fail("Schließen", file.name, error);
@@ -258,40 +253,28 @@ void RemoveStaleTemporaryFiles() {
 }
 
 std::string ReadFileStart(std::string_view name, std::size_t limit) {
-  const int fd = OpenChecked(name);
+  UniqueFd fd = OpenChecked(name);
   std::string content(limit, '\0');
-  std::size_t n;
-  try {
-    n = ReadAt(fd, content, 0, name);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  content.resize(n);
-  CloseChecked(fd, name);
+  content.resize(ReadAt(fd.Get(), content, 0, name));
+  CloseChecked(fd.Release(), name);
   return content;
 }
 
 RecordFile::RecordFile(std::string_view name, std::size_t recordSize)
     : name_(name), recordSize_(recordSize), fd_(OpenChecked(name)) {}
 
-RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
-}
+RecordFile::~RecordFile() = default;
 
 void RecordFile::Read(std::size_t n, std::span<std::byte> record) {
   const auto offset = static_cast<off_t>(n * recordSize_);
   std::span<char> bytes(reinterpret_cast<char*>(record.data()), record.size());
-  if (ReadAt(fd_, bytes, offset, name_) != record.size()) {
+  if (ReadAt(fd_.Get(), bytes, offset, name_) != record.size()) {
     Fail("Lesen", name_, kErrorReadPastEnd);
   }
 }
 
 void RecordFile::Close() {
-  if (fd_ < 0) return;
-  const int fd = fd_;
-  fd_ = -1;
-  CloseChecked(fd, name_);
+  if (fd_.Valid()) CloseChecked(fd_.Release(), name_);
 }
 
 std::vector<std::string> ReadTextLines(std::string_view name, std::size_t count,

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/unique_fd.h"
+
 namespace horalis {
 
 // 0 when the file can be opened for reading, otherwise the error number of the attempt
@@ -66,7 +68,7 @@ class RecordFile {
  private:
   std::string name_;
   std::size_t recordSize_;
-  int fd_ = -1;
+  UniqueFd fd_;
 };
 
 // The lines of a text file (ended by CR LF; a lone LF ends a line too, and the CR before

@@ -13,23 +13,19 @@ PrinterChannel::PrinterChannel(std::string path, int waitMilliseconds)
   Open();
 }
 
-PrinterChannel::~PrinterChannel() {
-  if (fd_ >= 0) ::close(fd_);
-}
-
 int PrinterChannel::Open() {
-  if (fd_ >= 0) return 0;
+  if (fd_.Valid()) return 0;
   int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
   if (!path_.starts_with('/')) flags |= O_CREAT;
-  fd_ = ::open(path_.c_str(), flags, 0600);
-  return fd_ >= 0 ? 0 : errno;
+  fd_ = UniqueFd(::open(path_.c_str(), flags, 0600));
+  return fd_.Valid() ? 0 : errno;
 }
 
 int PrinterChannel::Write(std::string_view bytes) {
   if (const int error = Open(); error != 0) return error;
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = ::write(fd_.Get(), bytes.data() + done, bytes.size() - done);
     if (n > 0) {
       done += static_cast<std::size_t>(n);
       continue;
@@ -37,15 +33,14 @@ int PrinterChannel::Write(std::string_view bytes) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
       // A busy device gets a little time; a printer that stays busy has failed.
-      pollfd ready{fd_, POLLOUT, 0};
+      pollfd ready{fd_.Get(), POLLOUT, 0};
       const int polled = ::poll(&ready, 1, waitMilliseconds_);
       if (polled > 0 && (ready.revents & POLLOUT) != 0) continue;
       return EAGAIN;
     }
     const int error = n < 0 ? errno : EIO;
     // A printer switched off goes away with its descriptor; the next write opens it anew.
-    ::close(fd_);
-    fd_ = -1;
+    fd_.Reset();
     return error;
   }
   return 0;

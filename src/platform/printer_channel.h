@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/unique_fd.h"
+
 namespace horalis {
 
 class PrinterChannel {
@@ -17,7 +19,6 @@ class PrinterChannel {
   explicit PrinterChannel(std::string path, int waitMilliseconds = 5000);
   PrinterChannel(const PrinterChannel&) = delete;
   PrinterChannel& operator=(const PrinterChannel&) = delete;
-  ~PrinterChannel();
 
   // 0 when every byte was taken, otherwise the error number.
   int Write(std::string_view bytes);
@@ -28,7 +29,7 @@ class PrinterChannel {
 
   std::string path_;
   int waitMilliseconds_;
-  int fd_ = -1;
+  UniqueFd fd_;
 };
 
 }  // namespace horalis

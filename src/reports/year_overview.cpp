@@ -35,7 +35,7 @@ void WriteMonthRow(RecordsState& state, int row, const ReportContext& context,
   SetAttributeRun(state, 69, row, 10, kAttrAlert);
 }
 
-void WriteSums(RecordsState& state, int row, const YearSums& sums) {
+void WriteSums(RecordsState& state, int row, const Totals& sums) {
   WriteAt(state, 20, row, FormatFixed(sums.totalHours, 7, 3));
   WriteAt(state, 30, row, FormatFixed(sums.totalOvertime, 7, 3));
   WriteAt(state, 39, row, FormatFixed(sums.vacationDays, 5, 2));
@@ -57,7 +57,7 @@ void YearOverview(RecordsState& state, ReportContext& context) {
   SetCursorVisible(state, false);
   SetMaskColours(state);
 
-  YearSums sums;
+  Totals sums;  // the months added up; the context holds one month at a time
   int monthRows = 0;
   const bool complete = EvaluateYear(state, context, sums, [&](const std::string& monthMark) {
     ++monthRows;

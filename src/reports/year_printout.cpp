@@ -45,7 +45,7 @@ void PrintMonthRow(RecordsState& state, const ReportContext& context, const std:
   PrintLine(state, "");
 }
 
-void PrintSums(RecordsState& state, const YearSums& sums) {
+void PrintSums(RecordsState& state, const Totals& sums) {
   PrintLine(state, "");
   PrintLine(state, kRule);
   PrintLine(state, "");
@@ -69,7 +69,7 @@ void YearPrintout(RecordsState& state, ReportContext& context) {
   if (!WaitForPrinter(state)) return;
   ShowPrinting(state);
   PrintHead(state, context);
-  YearSums sums;
+  Totals sums;  // the months added up; the context holds one month at a time
   const bool complete = EvaluateYear(state, context, sums, [&](const std::string& monthMark) {
     PrintMonthRow(state, context, monthMark);
   });

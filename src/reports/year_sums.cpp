@@ -49,7 +49,7 @@ void ClearMonth(Totals& totals) {
 
 }  // namespace
 
-bool EvaluateYear(RecordsState& state, ReportContext& context, YearSums& sums,
+bool EvaluateYear(RecordsState& state, ReportContext& context, Totals& sums,
                   const std::function<void(const std::string& monthMark)>& onMonth) {
   for (int month = 1; month <= 12; ++month) {
     context.periodName = (context.periodYear + "." + TwoDigits(month)).substr(0, 20);

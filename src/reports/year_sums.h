@@ -11,15 +11,12 @@
 
 namespace horalis {
 
-// What the months of the year add up to; the totals of the context hold one month at a time.
-using YearSums = Totals;
-
 // For each month with a file (periodName set to it): evaluates slots 1-31 into the
 // context's totals, adds them to `sums` and calls `onMonth` with the month's mark
 // ("PASSWORT !" when any slot, an empty one too, was saved under another password). The
 // month totals are cleared after every month. False when the user pressed Esc while a
 // month was read.
-bool EvaluateYear(RecordsState& state, ReportContext& context, YearSums& sums,
+bool EvaluateYear(RecordsState& state, ReportContext& context, Totals& sums,
                   const std::function<void(const std::string& monthMark)>& onMonth);
 
 }  // namespace horalis

@@ -161,7 +161,13 @@ bool CursesDisplay::Present(const TextScreen& screen, int column, int row, Curso
   if (!visible) ShowCursor(false);  // before drawing, so that it does not run across the screen
   std::optional<std::pair<int, int>> cursor;
   if (visible) cursor = std::pair{column, row};
-  Emit(encoder_.Encode(screen.bytes, shownValid_ ? &shown_ : nullptr, cursor));
+  if (!Emit(encoder_.Encode(screen.bytes, shownValid_ ? &shown_ : nullptr, cursor))) {
+    // The terminal took only part of the frame: what it shows is not known, so the next
+    // frame is drawn in full.
+    shownValid_ = false;
+    encoder_.Forget();
+    return true;
+  }
   shown_ = screen.bytes;
   shownValid_ = true;
   shownColumn_ = column;
@@ -211,7 +217,7 @@ void CursesDisplay::ShowCursor(bool visible) {
   cursorStyleDue_ = visible && !cursorStyle_.empty();
 }
 
-void CursesDisplay::Emit(const std::string& bytes) {
+bool CursesDisplay::Emit(const std::string& bytes) {
   std::fflush(stdout);
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -222,11 +228,12 @@ void CursesDisplay::Emit(const std::string& bytes) {
       continue;
     } else if (written < 0 && errno == EAGAIN) {
       pollfd descriptor{STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&descriptor, 1, kWriteWaitMilliseconds) <= 0) return;
+      if (poll(&descriptor, 1, kWriteWaitMilliseconds) <= 0) return false;
     } else {
-      return;  // the terminal is gone; the input side notices and ends the program
+      return false;  // the terminal is gone; the input side notices and ends the program
     }
   }
+  return true;
 }
 
 }  // namespace horalis

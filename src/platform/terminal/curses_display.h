@@ -42,7 +42,8 @@ class CursesDisplay {
  private:
   void ShowNotice();
   void ShowCursor(bool visible);
-  void Emit(const std::string& bytes);
+  // Writes the bytes; false when the terminal did not take them all in time.
+  bool Emit(const std::string& bytes);
 
   ColourCapability capability_ = ColourCapability::kMonochrome;
   FrameEncoder encoder_;

@@ -97,8 +97,7 @@ TEST(EvaluateDay, EveryStatus) {
       {"status A, minute-exact, counts as a normal day",
        "1",
        Day("A", "06:40", "16:00"),
-       {16.0 - (6 + 40.0 * 5 / 3 / 100) - 0.75, 16.0 - (6 + 40.0 * 5 / 3 / 100) - 0.75 - 8, "", 1,
-        0, 0, 0, 0, false}},
+       {8.583333333, 0.583333333, "", 1, 0, 0, 0, 0, false}},
       {"arrival 07:05 is 7.1, leave 16:05 is 16.0",
        "2",
        Day("0", "07:05", "16:05"),
@@ -159,7 +158,7 @@ TEST(EvaluateDay, EveryStatus) {
       {"Sunday without both",
        "2",
        Day("K", "08:00", "12:00"),
-       {12.0 - 8.1, 12.0 - 8.1, "SONNTAG OHNE PAUSE/MITTAG", 1, 0, 0, 0, 1, false}},
+       {3.9, 3.9, "SONNTAG OHNE PAUSE/MITTAG", 1, 0, 0, 0, 1, false}},
       {"half day of vacation",
        "1",
        Day("2", "07:00", "11:00"),
@@ -175,7 +174,7 @@ TEST(EvaluateDay, EveryStatus) {
       {"half day without both",
        "2",
        Day("E", "07:00", "11:00"),
-       {11.0 - 7.1, 0, "HALBER TAG URLAUB OHNE PAUSE/MITTAG", 1, 0.5, 0, 0, 0, true}},
+       {3.9, 0, "HALBER TAG URLAUB OHNE PAUSE/MITTAG", 1, 0.5, 0, 0, 0, true}},
       {"vacation counts the target",
        "1",
        Day("1", "07:00", "16:00"),
@@ -219,8 +218,7 @@ TEST(EvaluateDay, EveryStatus) {
       {"a negative working time is added unchanged",
        "1",
        Day("0", "08:30", "08:10"),
-       {(8 + 10.0 * 5 / 3 / 100) - 8.5 - 0.75, (8 + 10.0 * 5 / 3 / 100) - 8.5 - 0.75 - 8, "", 1, 0,
-        0, 0, 0, false}},
+       {-1.083333333, -9.083333333, "", 1, 0, 0, 0, 0, false}},
       {"a negative minute is clamped in six-minute steps",
        "2",
        Day("0", "07:-1", "16:00"),
@@ -228,12 +226,11 @@ TEST(EvaluateDay, EveryStatus) {
       {"a negative minute enters the minute-exact sum",
        "1",
        Day("0", "07:-6", "16:00"),
-       {9 + 0.1 - 0.75, 0.35, "", 1, 0, 0, 0, 0, false}},
+       {8.35, 0.35, "", 1, 0, 0, 0, 0, false}},
       {"any other method counts minute-exact",
        "3",
        Day("A", "06:40", "16:00"),
-       {16.0 - (6 + 40.0 * 5 / 3 / 100) - 0.75, 16.0 - (6 + 40.0 * 5 / 3 / 100) - 0.75 - 8, "", 1,
-        0, 0, 0, 0, false}},
+       {8.583333333, 0.583333333, "", 1, 0, 0, 0, 0, false}},
   };
   for (const Case& c : cases)
     Check(c, Parameters(c.method));
@@ -272,23 +269,18 @@ TEST(EvaluateDay, ParametersAreTakenFromFixedPositions) {
        {"",
         "2",
         Day("A", "06:00", "16:00"),
-        {16.0 - 6.1 - 0.75, 16.0 - 6.1 - 0.75 - 8, "STUNDENBERECHNUNG VOR 06:30", 1, 0, 0, 0, 0,
-         false}}},
+        {9.15, 1.15, "STUNDENBERECHNUNG VOR 06:30", 1, 0, 0, 0, 0, false}}},
       {"a work begin longer than its field is cut with the note to 50 characters",
        ParameterSlot::workBegin,
        "06:30" + std::string(60, 'X'),
        {"",
         "2",
         Day("A", "06:00", "16:00"),
-        {16.0 - 6.1 - 0.75, 16.0 - 6.1 - 0.75 - 8,
-         "STUNDENBERECHNUNG VOR 06:30" + std::string(23, 'X'), 1, 0, 0, 0, 0, false}}},
+        {9.15, 1.15, "STUNDENBERECHNUNG VOR 06:30" + std::string(23, 'X'), 1, 0, 0, 0, 0, false}}},
       {"a later begin moves the arrival further",
        ParameterSlot::workBegin,
        "07:30",
-       {"",
-        "2",
-        Day("0", "07:10", "16:00"),
-        {16.0 - 7.6 - 0.75, 16.0 - 7.6 - 0.75 - 8, "", 1, 0, 0, 0, 0, false}}},
+       {"", "2", Day("0", "07:10", "16:00"), {7.65, -0.35, "", 1, 0, 0, 0, 0, false}}},
       {"a begin with letters counts as the full hour",
        ParameterSlot::workBegin,
        "07:xx",
@@ -306,15 +298,15 @@ TEST(EvaluateDay, ParametersAreTakenFromFixedPositions) {
 TEST(EvaluateDay, DaysAddUpAndTheDayValuesStartAfresh) {
   const ParameterRecord parameters = Parameters("1");
   Totals totals;
-  DayRecord first = Day("0", "07:00", "17:00");   // 2 hours over
-  DayRecord second = Day("5", "07:00", "14:00");  // 8 hours short by 1.25
-  DayRecord third = Day("1", "07:00", "16:00");
+  DayRecord first = Day("0", "07:00", "17:00");   // 10 - 0.75 = 9.25 hours, 1.25 over
+  DayRecord second = Day("5", "07:00", "14:00");  // 7 - 0.25 = 6.75 hours, 1.25 short
+  DayRecord third = Day("1", "07:00", "16:00");   // vacation: the target, 8 hours
   EvaluateDay(first, parameters, totals);
   EvaluateDay(second, parameters, totals);
   EXPECT_EQ(totals.dayNote, "OHNE MITTAG");
   EvaluateDay(third, parameters, totals);
-  EXPECT_NEAR(totals.totalHours, 9.25 + 6.75 + 8.0, 1e-9);
-  EXPECT_NEAR(totals.totalOvertime, 1.25 - 1.25, 1e-9);
+  EXPECT_NEAR(totals.totalHours, 24.0, 1e-9);
+  EXPECT_NEAR(totals.totalOvertime, 0.0, 1e-9);
   EXPECT_EQ(totals.dayOvertime, 0);
   EXPECT_EQ(totals.dayNote, "URLAUB");
   EXPECT_EQ(totals.workingDays, 2);

@@ -2,6 +2,7 @@
 // status legend.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,10 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
+#include "settings/last_times_file.h"
+#include "settings/parameter_file.h"
 #include "settings/parameter_record.h"
+#include "support/scenario.h"
 
 namespace horalis::testing {
 namespace {
@@ -124,39 +128,32 @@ TEST(ExportText, MonthFilesOfAYear) {
   EXPECT_EQ(MonthFileOf(year, 12), "1995.12");
 }
 
-TEST(ExportText, StatusLegendOfTheMainMask) {
+// The export names each status as the main mask's legend does: the texts are read off the
+// legend on the screen (with a work begin of 06:45), not written down twice.
+TEST(ExportText, StatusTextsAreThoseOfTheMaskLegend) {
   ParameterRecord parameters = DefaultParameters();
   parameters[ParameterSlot::workBegin] = "06:45";
-  const TextCase cases[] = {
-      {"normal day", "0", "Normaler Tag"},
-      {"vacation", "1", "Urlaub"},
-      {"half day", "2", "halber T.Urlaub"},
-      {"sick", "3", "Krank"},
-      {"without coffee break", "4", "Ohne Pause"},
-      {"without lunch", "5", "Ohne Mittag"},
-      {"without both", "6", "Ohne Pause/Mittag"},
-      {"Saturday", "7", "Samstag"},
-      {"overtime, in code page 437", "8", std::string("Überstunden"_cp)},
-      {"Sunday", "9", "Sonntag"},
-      {"before the work begin, from the parameters", "A", "Vor 06:45"},
-      {"holiday", "B", "Feiertag"},
-      {"half day without coffee break", "C", "halber T.Urlaub ohne Pause"},
-      {"half day without lunch", "D", "halber T.Urlaub ohne Mittag"},
-      {"half day without both, cut as on the screen", "E", "halber T.U.ohne Pause/Mitt."},
-      {"Saturday without coffee break", "F", "Samstag ohne Pause"},
-      {"Saturday without lunch", "G", "Samstag ohne Mittag"},
-      {"Saturday without both", "H", "Samstag ohne Pause/Mittag"},
-      {"Sunday without coffee break", "I", "Sonntag ohne Pause"},
-      {"Sunday without lunch", "J", "Sonntag ohne Mittag"},
-      {"Sunday without both", "K", "Sonntag ohne Pause/Mittag"},
-      {"a letter after K", "L", ""},
-      {"a small letter is no code", "a", ""},
-      {"two characters are no code", "00", ""},
-      {"a blank is no code", " ", ""},
-      {"empty", "", ""},
-  };
-  for (const TextCase& c : cases)
-    EXPECT_EQ(StatusLegend(c.text, parameters), c.expected) << c.what;
+  Scenario s{Date{1995, 3, 5}};
+  WriteParameterFile(parameters);
+  WriteLastTimesFile({"07:00", "15:12"});
+  s.StartWith(kDefaultPassword);
+  s.Press(Key::kDown).Press(Key::kDown).Press(Key::kDown).Press(Key::kDown);  // the status
+  s.Run();
+  // Rows 4-15, two columns: "X text" from column 29 and from column 49.
+  std::map<std::string, std::string> legend;
+  for (int row = 4; row <= 15; ++row) {
+    for (const auto& [first, last] : {std::pair{29, 48}, std::pair{49, 78}}) {
+      std::string entry = Utf8ToCp437(s.Text(row, first, last));
+      entry.erase(entry.find_last_not_of(' ') + 1);
+      if (entry.size() > 2) legend[entry.substr(0, 1)] = entry.substr(2);
+    }
+  }
+  EXPECT_EQ(legend.size(), 21u);
+  EXPECT_EQ(legend["A"], "Vor 06:45");
+  for (const auto& [code, text] : legend)
+    EXPECT_EQ(StatusLegend(code, parameters), text) << code;
+  for (const char* other : {"L", "a", "00", " ", ""})
+    EXPECT_EQ(StatusLegend(other, parameters), "") << "no code: '" << other << "'";
 }
 
 }  // namespace

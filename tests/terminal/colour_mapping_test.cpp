@@ -65,33 +65,35 @@ TEST(ColourMappingTest, AttributesGiveTheirStyleInEachCapability) {
     ColourCapability capability;
     CellStyle expected;
   };
+  // The pair numbers as the terminal is told them: pair 1 is black on black, then 16 (or
+  // 8) a background.
   const Case cases[] = {
       // white on blue
-      {0x1F, kSixteenColours, {1 + 1 * 16 + 15, COLOR_WHITE + kBright, COLOR_BLUE, 0}},
-      {0x1F, kEightColours, {1 + 1 * 8 + 7, COLOR_WHITE, COLOR_BLUE, kStyleBold}},
+      {0x1F, kSixteenColours, {32, COLOR_WHITE + kBright, COLOR_BLUE, 0}},
+      {0x1F, kEightColours, {16, COLOR_WHITE, COLOR_BLUE, kStyleBold}},
       {0x1F, kMonochrome, {0, -1, -1, kStyleBold}},
       // black on light grey
-      {0x70, kSixteenColours, {1 + 7 * 16 + 0, COLOR_BLACK, COLOR_WHITE, 0}},
-      {0x70, kEightColours, {1 + 7 * 8 + 0, COLOR_BLACK, COLOR_WHITE, 0}},
+      {0x70, kSixteenColours, {113, COLOR_BLACK, COLOR_WHITE, 0}},
+      {0x70, kEightColours, {57, COLOR_BLACK, COLOR_WHITE, 0}},
       {0x70, kMonochrome, {0, -1, -1, kStyleReverse}},
       // blinking light red on blue
-      {0x9C, kSixteenColours, {1 + 1 * 16 + 12, COLOR_RED + kBright, COLOR_BLUE, kStyleBlink}},
-      {0x9C, kEightColours, {1 + 1 * 8 + 4, COLOR_RED, COLOR_BLUE, kStyleBold | kStyleBlink}},
+      {0x9C, kSixteenColours, {29, COLOR_RED + kBright, COLOR_BLUE, kStyleBlink}},
+      {0x9C, kEightColours, {13, COLOR_RED, COLOR_BLUE, kStyleBold | kStyleBlink}},
       {0x9C, kMonochrome, {0, -1, -1, kStyleBold | kStyleBlink}},
       // light red on blue
-      {0x1C, kSixteenColours, {1 + 1 * 16 + 12, COLOR_RED + kBright, COLOR_BLUE, 0}},
-      {0x1C, kEightColours, {1 + 1 * 8 + 4, COLOR_RED, COLOR_BLUE, kStyleBold}},
+      {0x1C, kSixteenColours, {29, COLOR_RED + kBright, COLOR_BLUE, 0}},
+      {0x1C, kEightColours, {13, COLOR_RED, COLOR_BLUE, kStyleBold}},
       {0x1C, kMonochrome, {0, -1, -1, kStyleBold}},
       // light grey on black, the normal text
-      {0x07, kSixteenColours, {1 + 0 * 16 + 7, COLOR_WHITE, COLOR_BLACK, 0}},
-      {0x07, kEightColours, {1 + 0 * 8 + 7, COLOR_WHITE, COLOR_BLACK, 0}},
+      {0x07, kSixteenColours, {8, COLOR_WHITE, COLOR_BLACK, 0}},
+      {0x07, kEightColours, {8, COLOR_WHITE, COLOR_BLACK, 0}},
       {0x07, kMonochrome, {0, -1, -1, 0}},
       // dark grey on black, the colour of shadows
-      {0x08, kSixteenColours, {1 + 0 * 16 + 8, COLOR_BLACK + kBright, COLOR_BLACK, 0}},
+      {0x08, kSixteenColours, {9, COLOR_BLACK + kBright, COLOR_BLACK, 0}},
       {0x08, kEightColours, {1, COLOR_BLACK, COLOR_BLACK, kStyleBold}},
       // yellow on red, brown on cyan
-      {0x4E, kSixteenColours, {1 + 4 * 16 + 14, COLOR_YELLOW + kBright, COLOR_RED, 0}},
-      {0x36, kEightColours, {1 + 3 * 8 + 6, COLOR_YELLOW, COLOR_CYAN, 0}},
+      {0x4E, kSixteenColours, {79, COLOR_YELLOW + kBright, COLOR_RED, 0}},
+      {0x36, kEightColours, {31, COLOR_YELLOW, COLOR_CYAN, 0}},
       // the last pair of each capability
       {0xFF, kSixteenColours, {128, COLOR_WHITE + kBright, COLOR_WHITE, kStyleBlink}},
       {0xFF, kEightColours, {64, COLOR_WHITE, COLOR_WHITE, kStyleBold | kStyleBlink}},

@@ -24,15 +24,6 @@ void PrepareFiles() {
   WriteLastTimesFile({"07:45", "16:30"});
 }
 
-int ErrorNumberOfRun(Scenario& s) {
-  try {
-    s.Run();
-  } catch (const IoError& error) {
-    return error.ErrorNumber();
-  }
-  return 0;
-}
-
 TEST(RunProgram, TheMaskFollowsTheAcceptedPassword) {
   Scenario s{kDate};
   PrepareFiles();
@@ -75,7 +66,7 @@ TEST(RunProgram, MissingLastTimesFileEndsBeforeThePasswordQuestion) {
   Scenario s{kDate};
   WriteParameterFile(DefaultParameters());
   const std::string before = s.FileBytes("horalis.par");
-  EXPECT_EQ(ErrorNumberOfRun(s), ENOENT);
+  EXPECT_EQ(IoErrorOfRun(s), ENOENT);
   EXPECT_EQ(s.Text(6, 10, 17), "        ");  // the question was never shown
   EXPECT_EQ(s.FileNames(), std::vector<std::string>{"horalis.par"});
   EXPECT_EQ(s.FileBytes("horalis.par"), before);
@@ -86,7 +77,7 @@ TEST(RunProgram, ShortParameterFileIsAReadErrorAndStaysAsItIs) {
   PrepareFiles();
   const std::string shortFile = s.FileBytes("horalis.par").substr(0, 4212);
   s.WriteFile("horalis.par", shortFile);
-  EXPECT_EQ(ErrorNumberOfRun(s), kErrorReadPastEnd);
+  EXPECT_EQ(IoErrorOfRun(s), kErrorReadPastEnd);
   EXPECT_EQ(s.FileBytes("horalis.par"), shortFile);
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "07:45\r\n16:30\r\n");
 }
@@ -95,7 +86,7 @@ TEST(RunProgram, AParameterFileThatCannotBeOpenedIsNeverReplaced) {
   Scenario s{kDate};
   std::filesystem::create_symlink("horalis.par", "horalis.par");  // opening it fails: ELOOP
   s.StartFirstTime();
-  EXPECT_EQ(ErrorNumberOfRun(s), ELOOP);
+  EXPECT_EQ(IoErrorOfRun(s), ELOOP);
   EXPECT_TRUE(std::filesystem::is_symlink("horalis.par"));
   EXPECT_EQ(s.FileNames(), std::vector<std::string>{"horalis.par"});
 }
@@ -104,7 +95,7 @@ TEST(RunProgram, ADirectoryInPlaceOfTheLastTimesFileFailsTheFirstStartCleanly) {
   Scenario s{kDate};
   std::filesystem::create_directory("horalis1.dat");
   s.StartFirstTime();
-  EXPECT_NE(ErrorNumberOfRun(s), 0);
+  EXPECT_TRUE(IoErrorOfRun(s).has_value());
   EXPECT_TRUE(std::filesystem::is_directory("horalis1.dat"));
   // Neither file takes its place when one cannot be written; no temporary file is left.
   EXPECT_EQ(s.FileNames(), std::vector<std::string>{"horalis1.dat"});
@@ -135,10 +126,10 @@ TEST(RunProgram, AFirstStartOnAFullDiskLeavesNoFileBehind) {
   for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}}) {
     Scenario s{kDate};
     s.StartFirstTime();
-    int errorNumber = 0;
+    std::optional<int> errorNumber;
     {
       FileSizeLimit full(limit);
-      errorNumber = ErrorNumberOfRun(s);
+      errorNumber = IoErrorOfRun(s);
     }
     EXPECT_EQ(errorNumber, EFBIG) << limit;
     EXPECT_TRUE(s.FileNames().empty()) << limit;

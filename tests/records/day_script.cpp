@@ -55,13 +55,4 @@ std::string MessageCells(std::string message) {
   return message;
 }
 
-std::optional<int> ErrorNumberOfRun(Scenario& s) {
-  try {
-    s.Run();
-  } catch (const IoError& error) {
-    return error.ErrorNumber();
-  }
-  return std::nullopt;
-}
-
 }  // namespace horalis::testing

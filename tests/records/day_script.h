@@ -48,7 +48,4 @@ void WipeMessageRow(Scenario& s);
 // What columns 6-55 of the message row show for a message.
 std::string MessageCells(std::string message);
 
-// The error number of the IoError that ends the run, or nothing when none does.
-std::optional<int> ErrorNumberOfRun(Scenario& s);
-
 }  // namespace horalis::testing

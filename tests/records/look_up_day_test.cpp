@@ -170,7 +170,7 @@ TEST(LookUpDay, WhatTheLookUpShows) {
     // The day typed last changes the date: the look-up that is looked at, with the typed
     // fields on the screen; then on to the arrival field.
     s.Type(c.day).Press(Key::kDown).Press(Key::kDown);
-    EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
+    EXPECT_EQ(IoErrorOfRun(s), std::nullopt);
     EXPECT_EQ(s.ActiveField(), 4);
     ExpectMask(ReadMask(s), c.mask);
     EXPECT_EQ(s.Text(21, 6, 55), MessageCells(c.message));
@@ -252,7 +252,7 @@ TEST(LookUpDay, WalkingRoundTheMaskKeepsWhatWasTyped) {
     for (const Key key : c.walk)
       s.Press(key);
     s.Press(Key::kF2);
-    EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
+    EXPECT_EQ(IoErrorOfRun(s), std::nullopt);
     EXPECT_EQ(s.ActiveField(), c.field);
     EXPECT_EQ(s.Text(9, 21, 25), "08:12");
     EXPECT_EQ(s.Text(20, 21, 25), "FUENF");
@@ -270,7 +270,7 @@ TEST(LookUpDay, AnotherDateIsLookedUpOverWhatWasTyped) {
   Scenario s{kToday};
   TypeWholeDay(s);
   s.Type("14");  // the date changed: the 14th is shown
-  EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
+  EXPECT_EQ(IoErrorOfRun(s), std::nullopt);
   EXPECT_EQ(s.Text(9, 21, 25), "00:00");
   EXPECT_EQ(s.Text(12, 21, 21), "8");
   EXPECT_EQ(s.Text(16, 21, 31), "ÜBERSTUNDEN");
@@ -284,7 +284,7 @@ TEST(LookUpDay, PassingThroughTheStatusOfAnOvertimeDayKeepsItsOvertime) {
   s.Press(Key::kDown).Press(Key::kDown).Press(Key::kDown);           // through the status field
   s.Then([&s] { EXPECT_EQ(s.Text(13, 21, 25), "012:5") << "the entry starts with it"; });
   s.Press(Key::kEnter).Press(Key::kF2);
-  EXPECT_EQ(ErrorNumberOfRun(s), std::nullopt);
+  EXPECT_EQ(IoErrorOfRun(s), std::nullopt);
   EXPECT_EQ(s.ActiveField(), 8);
   EXPECT_EQ(StoredText(SlotBytes(s.FileBytes(kMonthFile), 14), place::kOvertimeText), "012:5");
 }
@@ -319,7 +319,7 @@ TEST(LookUpDay, AMonthFileTooShortForTheSlotIsAnIoError) {
     Scenario s{kToday};
     s.WriteFile(kMonthFile, PreparedMarch().substr(0, c.bytes));
     s.StartInMask().Press(Key::kUp).Type("12");
-    EXPECT_EQ(ErrorNumberOfRun(s), c.errorNumber) << c.what;
+    EXPECT_EQ(IoErrorOfRun(s), c.errorNumber) << c.what;
   }
 }
 

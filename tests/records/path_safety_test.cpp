@@ -103,7 +103,7 @@ TEST(PathSafety, AMonthFileThatCannotBeOpenedIsAnIoError) {
       namesBefore = s.FileNames();
     });
     Play(s, c.keys);
-    EXPECT_EQ(ErrorNumberOfRun(s), ELOOP);
+    EXPECT_EQ(IoErrorOfRun(s), ELOOP);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(kMonthFile))) << "never replaced";
     EXPECT_EQ(fs::read_symlink(kMonthFile), fs::path(kMonthFile));
     EXPECT_EQ(s.FileNames(), namesBefore);

@@ -200,13 +200,4 @@ void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys) {
   }
 }
 
-std::optional<int> IoErrorOfRun(Scenario& s) {
-  try {
-    s.Run();
-  } catch (const IoError& error) {
-    return error.ErrorNumber();
-  }
-  return std::nullopt;
-}
-
 }  // namespace horalis::testing

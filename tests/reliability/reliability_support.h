@@ -73,7 +73,4 @@ void PrepareFiles(const SavePath& path);
 // Adds the keys of the path to a script.
 void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys);
 
-// The error number of the IoError that ends a scenario, or nothing when none does.
-std::optional<int> IoErrorOfRun(Scenario& s);
-
 }  // namespace horalis::testing

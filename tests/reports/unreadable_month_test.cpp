@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include "common/io_error.h"
 #include "screen/attributes.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
@@ -87,12 +86,7 @@ TEST(UnreadableMonth, TheLookUpLeavesTheMaskUsableAndSavingStaysAnError) {
   });
   s.Type("04").Then([&] { EXPECT_EQ(s.Text(21, 6, 40), "Diese Datei ist nicht gespeichert !"); });
   s.Press(Key::kUp).Type("03").Press(Key::kF2);
-  try {
-    s.Run();
-    ADD_FAILURE() << "saving into the unreadable file did not fail";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.ErrorNumber(), ELOOP);
-  }
+  EXPECT_EQ(IoErrorOfRun(s), ELOOP) << "saving into the unreadable file did not fail";
   EXPECT_TRUE(fs::is_symlink("1995.03")) << "the file was not replaced";
 }
 

@@ -218,16 +218,6 @@ TEST(YearOverview, MonthsWithoutFileAreSkipped) {
   }
 }
 
-// The main mask's rows as text, all but the help line of the active field: after a report
-// the mask goes on with the Enter that answered the prompt, which moves it to the next field.
-std::vector<std::string> MaskRows(const Scenario& s) {
-  std::vector<std::string> rows;
-  for (int row = 1; row <= 25; ++row) {
-    if (row != 22) rows.push_back(s.Text(row, 1, 80));
-  }
-  return rows;
-}
-
 TEST(YearOverview, EscEndsTheReportAtOnce) {
   struct Case {
     const char* what;

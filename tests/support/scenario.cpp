@@ -7,6 +7,7 @@
 
 #include "app/run_program.h"
 #include "common/cp437.h"
+#include "common/io_error.h"
 #include "settings/last_times_file.h"
 #include "settings/parameter_file.h"
 #include "support/screen_dump.h"
@@ -167,6 +168,24 @@ std::vector<std::string> Scenario::FileNames() const {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+std::optional<int> IoErrorOfRun(Scenario& s) {
+  try {
+    s.Run();
+  } catch (const IoError& error) {
+    return error.ErrorNumber();
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> MaskRows(const Scenario& s) {
+  constexpr int kHelpRow = 22;
+  std::vector<std::string> rows;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (row != kHelpRow) rows.push_back(s.Text(row, 1, kScreenColumns));
+  }
+  return rows;
 }
 
 }  // namespace horalis::testing

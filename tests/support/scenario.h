@@ -108,4 +108,12 @@ class Scenario {
   std::vector<std::string> snapshots_;
 };
 
+// Runs the scenario; the error number of the IoError that ended it, or nothing when the
+// script ran out first.
+std::optional<int> IoErrorOfRun(Scenario& s);
+
+// The main mask's rows as text, all but the help line of the active field: after a report
+// the mask goes on with the Enter that answered the prompt, which moves it to the next field.
+std::vector<std::string> MaskRows(const Scenario& s);
+
 }  // namespace horalis::testing

@@ -184,6 +184,8 @@ std::vector<MonthCase> DamagedMonths() {
   cases.push_back({"one byte short", good.substr(0, kMonthBytes - 1), {}, {}});
   cases.push_back({"ten slots", good.substr(0, 10 * kRecord), past, past});
   cases.push_back({"cut inside slot 5", good.substr(0, 5 * kRecord + 100), past, past});
+  cases.push_back(
+      {"no slot 31, the last a report reads", good.substr(0, 31 * kRecord), past, past});
   cases.push_back({"1,000 bytes too long", good + Garbage(1000, 1), {}, {}});
   cases.push_back({"every byte FF", std::string(kMonthBytes, '\xFF'), {}, {}});
   cases.push_back({"every byte 00", std::string(kMonthBytes, '\0'), {}, {}});

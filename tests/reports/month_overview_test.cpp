@@ -250,13 +250,5 @@ TEST(MonthOverview, AMissingMonthIsSaidForThreeSeconds) {
   EXPECT_EQ(s.Text(6, 6, 22), "MONAT       :  03");  // back in the mask
 }
 
-TEST(MonthOverview, AShortMonthFileEndsTheProgramWithTheReadError) {
-  Scenario s{kDate};
-  s.StartInMask();
-  WriteMonthFile("1995.03", {Worked(1)}, "80736", 20);
-  s.Press(Key::kF5).Press(Key::kEnter).Press(Key::kEnter);
-  EXPECT_THROW(s.Run(), IoError);
-}
-
 }  // namespace
 }  // namespace horalis::testing

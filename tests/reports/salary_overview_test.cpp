@@ -321,19 +321,5 @@ TEST(SalaryOverview, TheFinalKeyIsTheReportsOwn) {
   EXPECT_NE(lastKey, 'q');
 }
 
-TEST(SalaryOverview, ShortMonthFileEndsTheProgram) {
-  Scenario s{kDate};
-  s.StartInMask();
-  WriteMonthFile("1995.03", {Worked(1)}, "80736", 20);
-  OpenSalaryOverview(s);
-  s.Press(Key::kEnter);
-  try {
-    s.Run();
-    FAIL() << "expected an IoError";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.ErrorNumber(), kErrorReadPastEnd);
-  }
-}
-
 }  // namespace
 }  // namespace horalis::testing

@@ -313,18 +313,5 @@ TEST(VacationOverview, EscInThePromptShowsNothing) {
   EXPECT_EQ(s.FileBytes("1995.03"), file);
 }
 
-TEST(VacationOverview, AMonthFileTooShortEndsTheProgram) {
-  Scenario s{kDate};
-  s.StartInMask();
-  WriteMonthFile("1995.04", {Day(3, "1")}, kPassword, 31);  // slot 31 is missing
-  OpenOverview(s).Press(Key::kEnter).Idle(1).Press(Key::kEnter).Press(Key::kEnter);
-  try {
-    s.Run();
-    ADD_FAILURE() << "the program went on";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.ErrorNumber(), kErrorReadPastEnd);
-  }
-}
-
 }  // namespace
 }  // namespace horalis::testing

@@ -303,19 +303,5 @@ TEST(YearOverview, OtherKeysWhileReadingAreIgnored) {
   }
 }
 
-TEST(YearOverview, ShortMonthFileEndsTheProgram) {
-  Scenario s{kDate};
-  s.StartInMask();
-  WriteMonthFile("1995.03", {Worked(1)}, "80736", 20);
-  OpenYearOverview(s);
-  s.Idle(1).Press(Key::kEnter);
-  try {
-    s.Run();
-    FAIL() << "expected an IoError";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.ErrorNumber(), kErrorReadPastEnd);
-  }
-}
-
 }  // namespace
 }  // namespace horalis::testing

@@ -23,14 +23,8 @@
 namespace horalis {
 namespace {
 
-constexpr int kStatusField = 6;
-constexpr int kFirstRemarkField = 7;
 constexpr int kTabWidth = 8;
 constexpr int kColonCell = 3;
-
-const MainField& Field(int number) {
-  return kMainFieldTable[static_cast<std::size_t>(number)];
-}
 
 bool IsTimeField(int number) {
   return number == 4 || number == 5;
@@ -41,14 +35,14 @@ void WholeScreen(Console& console) {
 }
 
 void PaintField(RecordsState& state, std::uint8_t attribute) {
-  SetAttributeRun(state, state.fieldColumn, state.fieldRow, Field(state.fieldNumber).width,
+  SetAttributeRun(state, state.fieldColumn, state.fieldRow, MainFieldAt(state.fieldNumber).width,
                   attribute);
 }
 
 // The active field as the console's window, one cell wider than the field: the cursor on
 // that spare cell says that the field is full.
 void OpenFieldWindow(RecordsState& state) {
-  const MainField& field = Field(state.fieldNumber);
+  const MainField& field = MainFieldAt(state.fieldNumber);
   state.console.Window(field.column, field.row, field.column + field.width, field.row);
 }
 
@@ -107,7 +101,8 @@ void AfterVerticalMove(RecordsState& state) {
 
 void MoveRight(RecordsState& state) {
   Console& console = state.console;
-  if (console.WhereX() < Field(state.fieldNumber).width) console.GoTo(console.WhereX() + 1, 1);
+  if (console.WhereX() < MainFieldAt(state.fieldNumber).width)
+    console.GoTo(console.WhereX() + 1, 1);
   if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(4, 1);
   state.editState = EditState::kCursorMoved;
   state.lastKey = kKeyHandled;
@@ -185,7 +180,7 @@ int MillisecondsToNextSecond(const TimeOfDay& now) {
 // extended key, Enter, Esc or a full field).
 void TypingLoop(RecordsState& state) {
   Console& console = state.console;
-  const int width = Field(state.fieldNumber).width;
+  const int width = MainFieldAt(state.fieldNumber).width;
   while (state.lastKey != 0 && state.lastKey != kEnter) {
     IdleScreenSaver(state);
     PaintField(state, kAttrHighlight);
@@ -225,7 +220,9 @@ void TypingLoop(RecordsState& state) {
 }  // namespace
 
 void LeaveStatusField(RecordsState& state) {
-  const std::string status = ReadScreenText(state, 12, 21, 21);
+  const MainField& statusCell = MainFieldAt(kStatusField);
+  const std::string status =
+      ReadScreenText(state, statusCell.row, statusCell.column, statusCell.column);
   if (FindDayStatus(status) == nullptr) {
     --state.fieldNumber;  // the move that follows brings the cursor back, or one further up
     return;
@@ -233,17 +230,19 @@ void LeaveStatusField(RecordsState& state) {
   Console& console = state.console;
   WholeScreen(console);
   if (status == "8") {
-    console.WriteAt(21, 10, "00:00");
-    console.WriteAt(21, 9, "00:00");
-    SetAttributeRun(state, 21, 12, 1, kAttrNormal);
+    console.WriteAt(MainFieldAt(kLeaveField).column, MainFieldAt(kLeaveField).row, "00:00");
+    console.WriteAt(MainFieldAt(kArrivalField).column, MainFieldAt(kArrivalField).row, "00:00");
+    SetAttributeRun(state, statusCell.column, statusCell.row, 1, kAttrNormal);
     // The entry starts from the overtime the mask shows (a looked-up day's), "000:0" when
     // it shows none.
-    if (ReadScreenText(state, kOvertimeRow, kOvertimeColumn, kOvertimeColumn + 4) ==
-        std::string(5, ' ')) {
+    if (ReadScreenText(state, kOvertimeRow, kOvertimeColumn,
+                       kOvertimeColumn + kOvertimeCells - 1) == std::string(kOvertimeCells, ' ')) {
       console.WriteAt(kOvertimeColumn, kOvertimeRow, "000:0");
     }
     // Esc returns at once: the status field stays active, the cells keep what was typed.
-    if (EditFixedCells(state, kOvertimeColumn, kOvertimeRow, 5) == PromptEnd::kCancelled) return;
+    if (EditFixedCells(state, kOvertimeColumn, kOvertimeRow, kOvertimeCells) ==
+        PromptEnd::kCancelled)
+      return;
     ++state.fieldNumber;
     SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrNormal);
     state.lastKey = kEnter;
@@ -259,8 +258,8 @@ void EditMainMask(RecordsState& state) {
   state.lastSecond = 0;
   SetCursorVisible(state, true);
   state.fieldNumber = 1;
-  state.fieldColumn = Field(1).column;
-  state.fieldRow = Field(1).row;
+  state.fieldColumn = MainFieldAt(1).column;
+  state.fieldRow = MainFieldAt(1).row;
   // The first pass acts as Enter in the day field: on to the month, with a look-up.
   state.lastKey = kEnter;
   state.console.GoTo(state.fieldColumn, state.fieldRow);
@@ -278,8 +277,8 @@ void EditMainMask(RecordsState& state) {
       PaintField(state, kAttrNormal);
       if (!Dispatch(state)) return;
     }
-    state.fieldColumn = Field(state.fieldNumber).column;
-    state.fieldRow = Field(state.fieldNumber).row;
+    state.fieldColumn = MainFieldAt(state.fieldNumber).column;
+    state.fieldRow = MainFieldAt(state.fieldNumber).row;
     if (state.editState != EditState::kCursorMoved) {
       WholeScreen(state.console);
       PaintField(state, kAttrHighlight);

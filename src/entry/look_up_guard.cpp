@@ -9,18 +9,16 @@ namespace horalis {
 
 namespace {
 
-constexpr int kOvertimeCells = 5;
-
 std::string FieldText(const RecordsState& state, int number) {
-  const MainField& field = kMainFieldTable[static_cast<std::size_t>(number)];
+  const MainField& field = MainFieldAt(number);
   return ReadScreenText(state, field.row, field.column, field.column + field.width - 1);
 }
 
 MaskSnapshot TakeSnapshot(const RecordsState& state) {
   MaskSnapshot snapshot;
-  for (int number = 1; number <= 3; ++number)
+  for (int number = kDayField; number <= kYearField; ++number)
     snapshot.date += FieldText(state, number);
-  for (int number = 4; number <= kMainFieldCount; ++number)
+  for (int number = kArrivalField; number <= kMainFieldCount; ++number)
     snapshot.dayFields += FieldText(state, number);
   // The direct overtime is typed too, into cells that are no field of their own.
   snapshot.dayFields +=

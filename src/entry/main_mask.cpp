@@ -53,14 +53,20 @@ void DrawMainMask(SettingsState& state) {
   DrawMaskHeader(state);
   DrawBox(console, 1, 1, 80, 23);
 
-  console.WriteAt(6, 5, "TAG         :  " + state.todayDayText);
-  console.WriteAt(6, 6, "MONAT       :  " + state.todayMonthText);
-  console.WriteAt(6, 7, "JAHR        :  " + FormatInteger(state.todayYear));
-  console.WriteAt(6, 9, "KOMMTZEIT   :  " + state.lastArrival);
-  console.WriteAt(6, 10, "GEHTZEIT    :  " + state.lastLeave);
-  console.WriteAt(6, 12, "STATUS      :  0");
-  console.WriteAt(6, 16, "BEMERKUNG   :");
-  console.WriteAt(6, kOvertimeRow, "ÜBERSTUNDEN :"_cp);
+  // Each label is 15 characters from column 6, so that the value starts in the field.
+  constexpr int kLabelColumn = 6;
+  static_assert(kLabelColumn + 15 == MainFieldAt(kDayField).column);
+  const auto writeLabel = [&console](int field, const std::string& text) {
+    console.WriteAt(kLabelColumn, MainFieldAt(field).row, text);
+  };
+  writeLabel(kDayField, "TAG         :  " + state.todayDayText);
+  writeLabel(kMonthField, "MONAT       :  " + state.todayMonthText);
+  writeLabel(kYearField, "JAHR        :  " + FormatInteger(state.todayYear));
+  writeLabel(kArrivalField, "KOMMTZEIT   :  " + state.lastArrival);
+  writeLabel(kLeaveField, "GEHTZEIT    :  " + state.lastLeave);
+  writeLabel(kStatusField, "STATUS      :  0");
+  writeLabel(kFirstRemarkField, "BEMERKUNG   :");
+  console.WriteAt(kLabelColumn, kOvertimeRow, "ÜBERSTUNDEN :"_cp);
 
   console.WriteAt(
       1, kKeyBarRow,

@@ -1,27 +1,35 @@
 #include "records/day_operations.h"
 #include "records/mask_entry.h"
+#include "records/mask_layout.h"
 #include "records/month_file.h"
 #include "screen/screen_text.h"
 
 namespace horalis {
 namespace {
 
+// Writes a text into field `number`, from its first cell.
+void WriteField(Console& console, int number, std::string_view text) {
+  const MainField& field = MainFieldAt(number);
+  console.WriteAt(field.column, field.row, text);
+}
+
 void BlankRemarkLines(Console& console) {
-  for (int row = 16; row <= 20; ++row)
-    console.WriteAt(21, row, std::string(kRemarkLength, ' '));
+  for (std::size_t line = 0; line < kRemarkLines; ++line)
+    WriteField(console, kFirstRemarkField + static_cast<int>(line),
+               std::string(kRemarkLength, ' '));
 }
 
 // The stored day in the mask, each text as stored, nothing cleared behind it.
 void ShowStoredDay(Console& console, const MaskEntry& entry, const DayRecord& record) {
-  console.WriteAt(21, 5, entry.dayText);
-  console.WriteAt(21, 6, record.Text(day_field::kMonthText));
-  console.WriteAt(21, 7, record.Text(day_field::kYearText));
-  console.WriteAt(21, 9, record.Text(day_field::kArriveTime));
-  console.WriteAt(21, 10, record.Text(day_field::kLeaveTime));
-  console.WriteAt(21, 12, record.Text(day_field::kStatus));
-  console.WriteAt(21, 13, record.Text(day_field::kOvertimeText));
+  WriteField(console, kDayField, entry.dayText);
+  WriteField(console, kMonthField, record.Text(day_field::kMonthText));
+  WriteField(console, kYearField, record.Text(day_field::kYearText));
+  WriteField(console, kArrivalField, record.Text(day_field::kArriveTime));
+  WriteField(console, kLeaveField, record.Text(day_field::kLeaveTime));
+  WriteField(console, kStatusField, record.Text(day_field::kStatus));
+  console.WriteAt(kOvertimeColumn, kOvertimeRow, record.Text(day_field::kOvertimeText));
   for (std::size_t line = 0; line < kRemarkLines; ++line) {
-    console.WriteAt(21, 16 + static_cast<int>(line), record.Remark(line));
+    WriteField(console, kFirstRemarkField + static_cast<int>(line), record.Remark(line));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "records/mask_entry.h"
 
 #include "common/numbers.h"
+#include "records/mask_layout.h"
 #include "records/month_file.h"
 #include "screen/screen_text.h"
 
@@ -18,20 +19,29 @@ std::string MaskEntry::FileName() const {
   return MonthFileName(yearText, monthText);
 }
 
+namespace {
+
+// The cells of field `number`, and `extra` more behind it.
+std::string FieldText(const ScreenState& state, int number, int extra = 0) {
+  const MainField& field = MainFieldAt(number);
+  return ReadScreenText(state, field.row, field.column, field.column + field.width - 1 + extra);
+}
+
+}  // namespace
+
 MaskEntry ReadMaskEntry(const ScreenState& state) {
   MaskEntry entry;
-  entry.dayText = ReadScreenText(state, 5, 21, 22);
-  entry.monthNumberText = ReadScreenText(state, 6, 21, 22);
-  entry.monthText = ReadScreenText(state, 6, 21, 23);
-  entry.yearText = ReadScreenText(state, 7, 21, 24);
-  entry.arrival = ReadScreenText(state, 9, 21, 25);
-  entry.leave = ReadScreenText(state, 10, 21, 25);
-  entry.status = ReadScreenText(state, 12, 21, 21);
-  entry.overtime = ReadScreenText(state, 13, 21, 25);
-  for (std::size_t line = 0; line < kRemarkLines; ++line) {
-    entry.remarks[line] =
-        ReadScreenText(state, 16 + static_cast<int>(line), 21, 78).substr(0, kRemarkLength);
-  }
+  entry.dayText = FieldText(state, kDayField);
+  entry.monthNumberText = FieldText(state, kMonthField);
+  entry.monthText = FieldText(state, kMonthField, 1);  // the month and the blank behind it
+  entry.yearText = FieldText(state, kYearField);
+  entry.arrival = FieldText(state, kArrivalField);
+  entry.leave = FieldText(state, kLeaveField);
+  entry.status = FieldText(state, kStatusField);
+  entry.overtime =
+      ReadScreenText(state, kOvertimeRow, kOvertimeColumn, kOvertimeColumn + kOvertimeCells - 1);
+  for (std::size_t line = 0; line < kRemarkLines; ++line)
+    entry.remarks[line] = FieldText(state, kFirstRemarkField + static_cast<int>(line));
   return entry;
 }
 

@@ -63,22 +63,25 @@ TEST(KeyboardKeys, AnExtendedKeyWithoutMeaningActsAsF8) {
   }
 }
 
-TEST(KeyboardKeys, AGlyphInTheStatusFieldIsAnInvalidStatus) {
-  Scenario s{kDate};
-  InStatusField(s).Type("♪");
-  s.Run();
-  SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(12, 21, 21), "♪");
-  EXPECT_EQ(s.ActiveField(), 6);
-}
-
-TEST(KeyboardKeys, GlyphsInTheOvertimeEntry) {
-  Scenario s{kDate};
-  InStatusField(s).Type("8").Type("0←").Press(Key::kEnter);
-  s.Run();
-  SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(13, 21, 25), "0←0:0");
-  EXPECT_EQ(s.ActiveField(), 8);
+TEST(KeyboardKeys, GlyphsInTheStatusFieldAndTheOvertimeEntry) {
+  const struct {
+    const char* what;
+    std::string typed;
+    int row, first, last;
+    std::string cells;
+    int field;
+  } cases[] = {
+      {"a glyph is an invalid status: the cursor stays", "♪", 12, 21, 21, "♪", 6},
+      {"a glyph in the overtime entry is typed, Enter ends it", "80←\r", 13, 21, 25, "0←0:0", 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate};
+    InStatusField(s).Type(c.typed);
+    s.Run();
+    EXPECT_EQ(s.Text(c.row, c.first, c.last), c.cells) << s.Dump();
+    EXPECT_EQ(s.ActiveField(), c.field);
+  }
 }
 
 TEST(KeyboardKeys, APasswordOfGlyphsIsCreatedAndTypedAgain) {

@@ -101,19 +101,8 @@ std::array<std::string, 256> GlyphTexts() {
 // A UTF-8 text in the locale's character set.
 std::string LocaleTextOfUtf8(const std::string& utf8) {
   std::string text;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80             ? 1
-                               : (lead & 0xE0) == 0xC0 ? 2
-                               : (lead & 0xF0) == 0xE0 ? 3
-                                                       : 4;
-    auto code = static_cast<char32_t>(length == 1 ? lead : lead & (0x7Fu >> length));
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-      code = (code << 6) | static_cast<char32_t>(static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    text += LocaleText(static_cast<wchar_t>(code));
-    i += length;
-  }
+  for (std::size_t pos = 0; pos < utf8.size();)
+    text += LocaleText(static_cast<wchar_t>(cp437_detail::DecodeUtf8(utf8, pos)));
   return text;
 }
 

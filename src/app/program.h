@@ -8,9 +8,6 @@ namespace horalis {
 
 struct Program : RecordsState {
   using RecordsState::RecordsState;
-
-  // Set before the password question; true only once the typed password was right.
-  bool passwordAccepted = true;
 };
 
 }  // namespace horalis

@@ -41,12 +41,10 @@ void DissolveScreen(ScreenState& state) {
 int RunProgram(Program& program) {
   // What a crash left half-written is of no use to anyone.
   RemoveStaleTemporaryFiles();
-  program.passwordAccepted = true;
   SelectVideoSegment(program);
   SetMaskColours(program);
   if (!LoadOrCreateParameters(program)) return 0;
-  CheckStartPassword(program);
-  if (!program.passwordAccepted) return EndSequence(program);
+  if (!CheckStartPassword(program)) return EndSequence(program);
   do {
     program.console.Window(1, 1, kScreenColumns, kScreenRows);
     program.console.ClearWindow();

@@ -48,10 +48,9 @@ bool CreatePassword(Program& program) {
   return true;
 }
 
-void CheckStartPassword(Program& program) {
+bool CheckStartPassword(Program& program) {
   constexpr int kFirstCell = 27;
   constexpr int kRow = 6;
-  program.passwordAccepted = false;
   Console& console = program.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.ClearWindow();
@@ -71,7 +70,7 @@ void CheckStartPassword(Program& program) {
   do {
     SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
     const std::uint8_t key = NextKey(program);
-    if (IsControlKey(program, key, kEsc)) return;
+    if (IsControlKey(program, key, kEsc)) return false;
     if (IsControlKey(program, key, kEnter)) break;
     ++keystrokes;
     console.Write('*');
@@ -79,14 +78,12 @@ void CheckStartPassword(Program& program) {
   } while (keystrokes < kPasswordLength);
   SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrNormal);
 
-  if (entry == program.parameterRecord[ParameterSlot::currentPassword]) {
-    program.passwordAccepted = true;
-    return;
-  }
+  if (entry == program.parameterRecord[ParameterSlot::currentPassword]) return true;
   SetCursorVisible(program, false);
   console.WriteAt(10, 10, "PASSWORTSCHUTZ AKTIV !");
   SetAttributeRun(program, 10, 10, 30, kAttrAlert);
   program.platform.Delay(3000);
+  return false;
 }
 
 }  // namespace horalis

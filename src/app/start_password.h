@@ -10,8 +10,8 @@ namespace horalis {
 // password. Returns false when the user pressed Esc: the program then ends at once.
 bool CreatePassword(Program& program);
 
-// Asks for the password and sets PasswordAccepted. A wrong password shows the blinking
-// notice for three seconds; Esc shows nothing.
-void CheckStartPassword(Program& program);
+// Asks for the password; true when it was right. A wrong password shows the blinking
+// notice for three seconds; Esc shows nothing. Either way the program then ends.
+bool CheckStartPassword(Program& program);
 
 }  // namespace horalis

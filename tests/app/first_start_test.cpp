@@ -106,7 +106,7 @@ TEST(FirstStart, TheCreatedPasswordIsAskedForAtOnce) {
   Scenario s{kDate};
   s.Type("ab1").Press(Key::kEnter).Type("ab136");
   EXPECT_EQ(s.Run(), std::nullopt);
-  EXPECT_TRUE(s.State().passwordAccepted);
+  EXPECT_TRUE(s.InMask());
   EXPECT_EQ(s.Text(5, 6, 22), "TAG         :  05");
 }
 

@@ -93,7 +93,7 @@ TEST(KeyboardKeys, APasswordOfGlyphsIsCreatedAndTypedAgain) {
   s.Type("•♪←").Type(Cp437ToUtf8(expected.substr(3)));
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_TRUE(s.State().passwordAccepted);
+  EXPECT_TRUE(s.InMask());
   EXPECT_EQ(s.ActiveField(), 2);  // the mask follows
 }
 
@@ -109,7 +109,7 @@ TEST(KeyboardKeys, AnAltChordAtThePasswordCountsAsAnExtendedKey) {
       [&](int) { refused = refused || s.Text(10, 10, 31) == "PASSWORTSCHUTZ AKTIV !"; });
   EXPECT_EQ(s.Run(), 0);
   EXPECT_TRUE(refused);
-  EXPECT_FALSE(s.State().passwordAccepted);
+  EXPECT_FALSE(s.InMask());
 }
 
 TEST(KeyboardKeys, NeitherGlyphsNorExtendedKeysCloseTheHelpWindow) {

@@ -36,7 +36,7 @@ Outcome StartWith(const std::string& password, const std::function<void(Scenario
   });
   keys(s);
   const auto exitCode = s.Run();
-  return {exitCode, s.State().passwordAccepted, notice, s.Platform().ScriptUsedUp()};
+  return {exitCode, !exitCode.has_value() && s.InMask(), notice, s.Platform().ScriptUsedUp()};
 }
 
 TEST(StartPassword, Outcomes) {

@@ -288,8 +288,8 @@ TEST(ParameterScreen, ANewPasswordIsCarriedAndAskedFor) {
     s.WriteFile("horalis.par", parameterFile);
     s.WriteFile("horalis1.dat", lastTimes);
     s.StartWith(password);
-    s.Run();
-    EXPECT_EQ(s.State().passwordAccepted, accepted) << password;
+    const auto exitCode = s.Run();
+    EXPECT_EQ(!exitCode.has_value() && s.InMask(), accepted) << password;
   }
 }
 

@@ -134,6 +134,10 @@ std::optional<int> Scenario::Run() {
   }
 }
 
+bool Scenario::InMask() const {
+  return Text(9, 6, 14) == "KOMMTZEIT" && Text(12, 6, 11) == "STATUS";
+}
+
 std::string Scenario::Text(int row, int firstColumn, int lastColumn) const {
   return ScreenText(platform_.Screen(), row, firstColumn, lastColumn);
 }

@@ -77,6 +77,8 @@ class Scenario {
   Scenario& StartInMask(std::string_view lastArrival = "07:00",
                         std::string_view lastLeave = "15:12");
 
+  // Whether the main mask is on the screen (its labels), as after an accepted password.
+  bool InMask() const;
   // The field the editor is in, and where the cursor is.
   int ActiveField() const { return program_.fieldNumber; }
   int CursorColumn() const { return platform_.CursorColumn(); }

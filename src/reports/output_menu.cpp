@@ -58,21 +58,19 @@ void PaintBar(RecordsState& state, int item, std::uint8_t attribute) {
 // Moves the bar until Enter or Esc; returns the item chosen with Enter, or 0 after Esc.
 int ChooseItem(RecordsState& state) {
   int highlighted = 0;
-  state.fieldNumber = 1;
+  int item = 1;
   for (;;) {
     state.editState = EditState::kNormal;
     if (highlighted != 0) PaintBar(state, highlighted, kAttrNormal);
-    PaintBar(state, state.fieldNumber, kAttrHighlight);
-    highlighted = state.fieldNumber;
+    PaintBar(state, item, kAttrHighlight);
+    highlighted = item;
     state.lastKey = state.platform.ReadKey();
-    if (IsControlKey(state, state.lastKey, kEnter)) return state.fieldNumber;
+    if (IsControlKey(state, state.lastKey, kEnter)) return item;
     if (IsControlKey(state, state.lastKey, kEsc)) return 0;
     if (state.lastKey != 0) continue;
     state.lastKey = state.platform.ReadKey();
-    if (state.lastKey == scan::kUp)
-      state.fieldNumber = state.fieldNumber == 1 ? kItems : state.fieldNumber - 1;
-    if (state.lastKey == scan::kDown)
-      state.fieldNumber = state.fieldNumber == kItems ? 1 : state.fieldNumber + 1;
+    if (state.lastKey == scan::kUp) item = item == 1 ? kItems : item - 1;
+    if (state.lastKey == scan::kDown) item = item == kItems ? 1 : item + 1;
   }
 }
 
@@ -80,7 +78,6 @@ int ChooseItem(RecordsState& state) {
 
 void OutputMenu(RecordsState& state) {
   SetCursorVisible(state, false);
-  const int fieldNumber = state.fieldNumber;
   const SavedScreen saved(state.platform.Screen());
   DrawMenu(state);
   ReportContext context;
@@ -88,7 +85,6 @@ void OutputMenu(RecordsState& state) {
   if (item != 0 && kMenuItems[static_cast<std::size_t>(item)].report != nullptr) {
     kMenuItems[static_cast<std::size_t>(item)].report(state, context);
   }
-  state.fieldNumber = fieldNumber;
   saved.RestoreTo(state.platform.Screen());
   SetCursorVisible(state, true);
 }

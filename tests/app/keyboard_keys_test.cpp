@@ -127,7 +127,9 @@ TEST(KeyboardKeys, NeitherGlyphsNorExtendedKeysChooseInTheOutputMenu) {
   s.Run();
   SCOPED_TRACE(s.Dump());
   EXPECT_NE(s.Dump().find("BILDSCHIRMAUSGABE"), std::string::npos);
-  EXPECT_EQ(s.ActiveField(), 2);  // the bar is one item down, nothing was chosen
+  // Nothing was chosen: the bar went on from item 1 (row 6) to item 2 (row 7).
+  EXPECT_EQ(s.Attribute(26, 6), kAttrNormal);
+  EXPECT_EQ(s.Attribute(26, 7), kAttrHighlight);
 }
 
 TEST(KeyboardKeys, AGlyphIsTypedIntoThePeriodPrompt) {

@@ -57,12 +57,11 @@ void ShowMessage(RecordsState& state) {
 
 // After a save or a note: the message line is emptied, and shows why when it was rejected.
 // What was saved is what the mask now holds: nothing typed is left to protect.
-void ShowOutcome(RecordsState& state) {
+void ShowOutcome(RecordsState& state, SaveOutcome outcome) {
   WholeScreen(state.console);
   state.console.WriteAt(6, kMessageRow, std::string(50, ' '));
-  if (state.editState == EditState::kSaveRejected) {
+  if (outcome == SaveOutcome::kRejected) {
     ShowMessage(state);
-    state.editState = EditState::kNormal;
   } else {
     RememberMask(state);
   }
@@ -72,13 +71,8 @@ void ShowOutcome(RecordsState& state) {
 void EndQuestion(RecordsState& state) {
   AskYesNo(state, 55, 14, "Sichern ?  J/N   ");
   state.console.Write(state.answerKey);
-  if (state.answerKey == 'J') SaveDay(state);
-  if (state.editState == EditState::kSaveRejected) {
-    state.maskResult = MaskResult::kRestartMask;
-    state.editState = EditState::kNormal;
-  } else {
-    state.maskResult = MaskResult::kEndProgram;
-  }
+  const bool rejected = state.answerKey == 'J' && SaveDay(state) == SaveOutcome::kRejected;
+  state.maskResult = rejected ? MaskResult::kRestartMask : MaskResult::kEndProgram;
 }
 
 // What follows every move onto another field with Up or Down.
@@ -128,15 +122,13 @@ bool Dispatch(RecordsState& state) {
       ShowFieldHelp(state);
       break;
     case scan::kF2:
-      SaveDay(state);
-      ShowOutcome(state);
+      ShowOutcome(state, SaveDay(state));
       break;
     case scan::kF3:
       HelpWindow(state);
       break;
     case scan::kF4:
-      SaveNote(state);
-      ShowOutcome(state);
+      ShowOutcome(state, SaveNote(state));
       break;
     case scan::kF5:
       OutputMenu(state);

@@ -7,14 +7,16 @@
 
 namespace horalis {
 
+enum class SaveOutcome { kSaved, kRejected };
+
 // Checks the mask and stores the day in its month file (creating the file if needed) and
-// its times in the last-times file. A rejection stores nothing, leaves the message in
-// MessageLine and sets EditState to 2.
-void SaveDay(RecordsState& state);
+// its times in the last-times file. A rejection stores nothing and leaves its message in
+// MessageLine, for the mask to show.
+SaveOutcome SaveDay(RecordsState& state);
 
 // Like SaveDay, marked as a note ("N#", or "##" when every remark line is blank), with
 // fewer status codes allowed and the last-times file left alone.
-void SaveNote(RecordsState& state);
+SaveOutcome SaveNote(RecordsState& state);
 
 // Shows the day stored for the typed date, or says in MessageLine that nothing is.
 void LookUpDay(RecordsState& state);

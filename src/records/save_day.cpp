@@ -25,7 +25,7 @@ DayRecord RecordOfMask(const RecordsState& state, const MaskEntry& entry) {
   return record;
 }
 
-void Store(RecordsState& state, Kind kind) {
+SaveOutcome Store(RecordsState& state, Kind kind) {
   Console& console = state.console;
   state.messageLine.clear();
   console.Window(1, 1, kScreenColumns, kScreenRows);
@@ -36,10 +36,9 @@ void Store(RecordsState& state, Kind kind) {
   const MaskEntry entry = ReadMaskEntry(state);
   if (const auto message =
           RejectionMessage(entry, kind == Kind::kDay ? kDayStatusCodes : kNoteStatusCodes)) {
-    state.editState = EditState::kSaveRejected;
     state.messageLine = *message;
     SetCursorVisible(state, true);
-    return;
+    return SaveOutcome::kRejected;
   }
 
   DayRecord& buffer = state.dayBuffer;
@@ -58,16 +57,17 @@ void Store(RecordsState& state, Kind kind) {
   }
   if (kind == Kind::kDay) WriteLastTimesFile({entry.arrival, entry.leave});
   SetCursorVisible(state, true);
+  return SaveOutcome::kSaved;
 }
 
 }  // namespace
 
-void SaveDay(RecordsState& state) {
-  Store(state, Kind::kDay);
+SaveOutcome SaveDay(RecordsState& state) {
+  return Store(state, Kind::kDay);
 }
 
-void SaveNote(RecordsState& state) {
-  Store(state, Kind::kNote);
+SaveOutcome SaveNote(RecordsState& state) {
+  return Store(state, Kind::kNote);
 }
 
 }  // namespace horalis

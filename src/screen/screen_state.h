@@ -25,9 +25,8 @@ inline constexpr std::uint8_t kKeyHandled = 0xFF;  // LastKey after a key fully 
 // The state of one pass of a mask's editor (the values are those the program was written
 // with).
 enum class EditState {
-  kNormal = 99,       // the field is highlighted again and its window reopened
-  kCursorMoved = 1,   // the last key only moved the cursor inside the field
-  kSaveRejected = 2,  // the save just run was rejected; its message is to be shown
+  kNormal = 99,      // the field is highlighted again and its window reopened
+  kCursorMoved = 1,  // the last key only moved the cursor inside the field
 };
 
 // What the main mask's editor tells the main loop after F10.

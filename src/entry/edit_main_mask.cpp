@@ -16,7 +16,6 @@
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"
 #include "screen/screen_text.h"
-#include "screen/typed_keys.h"
 #include "widgets/fixed_cell_prompt.h"
 #include "widgets/yes_no_question.h"
 

@@ -89,6 +89,17 @@ std::string WithSlot(std::string file, int slot, const RecordTexts& texts) {
   return file;
 }
 
+std::string AfterSaveIntoShortFile(std::string_view shortFile, int slot, const RecordTexts& saved,
+                                   const RecordTexts& filler) {
+  const std::string fillerBytes = RecordBytes(filler);
+  std::string file = WithSlot(std::string(shortFile), slot, saved);
+  file +=
+      fillerBytes.substr(file.size() % kRecordSize == 0 ? kRecordSize : file.size() % kRecordSize);
+  while (file.size() < kCopySlotNumber * kRecordSize)
+    file += fillerBytes;
+  return file + RecordBytes(saved);
+}
+
 std::string StoredText(std::string_view record, TextPlace where) {
   const std::size_t length =
       std::min<std::size_t>(static_cast<unsigned char>(record[where.offset]), where.capacity);

@@ -74,6 +74,12 @@ std::string NewMonthFile(const RecordTexts& saved, int daySlot);
 std::string SlotBytes(std::string_view file, int slot);
 std::string WithSlot(std::string file, int slot, const RecordTexts& texts);
 
+// What saving `saved` into `slot` makes of a file that ends before the copy slot: its bytes
+// with the day in place, a record cut short completed from `filler`, filler records up to
+// the copy slot, and `saved` in it.
+std::string AfterSaveIntoShortFile(std::string_view shortFile, int slot, const RecordTexts& saved,
+                                   const RecordTexts& filler);
+
 // The text of a place, as its length byte says.
 std::string StoredText(std::string_view record, TextPlace where);
 

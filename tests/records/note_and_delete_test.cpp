@@ -188,11 +188,8 @@ TEST(SaveNote, ANoteIntoAShortFileFillsTheSlotsItAdds) {
   s.Press(Key::kF4);
   EXPECT_EQ(s.Run(), std::nullopt);
 
-  std::string expected = WithSlot(shortFile, 8, note);
-  while (expected.size() < kCopySlotNumber * kRecordSize)
-    expected += RecordBytes(FillerOf(note));
-  expected += RecordBytes(note);
-  ExpectSameFile(s.FileBytes(kMonthFile), expected, "after F4");
+  ExpectSameFile(s.FileBytes(kMonthFile),
+                 AfterSaveIntoShortFile(shortFile, 8, note, FillerOf(note)), "after F4");
 }
 
 TEST(DeleteDay, AMonthWithoutFileStaysWithoutFile) {

@@ -186,7 +186,6 @@ TEST(SaveDay, SavingIntoAShortFileFillsTheSlotsItAdds) {
   const std::string oldFile = NewMonthFile(old, 2);
   const DayEntry day{.day = "06", .arrival = "0800", .leave = "1630", .remark = "KURZ"};
   const RecordTexts saved = SavedRecord(day);
-  const std::string filler = RecordBytes(FillerOf(saved));
   struct Case {
     const char* what;
     std::size_t length;  // of the short file
@@ -207,12 +206,8 @@ TEST(SaveDay, SavingIntoAShortFileFillsTheSlotsItAdds) {
     EXPECT_EQ(s.Run(), std::nullopt);
 
     // The bytes that were there stay; a record cut short is completed from the filler.
-    std::string expected = WithSlot(shortFile, 6, saved);
-    expected += filler.substr(c.length % kRecordSize == 0 ? kRecordSize : c.length % kRecordSize);
-    while (expected.size() < kCopySlotNumber * kRecordSize)
-      expected += filler;
-    expected += RecordBytes(saved);
-    ExpectSameFile(s.FileBytes(kMonthFile), expected, "after F2");
+    ExpectSameFile(s.FileBytes(kMonthFile),
+                   AfterSaveIntoShortFile(shortFile, 6, saved, FillerOf(saved)), "after F2");
     EXPECT_EQ(s.FileBytes(kMonthFile).size(), (kCopySlotNumber + 1) * kRecordSize)
         << "the file ends with the copy slot";
   }

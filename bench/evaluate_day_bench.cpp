@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "calc/evaluate_day.h"
-#include "records/day_record.h"
-#include "settings/parameter_record.h"
+#include "core/day_record.h"
+#include "core/evaluate_day.h"
+#include "core/parameter_record.h"
 
 namespace horalis::bench {
 namespace {

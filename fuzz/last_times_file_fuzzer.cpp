@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/last_times_file.h"
 #include "fuzz_support.h"
-#include "settings/last_times_file.h"
 
 namespace horalis::fuzzing {
 namespace {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "records/day_record.h"
-#include "records/month_file.h"
-#include "settings/parameter_file.h"
-#include "settings/parameter_record.h"
+#include "core/day_record.h"
+#include "core/month_file.h"
+#include "core/parameter_file.h"
+#include "core/parameter_record.h"
 
 namespace horalis::fuzzing {
 namespace {

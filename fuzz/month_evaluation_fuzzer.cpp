@@ -20,13 +20,13 @@
 #include <span>
 #include <string>
 
-#include "calc/evaluate_day.h"
 #include "common/io_error.h"
 #include "common/numbers.h"
+#include "core/day_record.h"
+#include "core/evaluate_day.h"
+#include "core/month_file.h"
+#include "core/parameter_record.h"
 #include "fuzz_support.h"
-#include "records/day_record.h"
-#include "records/month_file.h"
-#include "settings/parameter_record.h"
 
 namespace horalis::fuzzing {
 namespace {

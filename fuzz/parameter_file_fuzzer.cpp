@@ -9,9 +9,9 @@
 #include <span>
 
 #include "common/io_error.h"
+#include "core/parameter_file.h"
+#include "core/parameter_record.h"
 #include "fuzz_support.h"
-#include "settings/parameter_file.h"
-#include "settings/parameter_record.h"
 
 namespace horalis::fuzzing {
 namespace {

@@ -20,13 +20,13 @@
 #include "common/cp437.h"
 #include "common/io_error.h"
 #include "common/numbers.h"
+#include "core/parameter_record.h"
 #include "fuzz_support.h"
 #include "platform/scripted/scripted_platform.h"
 #include "platform/terminal/colour_mapping.h"
-#include "records/records_state.h"
+#include "program/program.h"
 #include "reports/report_context.h"
 #include "reports/reports.h"
-#include "settings/parameter_record.h"
 
 namespace horalis::fuzzing {
 namespace {
@@ -37,7 +37,7 @@ constexpr std::uint8_t kEnter = 13;
 constexpr int kAnswers = 48;
 constexpr long kPauseMilliseconds = 1000;
 
-using Report = void (*)(RecordsState&, ReportContext&);
+using Report = void (*)(Program&, ReportContext&);
 constexpr std::array<Report, 7> kReports = {MonthOverview,    YearOverview,    SalaryOverview,
                                             VacationOverview, SickDayOverview, MonthPrintout,
                                             YearPrintout};
@@ -58,7 +58,7 @@ bool RendererShowsEveryCell() {
   return true;
 }
 
-void CheckScreen(const ScriptedPlatform& platform, const RecordsState& state) {
+void CheckScreen(const ScriptedPlatform& platform, const ScreenState& state) {
   Require(platform.CursorColumn() >= 1 && platform.CursorColumn() <= kScreenColumns &&
               platform.CursorRow() >= 1 && platform.CursorRow() <= kScreenRows,
           "the cursor left the screen");
@@ -74,8 +74,9 @@ void CheckScreen(const ScriptedPlatform& platform, const RecordsState& state) {
 
 void RunReport(Report report) {
   ScriptedPlatform platform(Date{1995, 3, 5}, TimeOfDay{8, 0, 0, 0});
-  RecordsState state(platform);
-  state.parameterRecord = DefaultParameters();
+  Program program(platform);
+  ScreenState& state = program.screen;
+  program.settings.parameterRecord = DefaultParameters();
   state.todayYear = 1995;
   state.todayMonthText = "03";
   state.todayDayText = "05";
@@ -86,7 +87,7 @@ void RunReport(Report report) {
   }
   ReportContext context;
   try {
-    report(state, context);
+    report(program, context);
   } catch (const ScriptEnded&) {
     // The keys are used up in the middle of the report: the run is over.
   } catch (const IoError& error) {

@@ -5,13 +5,13 @@
 #include <exception>
 #include <string>
 
-#include "app/program.h"
 #include "app/run_program.h"
 #include "common/directory_lock.h"
 #include "common/io_error.h"
 #include "platform/program_interrupted.h"
 #include "platform/terminal/standard_streams.h"
 #include "platform/terminal/terminal_platform.h"
+#include "program/program.h"
 
 int main() {
   // Before anything is drawn or locked: a screen sent into a file or keys read from one

@@ -1,7 +1,7 @@
 // Loads the settings at start, or makes the first start when there is no parameter file.
 #pragma once
 
-#include "app/program.h"
+#include "program/program.h"
 
 namespace horalis {
 

@@ -17,9 +17,9 @@ constexpr int kDissolveStepsPerFrame = 100;
 constexpr int kDissolveFrameMilliseconds = 10;
 
 int EndSequence(Program& program) {
-  DissolveScreen(program);
-  SetCursorVisible(program, true);
-  program.console.ClearWindow();
+  DissolveScreen(program.screen);
+  SetCursorVisible(program.screen, true);
+  program.screen.console.ClearWindow();
   return 0;
 }
 
@@ -41,17 +41,19 @@ void DissolveScreen(ScreenState& state) {
 int RunProgram(Program& program) {
   // What a crash left half-written is of no use to anyone.
   RemoveStaleTemporaryFiles();
-  SelectVideoSegment(program);
-  SetMaskColours(program);
+  ScreenState& screen = program.screen;
+  SelectVideoSegment(screen);
+  SetMaskColours(screen);
   if (!LoadOrCreateParameters(program)) return 0;
   if (!CheckStartPassword(program)) return EndSequence(program);
+  MaskResult result;
   do {
-    program.console.Window(1, 1, kScreenColumns, kScreenRows);
-    program.console.ClearWindow();
-    DrawMainMask(program);
-    SetMaskColours(program);
-    EditMainMask(program);
-  } while (program.maskResult != MaskResult::kEndProgram);
+    screen.console.Window(1, 1, kScreenColumns, kScreenRows);
+    screen.console.ClearWindow();
+    DrawMainMask(screen, program.settings);
+    SetMaskColours(screen);
+    result = EditMainMask(program);
+  } while (result != MaskResult::kEndProgram);
   return EndSequence(program);
 }
 

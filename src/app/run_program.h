@@ -1,7 +1,7 @@
 // The program: start, password, the main loop of the day-entry mask, and the end.
 #pragma once
 
-#include "app/program.h"
+#include "program/program.h"
 
 namespace horalis {
 

@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kPasswordLength = 5;
 
-std::uint8_t NextKey(Program& program) {
-  program.lastKey = UpCase(program.platform.ReadKey());
-  return program.lastKey;
+std::uint8_t NextKey(ScreenState& state) {
+  state.lastKey = UpCase(state.platform.ReadKey());
+  return state.lastKey;
 }
 
 }  // namespace
@@ -25,64 +25,64 @@ std::uint8_t NextKey(Program& program) {
 bool CreatePassword(Program& program) {
   constexpr int kFirstCell = 55;
   constexpr int kRow = 6;
-  Console& console = program.console;
+  Console& console = program.screen.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.ClearWindow();
   console.WriteAt(10, kRow, "Bitte erstellen Sie Ihr Passwort        :    ");
-  console.Write(program.parameterRecord[ParameterSlot::currentPassword]);
-  SetCursorVisible(program, true);
+  console.Write(program.settings.parameterRecord[ParameterSlot::currentPassword]);
+  SetCursorVisible(program.screen, true);
   console.WriteAt(10, 9, "Abbruch mit ESC .");
   console.WriteAt(10, 8, "Es sind 5 Zeichen erforderlich !");
   console.WriteAt(10, 12, "Ohne diese Passwort können Sie dieses Programm nicht starten !"_cp);
   console.WriteAt(10, 13, "Dieses Passwort gut im Gedächtnis behalten !!!!!"_cp);
-  SetAttributeRun(program, 10, 12, 63, kAttrNotice);
-  SetAttributeRun(program, 10, 13, 60, kAttrNotice);
+  SetAttributeRun(program.screen, 10, 12, 63, kAttrNotice);
+  SetAttributeRun(program.screen, 10, 13, 60, kAttrNotice);
 
-  if (EditFixedCells(program, kFirstCell, kRow, kPasswordLength) == PromptEnd::kCancelled)
+  if (EditFixedCells(program.screen, kFirstCell, kRow, kPasswordLength) == PromptEnd::kCancelled)
     return false;
 
-  SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrNormal);
-  SetCursorVisible(program, true);
-  program.parameterRecord[ParameterSlot::currentPassword] =
-      ReadScreenText(program, kRow, kFirstCell, kFirstCell + kPasswordLength - 1);
+  SetAttributeRun(program.screen, kFirstCell, kRow, kPasswordLength, kAttrNormal);
+  SetCursorVisible(program.screen, true);
+  program.settings.parameterRecord[ParameterSlot::currentPassword] =
+      ReadScreenText(program.screen, kRow, kFirstCell, kFirstCell + kPasswordLength - 1);
   return true;
 }
 
 bool CheckStartPassword(Program& program) {
   constexpr int kFirstCell = 27;
   constexpr int kRow = 6;
-  Console& console = program.console;
+  Console& console = program.screen.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.ClearWindow();
-  SetCursorVisible(program, false);
-  DrawMaskHeader(program);
+  SetCursorVisible(program.screen, false);
+  DrawMaskHeader(program.screen);
   DrawBox(console, 1, 1, 80, 23);
 
   std::string entry;
   int keystrokes = 0;
   console.WriteAt(10, kRow, "Passwort    :    ");
   console.WriteAt(10, 8, "5 Tastendrücke erforderlich !"_cp);
-  SetCursorVisible(program, true);
+  SetCursorVisible(program.screen, true);
   console.WriteAt(2, 24, "Abbruch mit ESC .");
   console.GoTo(kFirstCell, kRow);
 
   // An extended key arrives as two keys, 0 and its scan code, and so counts twice.
   do {
-    SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
-    const std::uint8_t key = NextKey(program);
-    if (IsControlKey(program, key, kEsc)) return false;
-    if (IsControlKey(program, key, kEnter)) break;
+    SetAttributeRun(program.screen, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
+    const std::uint8_t key = NextKey(program.screen);
+    if (IsControlKey(program.screen, key, kEsc)) return false;
+    if (IsControlKey(program.screen, key, kEnter)) break;
     ++keystrokes;
     console.Write('*');
     entry += static_cast<char>(key);
   } while (keystrokes < kPasswordLength);
-  SetAttributeRun(program, kFirstCell, kRow, kPasswordLength, kAttrNormal);
+  SetAttributeRun(program.screen, kFirstCell, kRow, kPasswordLength, kAttrNormal);
 
-  if (entry == program.parameterRecord[ParameterSlot::currentPassword]) return true;
-  SetCursorVisible(program, false);
+  if (entry == program.settings.parameterRecord[ParameterSlot::currentPassword]) return true;
+  SetCursorVisible(program.screen, false);
   console.WriteAt(10, 10, "PASSWORTSCHUTZ AKTIV !");
-  SetAttributeRun(program, 10, 10, 30, kAttrAlert);
-  program.platform.Delay(3000);
+  SetAttributeRun(program.screen, 10, 10, 30, kAttrAlert);
+  program.screen.platform.Delay(3000);
   return false;
 }
 

@@ -2,7 +2,7 @@
 // asking for it at every start (one attempt).
 #pragma once
 
-#include "app/program.h"
+#include "program/program.h"
 
 namespace horalis {
 

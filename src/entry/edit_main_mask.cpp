@@ -1,17 +1,18 @@
 #include "entry/edit_main_mask.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/cp437.h"
 #include "common/keys.h"
+#include "core/day_status.h"
+#include "entry/day_operations.h"
 #include "entry/look_up_guard.h"
 #include "entry/main_mask.h"
 #include "help/help_window.h"
 #include "params/parameter_screen.h"
-#include "records/day_operations.h"
-#include "records/day_status.h"
 #include "reports/output_menu.h"
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"
@@ -33,20 +34,20 @@ void WholeScreen(Console& console) {
   console.Window(1, 1, kScreenColumns, kScreenRows);
 }
 
-void PaintField(RecordsState& state, std::uint8_t attribute) {
+void PaintField(ScreenState& state, std::uint8_t attribute) {
   SetAttributeRun(state, state.fieldColumn, state.fieldRow, MainFieldAt(state.fieldNumber).width,
                   attribute);
 }
 
 // The active field as the console's window, one cell wider than the field: the cursor on
 // that spare cell says that the field is full.
-void OpenFieldWindow(RecordsState& state) {
+void OpenFieldWindow(ScreenState& state) {
   const MainField& field = MainFieldAt(state.fieldNumber);
   state.console.Window(field.column, field.row, field.column + field.width, field.row);
 }
 
 // Row 21 shows MessageLine, blinking.
-void ShowMessage(RecordsState& state) {
+void ShowMessage(ScreenState& state) {
   Console& console = state.console;
   WholeScreen(console);
   console.WriteAt(6, kMessageRow, std::string(50, ' '));
@@ -56,43 +57,46 @@ void ShowMessage(RecordsState& state) {
 
 // After a save or a note: the message line is emptied, and shows why when it was rejected.
 // What was saved is what the mask now holds: nothing typed is left to protect.
-void ShowOutcome(RecordsState& state, SaveOutcome outcome) {
-  WholeScreen(state.console);
-  state.console.WriteAt(6, kMessageRow, std::string(50, ' '));
+void ShowOutcome(Program& program, SaveOutcome outcome) {
+  ScreenState& screen = program.screen;
+  WholeScreen(screen.console);
+  screen.console.WriteAt(6, kMessageRow, std::string(50, ' '));
   if (outcome == SaveOutcome::kRejected) {
-    ShowMessage(state);
+    ShowMessage(screen);
   } else {
-    RememberMask(state);
+    program.lookedUpMask = TakeSnapshot(screen);
   }
 }
 
 // F10: "Sichern ?", then save on J; a rejected save starts the mask afresh.
-void EndQuestion(RecordsState& state) {
-  AskYesNo(state, 55, 14, "Sichern ?  J/N   ");
-  state.console.Write(state.answerKey);
-  const bool rejected = state.answerKey == 'J' && SaveDay(state) == SaveOutcome::kRejected;
-  state.maskResult = rejected ? MaskResult::kRestartMask : MaskResult::kEndProgram;
+MaskResult EndQuestion(Program& program) {
+  ScreenState& screen = program.screen;
+  AskYesNo(screen, 55, 14, "Sichern ?  J/N   ");
+  screen.console.Write(screen.answerKey);
+  const bool rejected = screen.answerKey == 'J' && SaveDay(program) == SaveOutcome::kRejected;
+  return rejected ? MaskResult::kRestartMask : MaskResult::kEndProgram;
 }
 
 // What follows every move onto another field with Up or Down.
-void AfterVerticalMove(RecordsState& state) {
-  if (state.fieldNumber == kStatusField) {
-    ShowStatusLegend(state);
+void AfterVerticalMove(Program& program) {
+  ScreenState& screen = program.screen;
+  if (screen.fieldNumber == kStatusField) {
+    ShowStatusLegend(screen, program.settings.parameterRecord);
   } else {
-    state.console.Window(29, 4, 78, 15);
-    state.console.ClearWindow();
+    screen.console.Window(29, 4, 78, 15);
+    screen.console.ClearWindow();
   }
   // Onto a date field: the stored day is looked up, unless that would throw away what was
   // typed for this very date; the screen then stays as it is.
-  if (state.fieldNumber <= 4 && !LookUpWouldDiscardTyping(state)) {
-    LookUpDay(state);
-    ShowMessage(state);
-    RememberMask(state);
+  if (screen.fieldNumber <= 4 && !LookUpWouldDiscardTyping(screen, program.lookedUpMask)) {
+    LookUpDay(program);
+    ShowMessage(screen);
+    program.lookedUpMask = TakeSnapshot(screen);
   }
-  ShowFieldHelp(state);
+  ShowFieldHelp(screen);
 }
 
-void MoveRight(RecordsState& state) {
+void MoveRight(ScreenState& state) {
   Console& console = state.console;
   if (console.WhereX() < MainFieldAt(state.fieldNumber).width)
     console.GoTo(console.WhereX() + 1, 1);
@@ -101,7 +105,7 @@ void MoveRight(RecordsState& state) {
   state.lastKey = kKeyHandled;
 }
 
-void MoveLeft(RecordsState& state) {
+void MoveLeft(ScreenState& state) {
   Console& console = state.console;
   console.GoTo(console.WhereX() - 1, 1);
   if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(2, 1);
@@ -109,45 +113,45 @@ void MoveLeft(RecordsState& state) {
   state.lastKey = kKeyHandled;
 }
 
-// Acts on a key that the typing loop left over; returns false after F10.
-bool Dispatch(RecordsState& state) {
+// Acts on a key that the typing loop left over; returns the mask's result after F10.
+std::optional<MaskResult> Dispatch(Program& program) {
+  ScreenState& state = program.screen;
   switch (state.lastKey) {
     case scan::kF1:
       WholeScreen(state.console);
       state.console.ClearWindow();
-      DrawMainMask(state);
-      RememberMask(state);
+      DrawMainMask(state, program.settings);
+      program.lookedUpMask = TakeSnapshot(state);
       state.fieldNumber = 1;
       ShowFieldHelp(state);
       break;
     case scan::kF2:
-      ShowOutcome(state, SaveDay(state));
+      ShowOutcome(program, SaveDay(program));
       break;
     case scan::kF3:
       HelpWindow(state);
       break;
     case scan::kF4:
-      ShowOutcome(state, SaveNote(state));
+      ShowOutcome(program, SaveNote(program));
       break;
     case scan::kF5:
-      OutputMenu(state);
+      OutputMenu(program);
       break;
     case scan::kF6:
-      EditParameters(state);
+      EditParameters(state, program.settings.parameterRecord);
       break;
     case scan::kF7:
-      DeleteDay(state);
+      DeleteDay(program);
       break;
     case scan::kF10:
-      EndQuestion(state);
-      return false;
+      return EndQuestion(program);
     case scan::kUp:
       state.fieldNumber = state.fieldNumber == 1 ? kMainFieldCount : state.fieldNumber - 1;
-      AfterVerticalMove(state);
+      AfterVerticalMove(program);
       break;
     case scan::kDown:
       state.fieldNumber = state.fieldNumber == kMainFieldCount ? 1 : state.fieldNumber + 1;
-      AfterVerticalMove(state);
+      AfterVerticalMove(program);
       break;
     case scan::kRight:
       MoveRight(state);
@@ -158,7 +162,7 @@ bool Dispatch(RecordsState& state) {
     default:  // F8, F9 and every other key: nothing
       break;
   }
-  return true;
+  return std::nullopt;
 }
 
 // How long the typing loop may sleep: until the clock's seconds value changes, which is
@@ -169,7 +173,7 @@ int MillisecondsToNextSecond(const TimeOfDay& now) {
 
 // Reads and writes keys into the active field until one is left for the dispatch (an
 // extended key, Enter, Esc or a full field).
-void TypingLoop(RecordsState& state) {
+void TypingLoop(ScreenState& state) {
   Console& console = state.console;
   const int width = MainFieldAt(state.fieldNumber).width;
   while (state.lastKey != 0 && state.lastKey != kEnter) {
@@ -210,7 +214,7 @@ void TypingLoop(RecordsState& state) {
 
 }  // namespace
 
-void LeaveStatusField(RecordsState& state) {
+void LeaveStatusField(ScreenState& state) {
   const MainField& statusCell = MainFieldAt(kStatusField);
   const std::string status =
       ReadScreenText(state, statusCell.row, statusCell.column, statusCell.column);
@@ -243,8 +247,9 @@ void LeaveStatusField(RecordsState& state) {
   console.WriteLineEnd();
 }
 
-void EditMainMask(RecordsState& state) {
-  state.lookedUpMask.reset();
+MaskResult EditMainMask(Program& program) {
+  ScreenState& state = program.screen;
+  program.lookedUpMask.reset();
   state.idleSeconds = 0;
   state.lastSecond = 0;
   SetCursorVisible(state, true);
@@ -266,7 +271,7 @@ void EditMainMask(RecordsState& state) {
         LeaveStatusField(state);
       }
       PaintField(state, kAttrNormal);
-      if (!Dispatch(state)) return;
+      if (const auto result = Dispatch(program)) return *result;
     }
     state.fieldColumn = MainFieldAt(state.fieldNumber).column;
     state.fieldRow = MainFieldAt(state.fieldNumber).row;

@@ -2,19 +2,21 @@
 
 #include <string>
 
-#include "records/mask_layout.h"
+#include "entry/mask_layout.h"
 #include "screen/screen_text.h"
 
 namespace horalis {
 
 namespace {
 
-std::string FieldText(const RecordsState& state, int number) {
+std::string FieldText(const ScreenState& state, int number) {
   const MainField& field = MainFieldAt(number);
   return ReadScreenText(state, field.row, field.column, field.column + field.width - 1);
 }
 
-MaskSnapshot TakeSnapshot(const RecordsState& state) {
+}  // namespace
+
+MaskSnapshot TakeSnapshot(const ScreenState& state) {
   MaskSnapshot snapshot;
   for (int number = kDayField; number <= kYearField; ++number)
     snapshot.date += FieldText(state, number);
@@ -26,16 +28,11 @@ MaskSnapshot TakeSnapshot(const RecordsState& state) {
   return snapshot;
 }
 
-}  // namespace
-
-void RememberMask(RecordsState& state) {
-  state.lookedUpMask = TakeSnapshot(state);
-}
-
-bool LookUpWouldDiscardTyping(const RecordsState& state) {
-  if (!state.lookedUpMask) return false;
+bool LookUpWouldDiscardTyping(const ScreenState& state,
+                              const std::optional<MaskSnapshot>& lookedUp) {
+  if (!lookedUp) return false;
   const MaskSnapshot now = TakeSnapshot(state);
-  return now.date == state.lookedUpMask->date && now.dayFields != state.lookedUpMask->dayFields;
+  return now.date == lookedUp->date && now.dayFields != lookedUp->dayFields;
 }
 
 }  // namespace horalis

@@ -5,14 +5,17 @@
 // still the remembered one and the fields below it have been changed since.
 #pragma once
 
-#include "records/records_state.h"
+#include <optional>
+
+#include "program/program.h"
 
 namespace horalis {
 
-// Remembers the mask as it stands now.
-void RememberMask(RecordsState& state);
+// The mask as it stands now, to be remembered.
+MaskSnapshot TakeSnapshot(const ScreenState& state);
 
-// True when a look-up now would replace what was typed for the date already looked up.
-bool LookUpWouldDiscardTyping(const RecordsState& state);
+// True when a look-up now would replace what was typed for the date of `lookedUp`.
+bool LookUpWouldDiscardTyping(const ScreenState& state,
+                              const std::optional<MaskSnapshot>& lookedUp);
 
 }  // namespace horalis

@@ -5,7 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/day_status.h"
+#include "core/day_status.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 
@@ -42,7 +42,7 @@ void DrawMaskHeader(ScreenState& state) {
   SetAttributeRun(state, 2, 2, 78, kAttrHighlight);
 }
 
-void DrawMainMask(SettingsState& state) {
+void DrawMainMask(ScreenState& state, const Settings& settings) {
   const Date today = state.platform.Today();
   state.todayYear = today.year;
   state.todayMonthText = TwoDigits(today.month);
@@ -62,8 +62,8 @@ void DrawMainMask(SettingsState& state) {
   writeLabel(kDayField, "TAG         :  " + state.todayDayText);
   writeLabel(kMonthField, "MONAT       :  " + state.todayMonthText);
   writeLabel(kYearField, "JAHR        :  " + FormatInteger(state.todayYear));
-  writeLabel(kArrivalField, "KOMMTZEIT   :  " + state.lastArrival);
-  writeLabel(kLeaveField, "GEHTZEIT    :  " + state.lastLeave);
+  writeLabel(kArrivalField, "KOMMTZEIT   :  " + settings.lastArrival);
+  writeLabel(kLeaveField, "GEHTZEIT    :  " + settings.lastLeave);
   writeLabel(kStatusField, "STATUS      :  0");
   writeLabel(kFirstRemarkField, "BEMERKUNG   :");
   console.WriteAt(kLabelColumn, kOvertimeRow, "ÜBERSTUNDEN :"_cp);
@@ -78,11 +78,11 @@ void DrawMainMask(SettingsState& state) {
   console.Window(1, 1, kScreenColumns, kScreenRows);
 }
 
-void ShowStatusLegend(SettingsState& state) {
+void ShowStatusLegend(ScreenState& state, const ParameterRecord& parameters) {
   SetCursorVisible(state, true);
   Console& console = state.console;
   console.Window(29, 4, 78, 19);
-  const std::string& workBegin = state.parameterRecord[ParameterSlot::workBegin];
+  const std::string& workBegin = parameters[ParameterSlot::workBegin];
   const auto entry = [&workBegin](const DayStatus& status) {
     return std::string(1, status.code) + " " + LegendText(status, workBegin);
   };

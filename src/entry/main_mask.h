@@ -4,8 +4,10 @@
 // back from the cells of the field table.
 #pragma once
 
-#include "records/mask_layout.h"
-#include "settings/settings_state.h"
+#include "core/parameter_record.h"
+#include "core/settings.h"
+#include "entry/mask_layout.h"
+#include "screen/screen_state.h"
 
 namespace horalis {
 
@@ -14,11 +16,11 @@ void DrawMaskHeader(ScreenState& state);
 
 // Reads the system date, clears the active window and draws the whole mask with today's
 // date and the times of the last-times file; leaves the whole screen as the window.
-void DrawMainMask(SettingsState& state);
+void DrawMainMask(ScreenState& state, const Settings& settings);
 
 // Shows the cursor and writes the legend of the status codes into columns 29-78 from row
 // 4; the legend window stays active.
-void ShowStatusLegend(SettingsState& state);
+void ShowStatusLegend(ScreenState& state, const ParameterRecord& parameters);
 
 // Fills the help lines and shows the one of the active field on row 22.
 void ShowFieldHelp(ScreenState& state);

@@ -5,11 +5,11 @@
 
 #include "common/file_services.h"
 #include "common/io_error.h"
+#include "core/month_file.h"
+#include "core/parameter_file.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
-#include "records/month_file.h"
-#include "settings/parameter_file.h"
 
 #ifndef HORALIS_VERSION
 #error "HORALIS_VERSION must be set by the build"

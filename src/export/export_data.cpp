@@ -1,11 +1,12 @@
 #include "export/export_data.h"
 
-#include "calc/evaluate_day.h"
-#include "calc/totals.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/day_status.h"
-#include "records/month_file.h"
+#include "core/day_status.h"
+#include "core/evaluate_day.h"
+#include "core/month_file.h"
+#include "core/month_reader.h"
+#include "core/totals.h"
 
 namespace horalis {
 namespace {
@@ -49,19 +50,16 @@ std::string StatusLegend(std::string_view status, const ParameterRecord& paramet
 
 void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
               ExportData& data) {
-  MonthFile file(MonthFileOf(period, month));
   Totals totals;
   DayRecord day;
-  for (int slot = 1; slot <= 31; ++slot) {
-    file.ReadDaySlot(slot, day);
-    const std::string mark = day.Text(day_field::kDayMark);
-    if (mark == kEmptyDayMarker || mark == kNoteMarker) continue;
+  MonthReader reader(MonthFileOf(period, month), parameters, Evaluation::kEveryDay, day);
+  while (!reader.AtEnd()) {
     const double hoursBefore = totals.totalHours;
-    EvaluateDay(day, parameters, totals);
-    const std::string date = TwoDigits(slot) + "." + TwoDigits(month) + "." + period.year;
+    const MonthSlot slot = reader.Next(totals);
+    if (!slot.evaluated) continue;
+    const std::string date = TwoDigits(slot.day) + "." + TwoDigits(month) + "." + period.year;
     data.days.push_back(DayRow(day, totals, hoursBefore, date, parameters));
   }
-  file.Close();
   AddPeriod(data.totals, totals);
 }
 

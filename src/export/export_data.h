@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/totals.h"
+#include "core/day_record.h"
+#include "core/parameter_record.h"
+#include "core/totals.h"
 #include "export/export_period.h"
-#include "records/day_record.h"
-#include "settings/parameter_record.h"
 
 namespace horalis {
 

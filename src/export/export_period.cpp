@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/numbers.h"
-#include "records/month_file.h"
+#include "core/month_file.h"
 
 namespace horalis {
 namespace {

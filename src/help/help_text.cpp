@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "common/cp437.h"
-#include "settings/parameter_record.h"
+#include "core/parameter_record.h"
 
 namespace horalis {
 namespace {

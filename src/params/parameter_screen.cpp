@@ -5,10 +5,10 @@
 
 #include "common/cp437.h"
 #include "common/keys.h"
+#include "core/parameter_file.h"
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
-#include "settings/parameter_file.h"
 #include "widgets/yes_no_question.h"
 
 namespace horalis {
@@ -58,20 +58,20 @@ std::string Padded(std::string_view text) {
   return line;
 }
 
-void PaintField(SettingsState& state, std::uint8_t attribute) {
+void PaintField(ScreenState& state, std::uint8_t attribute) {
   SetAttributeRun(state, state.fieldColumn, state.fieldRow, Field(state.fieldNumber).width,
                   attribute);
 }
 
 // The cursor never rests on a field's decimal point or colon: it is moved on in the
 // direction it was going.
-void SkipSeparator(SettingsState& state, int direction) {
+void SkipSeparator(ScreenState& state, int direction) {
   Console& console = state.console;
   const int separator = Field(state.fieldNumber).separator;
   if (separator != 0 && console.WhereX() == separator) console.GoTo(separator + direction, 1);
 }
 
-void TypingLoop(SettingsState& state) {
+void TypingLoop(ScreenState& state) {
   Console& console = state.console;
   const int width = Field(state.fieldNumber).width;
   while (state.lastKey != 0 && state.lastKey != kEnter) {
@@ -97,15 +97,15 @@ void TypingLoop(SettingsState& state) {
 }
 
 // F7: "Sichern ?" at row 12; J stores.
-void AskToSave(SettingsState& state) {
+void AskToSave(ScreenState& state, ParameterRecord& parameters) {
   AskYesNo(state, 55, 12, "Sichern ?  J/N   ");
   state.console.Write(state.answerKey);
-  if (state.answerKey == 'J') SaveParameters(state);
+  if (state.answerKey == 'J') SaveParameters(state, parameters);
 }
 
 enum class Outcome { kStay, kLeave };
 
-Outcome Dispatch(SettingsState& state) {
+Outcome Dispatch(ScreenState& state, ParameterRecord& parameters) {
   Console& console = state.console;
   switch (state.lastKey) {
     case scan::kUp:
@@ -129,17 +129,17 @@ Outcome Dispatch(SettingsState& state) {
       SkipSeparator(state, -1);
       break;
     case scan::kF1:
-      DrawParameterMask(state);
+      DrawParameterMask(state, parameters);
       state.fieldNumber = 1;
       ShowParameterHelp(state);
       break;
     case scan::kF2:
-      SaveParameters(state);
+      SaveParameters(state, parameters);
       break;
     case scan::kF5:
       return Outcome::kLeave;
     case scan::kF7:
-      AskToSave(state);
+      AskToSave(state, parameters);
       return Outcome::kLeave;
     default:  // F3, F4, F6 and every other key: nothing
       break;
@@ -149,7 +149,7 @@ Outcome Dispatch(SettingsState& state) {
 
 }  // namespace
 
-void DrawParameterMask(SettingsState& state) {
+void DrawParameterMask(ScreenState& state, const ParameterRecord& parameters) {
   Console& console = state.console;
   console.Window(2, 3, 79, 22);
   console.ClearWindow();
@@ -159,7 +159,7 @@ void DrawParameterMask(SettingsState& state) {
     console.GoTo(6, field.row);
     // A slot longer than its field (a file written elsewhere) is cut at the frame.
     const std::string line =
-        std::string(field.label) + state.parameterRecord[field.slot] + std::string(field.unit);
+        std::string(field.label) + parameters[field.slot] + std::string(field.unit);
     console.Write(std::string_view(line).substr(0, kLineEnd - 6 + 1));
   }
   console.GoTo(1, 24);
@@ -204,23 +204,23 @@ void ShowParameterHelp(ScreenState& state) {
   SetAttributeRun(state, 2, 22, 78, kAttrHighlight);
 }
 
-void SaveParameters(SettingsState& state) {
+void SaveParameters(ScreenState& state, ParameterRecord& parameters) {
   for (int number = 1; number <= kParameterFieldCount; ++number) {
     const ParameterField& field = Field(number);
-    state.parameterRecord[field.slot] = ReadScreenText(state, field.row, kParameterValueColumn,
-                                                       kParameterValueColumn + field.width - 1);
+    parameters[field.slot] = ReadScreenText(state, field.row, kParameterValueColumn,
+                                            kParameterValueColumn + field.width - 1);
   }
-  std::string& method = state.parameterRecord[calculationMethod];
+  std::string& method = parameters[calculationMethod];
   if (method != "1" && method != "2") method = "1";
-  WriteParameterFile(state.parameterRecord);
+  WriteParameterFile(parameters);
 }
 
-void EditParameters(SettingsState& state) {
+void EditParameters(ScreenState& state, ParameterRecord& parameters) {
   SetCursorVisible(state, true);
   const int fieldNumber = state.fieldNumber;
   const SavedScreen saved(state.platform.Screen());
 
-  DrawParameterMask(state);
+  DrawParameterMask(state, parameters);
   state.fieldNumber = 1;
   state.fieldColumn = kParameterValueColumn;
   state.fieldRow = kFirstRow;
@@ -233,7 +233,7 @@ void EditParameters(SettingsState& state) {
     if (state.lastKey == 0 || state.lastKey == kEnter) {
       state.lastKey = state.lastKey == 0 ? state.platform.ReadKey() : scan::kDown;
       PaintField(state, kAttrNormal);
-      if (Dispatch(state) == Outcome::kLeave) break;
+      if (Dispatch(state, parameters) == Outcome::kLeave) break;
       SetMaskColours(state);
     }
     state.fieldColumn = kParameterValueColumn;

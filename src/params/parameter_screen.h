@@ -5,7 +5,8 @@
 
 #include <array>
 
-#include "settings/settings_state.h"
+#include "core/parameter_record.h"
+#include "screen/screen_state.h"
 
 namespace horalis {
 
@@ -24,13 +25,13 @@ inline constexpr int kParameterValueColumn = 29;
 extern const std::array<ParameterField, kParameterFieldCount + 1> kParameterFieldTable;
 
 // Runs the screen; returns with LastKey holding the scan code of F5 or F7.
-void EditParameters(SettingsState& state);
+void EditParameters(ScreenState& state, ParameterRecord& parameters);
 
 // Draws the screen from the parameter record in memory.
-void DrawParameterMask(SettingsState& state);
+void DrawParameterMask(ScreenState& state, const ParameterRecord& parameters);
 
 // Reads the 17 fields back into the record and writes the parameter file.
-void SaveParameters(SettingsState& state);
+void SaveParameters(ScreenState& state, ParameterRecord& parameters);
 
 // Fills the help lines with those of the parameter screen and shows the active field's.
 void ShowParameterHelp(ScreenState& state);

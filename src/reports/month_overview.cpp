@@ -1,9 +1,10 @@
 #include <string>
 
-#include "calc/evaluate_day.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/month_file.h"
+#include "core/evaluate_day.h"
+#include "core/month_file.h"
+#include "core/month_reader.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -18,7 +19,7 @@ constexpr int kOvertimeDecimals = 3;
 // row 6 with position -2, so that a page break inside a day's lines continues at the top.
 class ListPages {
  public:
-  explicit ListPages(RecordsState& state) : state_(state) {}
+  explicit ListPages(ScreenState& state) : state_(state) {}
 
   int Position() const { return position_; }
   int Row() const { return position_ + (firstPage_ ? 5 : 8); }
@@ -43,13 +44,12 @@ class ListPages {
   }
 
  private:
-  RecordsState& state_;
+  ScreenState& state_;
   int position_ = 0;
   bool firstPage_ = true;
 };
 
-void ListDay(RecordsState& state, ListPages& pages, const Totals& totals) {
-  DayRecord& day = state.dayBuffer;
+void ListDay(DayRecord& day, ListPages& pages, const Totals& totals) {
   pages.Advance();
   pages.WriteLine(3, day.Text(day_field::kDayMark) + "  " + day.Text(day_field::kArriveTime) + " " +
                          day.Text(day_field::kLeaveTime) + " ");
@@ -76,7 +76,7 @@ void ListDay(RecordsState& state, ListPages& pages, const Totals& totals) {
   }
 }
 
-void ShowTotals(RecordsState& state, const Totals& totals) {
+void ShowTotals(ScreenState& state, const Totals& totals) {
   ClearArea(state, 2, 3, 79, 22);
   const auto line = [&state](int row, std::string_view label, const std::string& value) {
     std::string text = std::string(8, ' ') + std::string(label);
@@ -94,23 +94,19 @@ void ShowTotals(RecordsState& state, const Totals& totals) {
 
 }  // namespace
 
-void MonthOverview(RecordsState& state, ReportContext& context) {
+void MonthOverview(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
   if (!AskMonthWithFile(state, context)) return;
-  MonthFile file(context.periodName);
+  MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kEveryDay,
+                     program.dayBuffer);
   ClearArea(state, 2, 3, 79, 22);
   WriteAt(state, 3, 4, "TAG KOMMT GEHT  ÜBERS.  BEMERKUNG"_cp);
   WriteAt(state, 2, 5, std::string(78, '\xC4'));
   ListPages pages(state);
-  for (int slot = 1; slot <= 31; ++slot) {
-    file.ReadDaySlot(slot, state.dayBuffer);
-    const std::string mark = state.dayBuffer.Text(day_field::kDayMark);
-    if (mark != kEmptyDayMarker && mark != kNoteMarker) {
-      EvaluateDay(state.dayBuffer, state.parameterRecord, context.totals);
-      ListDay(state, pages, context.totals);
-    }
+  while (!reader.AtEnd()) {
+    if (reader.Next(context.totals).evaluated) ListDay(program.dayBuffer, pages, context.totals);
     if (pages.Position() >= 13) pages.Break(-3);
   }
-  file.Close();
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);
   ShowTotals(state, context.totals);

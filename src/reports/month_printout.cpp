@@ -1,9 +1,10 @@
 #include <string>
 
-#include "calc/evaluate_day.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/month_file.h"
+#include "core/evaluate_day.h"
+#include "core/month_file.h"
+#include "core/month_reader.h"
 #include "reports/period_prompt.h"
 #include "reports/printer.h"
 #include "reports/report_screen.h"
@@ -15,7 +16,7 @@ namespace {
 
 const std::string kRule(78, '\xC4');
 
-void PrintHead(RecordsState& state, const ReportContext& context) {
+void PrintHead(ScreenState& state, const ReportContext& context) {
   PrintLine(state, "");
   PrintLine(state, std::string(25, ' ') + "STUNDENUEBERSICHT " + context.periodMonth + "." +
                        context.periodYear);
@@ -24,8 +25,7 @@ void PrintHead(RecordsState& state, const ReportContext& context) {
   PrintLine(state, kRule);
 }
 
-void PrintDay(RecordsState& state, const Totals& totals) {
-  DayRecord& day = state.dayBuffer;
+void PrintDay(ScreenState& state, DayRecord& day, const Totals& totals) {
   PrintLine(state, day.Text(day_field::kDayMark) + "   " + day.Text(day_field::kArriveTime) + "  " +
                        day.Text(day_field::kLeaveTime) + " " +
                        FormatFixed(totals.dayOvertime, 5, 3) + "    " + totals.dayNote);
@@ -40,7 +40,7 @@ void PrintDay(RecordsState& state, const Totals& totals) {
   }
 }
 
-void PrintFoot(RecordsState& state, const Totals& totals) {
+void PrintFoot(ScreenState& state, const Totals& totals) {
   PrintLine(state, "");
   PrintLine(state, kRule);
   PrintLine(state, "");
@@ -59,7 +59,8 @@ void PrintFoot(RecordsState& state, const Totals& totals) {
 
 }  // namespace
 
-void MonthPrintout(RecordsState& state, ReportContext& context) {
+void MonthPrintout(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
   AskMonth(state, context);
   if (context.cancelled) return;
   SetCursorVisible(state, false);
@@ -75,23 +76,21 @@ void MonthPrintout(RecordsState& state, ReportContext& context) {
     }
     return;
   }
-  MonthFile file(context.periodName);
+  MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kEveryDay,
+                     program.dayBuffer);
   PrintHead(state, context);
-  for (int slot = 1; slot <= 31; ++slot) {
-    file.ReadDaySlot(slot, state.dayBuffer);
+  while (!reader.AtEnd()) {
     if (EscPressed(state)) {
-      file.Close();
+      reader.Close();
       return;
     }
-    const std::string mark = state.dayBuffer.Text(day_field::kDayMark);
-    if (mark == kEmptyDayMarker) {
+    const MonthSlot slot = reader.Next(context.totals);
+    if (slot.content == SlotContent::kEmptyDay) {
       PrintLine(state, "");
-    } else if (mark != kNoteMarker) {
-      EvaluateDay(state.dayBuffer, state.parameterRecord, context.totals);
-      PrintDay(state, context.totals);
+    } else if (slot.evaluated) {
+      PrintDay(state, program.dayBuffer, context.totals);
     }
   }
-  file.Close();
   PrintFoot(state, context.totals);
   FinishPrintout(state);
 }

@@ -22,7 +22,7 @@ struct MenuItem {
   std::string_view label;
   int row;
   int barCells;
-  void (*report)(RecordsState&, ReportContext&);
+  void (*report)(Program&, ReportContext&);
 };
 
 const std::array<MenuItem, kItems + 1> kMenuItems = {{
@@ -37,7 +37,7 @@ const std::array<MenuItem, kItems + 1> kMenuItems = {{
     {"Ende  <ESC>", 21, 11, nullptr},
 }};
 
-void DrawMenu(RecordsState& state) {
+void DrawMenu(ScreenState& state) {
   ClearArea(state, 2, 4, 79, 22);
   ClearArea(state, 1, 24, 80, 24);
   WriteAt(state, kColumn, 4, "BILDSCHIRMAUSGABE  :");
@@ -50,13 +50,13 @@ void DrawMenu(RecordsState& state) {
   }
 }
 
-void PaintBar(RecordsState& state, int item, std::uint8_t attribute) {
+void PaintBar(ScreenState& state, int item, std::uint8_t attribute) {
   const MenuItem& entry = kMenuItems[static_cast<std::size_t>(item)];
   SetAttributeRun(state, kColumn, entry.row, entry.barCells, attribute);
 }
 
 // Moves the bar until Enter or Esc; returns the item chosen with Enter, or 0 after Esc.
-int ChooseItem(RecordsState& state) {
+int ChooseItem(ScreenState& state) {
   int highlighted = 0;
   int item = 1;
   for (;;) {
@@ -76,14 +76,15 @@ int ChooseItem(RecordsState& state) {
 
 }  // namespace
 
-void OutputMenu(RecordsState& state) {
+void OutputMenu(Program& program) {
+  ScreenState& state = program.screen;
   SetCursorVisible(state, false);
   const SavedScreen saved(state.platform.Screen());
   DrawMenu(state);
   ReportContext context;
   const int item = ChooseItem(state);
   if (item != 0 && kMenuItems[static_cast<std::size_t>(item)].report != nullptr) {
-    kMenuItems[static_cast<std::size_t>(item)].report(state, context);
+    kMenuItems[static_cast<std::size_t>(item)].report(program, context);
   }
   saved.RestoreTo(state.platform.Screen());
   SetCursorVisible(state, true);

@@ -2,10 +2,10 @@
 // and the way back. One report runs per F5; then the main mask's screen is put back.
 #pragma once
 
-#include "records/records_state.h"
+#include "program/program.h"
 
 namespace horalis {
 
-void OutputMenu(RecordsState& state);
+void OutputMenu(Program& program);
 
 }  // namespace horalis

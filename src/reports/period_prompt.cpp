@@ -17,7 +17,7 @@ constexpr int kRow = 6;
 constexpr int kFirstCell = 55;
 
 // Asks with the question and the proposal; false when the user pressed Esc.
-bool Ask(RecordsState& state, ReportContext& context, std::string_view question,
+bool Ask(ScreenState& state, ReportContext& context, std::string_view question,
          const std::string& proposal) {
   const int cells = static_cast<int>(proposal.size());
   ClearArea(state, 2, 3, 79, 22);
@@ -41,7 +41,7 @@ bool Ask(RecordsState& state, ReportContext& context, std::string_view question,
 
 }  // namespace
 
-void AskMonth(RecordsState& state, ReportContext& context) {
+void AskMonth(ScreenState& state, ReportContext& context) {
   const std::string proposal = state.todayMonthText + "." + FormatInteger(state.todayYear);
   if (!Ask(state, context, "Welcher Monat soll ausgegeben werden    :    ", proposal)) return;
   context.periodMonth = ReadScreenText(state, kRow, 55, 56);
@@ -49,7 +49,7 @@ void AskMonth(RecordsState& state, ReportContext& context) {
   context.periodName = (context.periodYear + "." + context.periodMonth).substr(0, 20);
 }
 
-bool AskMonthWithFile(RecordsState& state, ReportContext& context) {
+bool AskMonthWithFile(ScreenState& state, ReportContext& context) {
   AskMonth(state, context);
   if (context.cancelled) return false;
   SetCursorVisible(state, false);
@@ -66,7 +66,7 @@ bool AskMonthWithFile(RecordsState& state, ReportContext& context) {
   return false;
 }
 
-void AskYear(RecordsState& state, ReportContext& context) {
+void AskYear(ScreenState& state, ReportContext& context) {
   if (!Ask(state, context,
            "Welches Jahr  soll ausgegeben werden    :    ", FormatInteger(state.todayYear))) {
     return;

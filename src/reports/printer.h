@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "records/records_state.h"
+#include "screen/screen_state.h"
 
 namespace horalis {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/totals.h"
+#include "core/totals.h"
 
 namespace horalis {
 

@@ -1,7 +1,7 @@
 #include "reports/report_screen.h"
 
 #include "common/keys.h"
-#include "records/month_file.h"
+#include "core/month_file.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "records/month_file.h"
-#include "records/records_state.h"
+#include "core/month_file.h"
+#include "screen/screen_state.h"
 
 namespace horalis {
 

@@ -1,10 +1,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc/evaluate_day.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/month_file.h"
+#include "core/month_reader.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -55,26 +54,19 @@ double EstimateIncome(const Pay& pay, const Totals& totals) {
   return (overtime * pay.hourlyWage) * pay.overtimeFactor + income;
 }
 
-// Evaluates slots 1-31 into the totals; days under another password are left out. True
+// Evaluates days 1-31 into the totals; days under another password are left out. True
 // when any slot (an empty one too) was written under another password.
-bool ReadMonth(RecordsState& state, ReportContext& context) {
-  const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
+bool ReadMonth(Program& program, ReportContext& context) {
+  MonthReader reader(context.periodName, program.settings.parameterRecord,
+                     Evaluation::kOwnPasswordOnly, program.dayBuffer);
   bool foreignPassword = false;
-  MonthFile file(context.periodName);
-  for (int slot = 1; slot <= 31; ++slot) {
-    file.ReadDaySlot(slot, state.dayBuffer);
-    const std::string mark = state.dayBuffer.Text(day_field::kDayMark);
-    const bool ownPassword = state.dayBuffer.Text(day_field::kPassword) == password;
-    if (!ownPassword) foreignPassword = true;
-    if (mark != kEmptyDayMarker && mark != kNoteMarker && ownPassword) {
-      EvaluateDay(state.dayBuffer, state.parameterRecord, context.totals);
-    }
+  while (!reader.AtEnd()) {
+    if (!reader.Next(context.totals).ownPassword) foreignPassword = true;
   }
-  file.Close();
   return foreignPassword;
 }
 
-void ShowOverview(RecordsState& state, const Totals& totals, const Pay& pay, double income,
+void ShowOverview(ScreenState& state, const Totals& totals, const Pay& pay, double income,
                   std::string_view protectionNote) {
   ClearArea(state, 2, 3, 79, 22);
   WriteAt(state, 2, 4, "    Gesamtstundenzahl : " + FormatFixed(totals.totalHours, 6, 3) + " Std.");
@@ -98,10 +90,11 @@ void ShowOverview(RecordsState& state, const Totals& totals, const Pay& pay, dou
 
 }  // namespace
 
-void SalaryOverview(RecordsState& state, ReportContext& context) {
+void SalaryOverview(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
   if (!AskMonthWithFile(state, context)) return;
-  const bool foreignPassword = ReadMonth(state, context);
-  const Pay pay = ReadPay(state.parameterRecord);
+  const bool foreignPassword = ReadMonth(program, context);
+  const Pay pay = ReadPay(program.settings.parameterRecord);
   const double income = EstimateIncome(pay, context.totals);
   ShowOverview(state, context.totals, pay, income, foreignPassword ? kProtectionNote : "");
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");

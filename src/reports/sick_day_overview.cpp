@@ -5,8 +5,8 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/day_status.h"
-#include "records/month_file.h"
+#include "core/day_status.h"
+#include "core/month_file.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -21,7 +21,8 @@ constexpr std::string_view kProtectionNote = "PASSWORTSCHUTZ WAR AKTIV !";
 
 }  // namespace
 
-void SickDayOverview(RecordsState& state, ReportContext& context) {
+void SickDayOverview(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
   AskYear(state, context);
   if (context.cancelled) return;
   const std::string& year = context.periodYear;
@@ -34,23 +35,23 @@ void SickDayOverview(RecordsState& state, ReportContext& context) {
   // A sick day saved under another password takes no place in the list and is not
   // counted, so every list entry is one counted sick day; the note alone tells that such
   // days were met.
-  const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
   int sickDays = 0;
   std::string protectionNote;
   std::string unreadable;
-  const bool complete = ReadYear(state, context, unreadable, [&](int day, int month) {
-    const DayStatus* const status = FindDayStatus(state.dayBuffer.Text(day_field::kStatus));
-    if (status == nullptr || !status->sick) return;
-    if (state.dayBuffer.Text(day_field::kPassword) != password) {
-      protectionNote = kProtectionNote;
-      return;
-    }
-    ++sickDays;
-    if (const auto position = PositionOf(sickDays)) {
-      WriteAt(state, position->column, position->row,
-              FormatInteger(day) + "." + FormatInteger(month) + "." + year);
-    }
-  });
+  const bool complete = ReadYear(
+      program, context, unreadable, [&](const DayRecord& day, const MonthSlot& slot, int month) {
+        const DayStatus* const status = FindDayStatus(day.Text(day_field::kStatus));
+        if (status == nullptr || !status->sick) return;
+        if (!slot.ownPassword) {
+          protectionNote = kProtectionNote;
+          return;
+        }
+        ++sickDays;
+        if (const auto position = PositionOf(sickDays)) {
+          WriteAt(state, position->column, position->row,
+                  FormatInteger(slot.day) + "." + FormatInteger(month) + "." + year);
+        }
+      });
   if (!complete) return;
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);

@@ -5,8 +5,8 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/day_status.h"
-#include "records/month_file.h"
+#include "core/day_status.h"
+#include "core/month_file.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -30,7 +30,8 @@ std::string Days(double days) {
 
 }  // namespace
 
-void VacationOverview(RecordsState& state, ReportContext& context) {
+void VacationOverview(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
   AskYear(state, context);
   if (context.cancelled) return;
   const std::string& year = context.periodYear;
@@ -42,34 +43,36 @@ void VacationOverview(RecordsState& state, ReportContext& context) {
 
   // Vacation days are listed whatever their password; only those saved under the current
   // password are added up.
-  const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
   double taken = 0;
   int entries = 0;
   std::string unreadable;
-  const bool complete = ReadYear(state, context, unreadable, [&](int day, int month) {
-    const DayStatus* const status = FindDayStatus(state.dayBuffer.Text(day_field::kStatus));
-    if (status == nullptr || status->vacationDays == 0) return;
-    const bool halfDay = status->vacationDays < 1;
-    const bool foreign = state.dayBuffer.Text(day_field::kPassword) != password;
-    ++entries;
-    if (!foreign) taken += halfDay ? 0.5 : 1.0;
-    const auto position = PositionOf(entries);
-    if (!position) return;
-    std::string text(kPasswordMark);
-    if (!foreign) {
-      text = FormatInteger(day) + "." + FormatInteger(month) + "." + year + " ";
-      if (halfDay) text += "½"_cp;
-    }
-    WriteAt(state, position->column, position->row, text);
-  });
+  const bool complete = ReadYear(
+      program, context, unreadable, [&](const DayRecord& day, const MonthSlot& slot, int month) {
+        const DayStatus* const status = FindDayStatus(day.Text(day_field::kStatus));
+        if (status == nullptr || status->vacationDays == 0) return;
+        const bool halfDay = status->vacationDays < 1;
+        const bool foreign = !slot.ownPassword;
+        ++entries;
+        if (!foreign) taken += halfDay ? 0.5 : 1.0;
+        const auto position = PositionOf(entries);
+        if (!position) return;
+        std::string text(kPasswordMark);
+        if (!foreign) {
+          text = FormatInteger(slot.day) + "." + FormatInteger(month) + "." + year + " ";
+          if (halfDay) text += "½"_cp;
+        }
+        WriteAt(state, position->column, position->row, text);
+      });
   if (!complete) return;
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);
 
   // The carried-over days are used up first; what they do not cover comes out of the
   // new entitlement.
-  const double newDays = EntitlementDays(state.parameterRecord[ParameterSlot::vacationEntitlement]);
-  const double oldDays = EntitlementDays(state.parameterRecord[ParameterSlot::vacationCarriedOver]);
+  const double newDays =
+      EntitlementDays(program.settings.parameterRecord[ParameterSlot::vacationEntitlement]);
+  const double oldDays =
+      EntitlementDays(program.settings.parameterRecord[ParameterSlot::vacationCarriedOver]);
   double oldLeft = oldDays - taken;
   double newLeft = newDays;
   if (oldLeft < 0) {

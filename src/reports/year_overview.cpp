@@ -2,10 +2,10 @@
 #include <string>
 #include <string_view>
 
-#include "calc/evaluate_day.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "records/month_file.h"
+#include "core/evaluate_day.h"
+#include "core/month_file.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -16,11 +16,11 @@
 namespace horalis {
 namespace {
 
-void WriteRule(RecordsState& state, int row) {
+void WriteRule(ScreenState& state, int row) {
   WriteAt(state, 2, row, std::string(78, '\xC4'));
 }
 
-void WriteMonthRow(RecordsState& state, int row, const ReportContext& context,
+void WriteMonthRow(ScreenState& state, int row, const ReportContext& context,
                    const std::string& monthMark) {
   const Totals& totals = context.totals;
   WriteAt(state, 10, row, context.periodName);
@@ -35,7 +35,7 @@ void WriteMonthRow(RecordsState& state, int row, const ReportContext& context,
   SetAttributeRun(state, 69, row, 10, kAttrAlert);
 }
 
-void WriteSums(RecordsState& state, int row, const Totals& sums) {
+void WriteSums(ScreenState& state, int row, const Totals& sums) {
   WriteAt(state, 20, row, FormatFixed(sums.totalHours, 7, 3));
   WriteAt(state, 30, row, FormatFixed(sums.totalOvertime, 7, 3));
   WriteAt(state, 39, row, FormatFixed(sums.vacationDays, 5, 2));
@@ -46,7 +46,8 @@ void WriteSums(RecordsState& state, int row, const Totals& sums) {
 
 }  // namespace
 
-void YearOverview(RecordsState& state, ReportContext& context) {
+void YearOverview(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
   AskYear(state, context);
   if (context.cancelled) return;
   // Row 24 keeps "Abbruch mit ESC ." while the months are read.
@@ -59,7 +60,7 @@ void YearOverview(RecordsState& state, ReportContext& context) {
 
   Totals sums;  // the months added up; the context holds one month at a time
   int monthRows = 0;
-  const bool complete = EvaluateYear(state, context, sums, [&](const std::string& monthMark) {
+  const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {
     ++monthRows;
     WriteMonthRow(state, 6 + monthRows, context, monthMark);
   });

@@ -21,7 +21,7 @@ std::string Piece(int tabs, int blanks, const std::string& value) {
          std::string(static_cast<std::size_t>(blanks), ' ') + value;
 }
 
-void PrintHead(RecordsState& state, const ReportContext& context) {
+void PrintHead(ScreenState& state, const ReportContext& context) {
   PrintLine(state, "");
   PrintLine(state, std::string(25, ' ') + "STUNDENUEBERSICHT " + context.periodYear);
   PrintLine(state, std::string(25, ' ') + std::string(22, '='));
@@ -33,7 +33,7 @@ void PrintHead(RecordsState& state, const ReportContext& context) {
   PrintLine(state, "");
 }
 
-void PrintMonthRow(RecordsState& state, const ReportContext& context, const std::string& mark) {
+void PrintMonthRow(ScreenState& state, const ReportContext& context, const std::string& mark) {
   const Totals& totals = context.totals;
   Print(state, Piece(0, 1, context.periodName) + Piece(1, 3, FormatFixed(totals.totalHours, 6, 3)) +
                    Piece(2, 5, FormatFixed(totals.totalOvertime, 6, 3)) +
@@ -45,7 +45,7 @@ void PrintMonthRow(RecordsState& state, const ReportContext& context, const std:
   PrintLine(state, "");
 }
 
-void PrintSums(RecordsState& state, const Totals& sums) {
+void PrintSums(ScreenState& state, const Totals& sums) {
   PrintLine(state, "");
   PrintLine(state, kRule);
   PrintLine(state, "");
@@ -62,7 +62,8 @@ void PrintSums(RecordsState& state, const Totals& sums) {
 
 }  // namespace
 
-void YearPrintout(RecordsState& state, ReportContext& context) {
+void YearPrintout(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
   AskYear(state, context);
   if (context.cancelled) return;
   SetCursorVisible(state, false);
@@ -70,7 +71,7 @@ void YearPrintout(RecordsState& state, ReportContext& context) {
   ShowPrinting(state);
   PrintHead(state, context);
   Totals sums;  // the months added up; the context holds one month at a time
-  const bool complete = EvaluateYear(state, context, sums, [&](const std::string& monthMark) {
+  const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {
     PrintMonthRow(state, context, monthMark);
   });
   if (!complete) return;

@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/numbers.h"
-#include "records/month_file.h"
-#include "records/records_state.h"
+#include "core/month_file.h"
+#include "core/month_reader.h"
+#include "program/program.h"
 #include "reports/report_context.h"
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
@@ -16,11 +18,11 @@
 namespace horalis {
 
 // Reads slots 1 to 31 of every month file of the year into the day buffer, months without
-// a file left out, and hands each slot to `onSlot` with its day and month. The months whose
-// file is there but cannot be read are left out too and added to `unreadable` ("03 07").
+// a file left out, and hands each slot to `onSlot` with what it held and its month. The months
+// whose file is there but cannot be read are left out too and added to `unreadable` ("03 07").
 // False when the user ended the reading with Esc.
 template <typename OnSlot>
-bool ReadYear(RecordsState& state, ReportContext& context, std::string& unreadable, OnSlot onSlot) {
+bool ReadYear(Program& program, ReportContext& context, std::string& unreadable, OnSlot onSlot) {
   for (int month = 1; month <= 12; ++month) {
     context.periodName = context.periodYear + "." + TwoDigits(month);
     const MonthFileAccess access = ReportFileAccess(context.periodName);
@@ -29,16 +31,16 @@ bool ReadYear(RecordsState& state, ReportContext& context, std::string& unreadab
       unreadable += TwoDigits(month);
     }
     if (access != MonthFileAccess::kReadable) continue;
-    MonthFile file(context.periodName);
-    for (int day = 1; day <= 31; ++day) {
-      if (EscPressed(state)) {
-        file.Close();
+    MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kNone,
+                       program.dayBuffer);
+    while (!reader.AtEnd()) {
+      if (EscPressed(program.screen)) {
+        reader.Close();
         return false;
       }
-      file.ReadDaySlot(day, state.dayBuffer);
-      onSlot(day, month);
+      const MonthSlot slot = reader.Next(context.totals);
+      onSlot(std::as_const(program.dayBuffer), slot, month);
     }
-    file.Close();
   }
   return true;
 }

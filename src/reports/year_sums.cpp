@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "calc/evaluate_day.h"
 #include "common/numbers.h"
-#include "records/month_file.h"
+#include "core/month_file.h"
+#include "core/month_reader.h"
 #include "reports/report_screen.h"
 
 namespace horalis {
@@ -16,23 +16,16 @@ constexpr std::string_view kUnreadableMark = "UNLESBAR !";
 
 // Days under another password are not counted, and any slot under another password flags
 // the month. False when the user pressed Esc.
-bool ReadMonth(RecordsState& state, ReportContext& context, std::string& monthMark) {
-  const std::string& password = state.parameterRecord[ParameterSlot::currentPassword];
-  MonthFile file(context.periodName);
-  for (int slot = 1; slot <= 31; ++slot) {
-    if (EscPressed(state)) {
-      file.Close();
+bool ReadMonth(Program& program, ReportContext& context, std::string& monthMark) {
+  MonthReader reader(context.periodName, program.settings.parameterRecord,
+                     Evaluation::kOwnPasswordOnly, program.dayBuffer);
+  while (!reader.AtEnd()) {
+    if (EscPressed(program.screen)) {
+      reader.Close();
       return false;
     }
-    file.ReadDaySlot(slot, state.dayBuffer);
-    const std::string mark = state.dayBuffer.Text(day_field::kDayMark);
-    const bool ownPassword = state.dayBuffer.Text(day_field::kPassword) == password;
-    if (mark != kEmptyDayMarker && mark != kNoteMarker && ownPassword) {
-      EvaluateDay(state.dayBuffer, state.parameterRecord, context.totals);
-    }
-    if (!ownPassword) monthMark = kMonthMark;
+    if (!reader.Next(context.totals).ownPassword) monthMark = kMonthMark;
   }
-  file.Close();
   return true;
 }
 
@@ -49,7 +42,7 @@ void ClearMonth(Totals& totals) {
 
 }  // namespace
 
-bool EvaluateYear(RecordsState& state, ReportContext& context, Totals& sums,
+bool EvaluateYear(Program& program, ReportContext& context, Totals& sums,
                   const std::function<void(const std::string& monthMark)>& onMonth) {
   for (int month = 1; month <= 12; ++month) {
     context.periodName = (context.periodYear + "." + TwoDigits(month)).substr(0, 20);
@@ -57,7 +50,7 @@ bool EvaluateYear(RecordsState& state, ReportContext& context, Totals& sums,
     const MonthFileAccess access = ReportFileAccess(context.periodName);
     if (access == MonthFileAccess::kReadable) {
       std::string monthMark;
-      if (!ReadMonth(state, context, monthMark)) return false;
+      if (!ReadMonth(program, context, monthMark)) return false;
       AddPeriod(sums, context.totals);
       onMonth(monthMark);
     } else if (access == MonthFileAccess::kUnreadable) {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "calc/totals.h"
-#include "records/records_state.h"
+#include "core/totals.h"
+#include "program/program.h"
 #include "reports/report_context.h"
 
 namespace horalis {
@@ -16,7 +16,7 @@ namespace horalis {
 // ("PASSWORT !" when any slot, an empty one too, was saved under another password). The
 // month totals are cleared after every month. False when the user pressed Esc while a
 // month was read.
-bool EvaluateYear(RecordsState& state, ReportContext& context, Totals& sums,
+bool EvaluateYear(Program& program, ReportContext& context, Totals& sums,
                   const std::function<void(const std::string& monthMark)>& onMonth);
 
 }  // namespace horalis

@@ -2,10 +2,8 @@
 // random generator, the video segment, the idle counters of the screen saver, and the
 // keys, field position, state and texts that the masks hand to one another.
 //
-// The program's state is one object built in layers: each layer adds its own values to
-// the one below (settings add the parameters, records the day buffer), and the program
-// object at the top holds them all. A routine takes the layer it needs, so every test
-// builds its own state and nothing is global.
+// This is the screen part of the program state (program/program.h); a routine that needs
+// only the screen takes this part.
 #pragma once
 
 #include <array>
@@ -29,13 +27,6 @@ enum class EditState {
   kCursorMoved = 1,  // the last key only moved the cursor inside the field
 };
 
-// What the main mask's editor tells the main loop after F10.
-enum class MaskResult {
-  kNone = 0,
-  kEndProgram = 999,
-  kRestartMask = 2,  // a save asked for with F10 was rejected: a fresh mask
-};
-
 struct ScreenState {
   explicit ScreenState(Platform& platformToUse) : platform(platformToUse), console(platformToUse) {}
   ScreenState(const ScreenState&) = delete;
@@ -55,7 +46,6 @@ struct ScreenState {
   int fieldColumn = 0;
   int fieldRow = 0;
   EditState editState = EditState::kNormal;
-  MaskResult maskResult = MaskResult::kNone;
   std::string messageLine;
   std::array<std::string, 18> helpLines{};  // entries 1-17 are used
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "core/parameter_record.h"
 #include "screen/attributes.h"
-#include "settings/parameter_record.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
@@ -97,7 +97,8 @@ TEST(FirstStart, TypedPasswords) {
       }
     }
     s.Run();
-    EXPECT_EQ(s.State().parameterRecord[ParameterSlot::currentPassword], c.password) << c.what;
+    EXPECT_EQ(s.State().settings.parameterRecord[ParameterSlot::currentPassword], c.password)
+        << c.what;
     EXPECT_EQ(s.FileBytes("horalis.par"), ExpectedParameterFile(c.password)) << c.what;
   }
 }

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "common/cp437.h"
-#include "records/mask_layout.h"
+#include "core/parameter_record.h"
+#include "entry/mask_layout.h"
 #include "screen/attributes.h"
-#include "settings/parameter_record.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
@@ -89,7 +89,9 @@ TEST(KeyboardKeys, APasswordOfGlyphsIsCreatedAndTypedAgain) {
   s.Type("•♪←").Press(Key::kEnter);  // over the offered password: three glyphs, then "36"
   const std::string expected =
       std::string("\x07\x0d\x1b") + std::string(kDefaultPassword).substr(3);
-  s.Then([&] { EXPECT_EQ(s.State().parameterRecord[ParameterSlot::currentPassword], expected); });
+  s.Then([&] {
+    EXPECT_EQ(s.State().settings.parameterRecord[ParameterSlot::currentPassword], expected);
+  });
   s.Type("•♪←").Type(Cp437ToUtf8(expected.substr(3)));
   s.Run();
   SCOPED_TRACE(s.Dump());

@@ -8,10 +8,10 @@
 
 #include "app/run_program.h"
 #include "common/io_error.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
@@ -57,7 +57,7 @@ TEST(RunProgram, MonochromeAdapterUsesItsCursorShape) {
   s.Platform().SetVideoAdapter(VideoAdapter::kHercules);
   s.StartWith("80736");
   s.Run();
-  EXPECT_EQ(s.State().videoSegment, kSegmentMonochrome);
+  EXPECT_EQ(s.State().screen.videoSegment, kSegmentMonochrome);
   EXPECT_EQ(s.Platform().GetCursorShape().start, 12);
   EXPECT_EQ(s.Platform().GetCursorShape().end, 13);
 }

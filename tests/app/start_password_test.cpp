@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "screen/attributes.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {

@@ -40,12 +40,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
 #include "app/run_program.h"
 #include "common/cp437.h"
 #include "common/directory_lock.h"
 #include "common/io_error.h"
 #include "platform/scripted/scripted_platform.h"
+#include "program/program.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"
 

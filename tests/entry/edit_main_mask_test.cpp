@@ -340,8 +340,7 @@ TEST(EditMainMask, EndQuestionWaitsForJOrN) {
   });
   s.Type("n");
   EXPECT_EQ(s.Run(), 0);
-  EXPECT_EQ(s.State().maskResult, MaskResult::kEndProgram);
-  EXPECT_EQ(s.State().answerKey, 'N');
+  EXPECT_EQ(s.State().screen.answerKey, 'N');
 }
 
 TEST(EditMainMask, EndQuestionTakesSmallLetters) {
@@ -350,8 +349,7 @@ TEST(EditMainMask, EndQuestionTakesSmallLetters) {
     Scenario s{kDate};
     s.StartInMask().Press(Key::kF10).Type(answer);
     EXPECT_EQ(s.Run(), 0) << answer;
-    EXPECT_EQ(s.State().maskResult, MaskResult::kEndProgram) << answer;
-    EXPECT_EQ(s.State().answerKey, std::toupper(answer[0])) << answer;
+    EXPECT_EQ(s.State().screen.answerKey, std::toupper(answer[0])) << answer;
   }
 }
 

@@ -14,9 +14,9 @@ namespace {
 class MainMaskTest : public ::testing::Test {
  protected:
   MainMaskTest() {
-    state.parameterRecord = DefaultParameters();
-    state.lastArrival = "07:45";
-    state.lastLeave = "16:30";
+    settings.parameterRecord = DefaultParameters();
+    settings.lastArrival = "07:45";
+    settings.lastLeave = "16:30";
     SetMaskColours(state);
   }
 
@@ -26,11 +26,12 @@ class MainMaskTest : public ::testing::Test {
   std::uint8_t Attr(int column, int row) const { return platform.Screen().Attribute(column, row); }
 
   ScriptedPlatform platform{{1995, 3, 5}, {9, 0, 0, 0}};
-  SettingsState state{platform};
+  ScreenState state{platform};
+  Settings settings;
 };
 
 TEST_F(MainMaskTest, LabelsAndValues) {
-  DrawMainMask(state);
+  DrawMainMask(state, settings);
   SCOPED_TRACE(testing::DumpScreen(platform));
   struct Case {
     int row;
@@ -56,7 +57,7 @@ TEST_F(MainMaskTest, LabelsAndValues) {
 }
 
 TEST_F(MainMaskTest, HeaderAndFrame) {
-  DrawMainMask(state);
+  DrawMainMask(state, settings);
   EXPECT_EQ(Text(2, 2, 79),
             std::string(23, ' ') + "H O R A L I S" + std::string(35, ' ') + "V 1.3  ");
   for (int column = 2; column <= 79; ++column)
@@ -74,7 +75,7 @@ TEST_F(MainMaskTest, HeaderAndFrame) {
 }
 
 TEST_F(MainMaskTest, KeyBarLabelsStandOut) {
-  DrawMainMask(state);
+  DrawMainMask(state, settings);
   EXPECT_EQ(Text(24, 1, 80),
             "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE ");
   const std::string highlighted =
@@ -86,22 +87,22 @@ TEST_F(MainMaskTest, KeyBarLabelsStandOut) {
 }
 
 TEST_F(MainMaskTest, EmptyLastTimesAndTheWholeScreenWindow) {
-  state.lastArrival = "";
-  state.lastLeave = "";
+  settings.lastArrival = "";
+  settings.lastLeave = "";
   state.console.Window(29, 4, 78, 19);
   state.console.GoTo(1, 1);
-  DrawMainMask(state);  // clears only the window it finds, then resets it
+  DrawMainMask(state, settings);  // clears only the window it finds, then resets it
   state.console.Window(1, 1, 80, 25);
-  DrawMainMask(state);
+  DrawMainMask(state, settings);
   EXPECT_EQ(Text(9, 6, 25), "KOMMTZEIT   :       ");
   state.console.GoTo(80, 25);
   EXPECT_EQ(state.console.WhereX(), 80);  // the whole screen is the window again
 }
 
 TEST_F(MainMaskTest, StatusLegendFollowsTheWorkBegin) {
-  DrawMainMask(state);
-  state.parameterRecord[ParameterSlot::workBegin] = "06:30";
-  ShowStatusLegend(state);
+  DrawMainMask(state, settings);
+  settings.parameterRecord[ParameterSlot::workBegin] = "06:30";
+  ShowStatusLegend(state, settings.parameterRecord);
   EXPECT_EQ(Text(4, 29, 78), "0 Normaler Tag      C halber T.Urlaub ohne Pause  ");
   EXPECT_EQ(Text(6, 29, 78), "2 halber T.Urlaub   E halber T.U.ohne Pause/Mitt. ");
   EXPECT_EQ(Text(12, 29, 75), "8 Überstunden       K Sonntag ohne Pause/Mittag");
@@ -114,7 +115,7 @@ TEST_F(MainMaskTest, StatusLegendFollowsTheWorkBegin) {
 }
 
 TEST_F(MainMaskTest, HelpLinesCoverThePreviousOne) {
-  DrawMainMask(state);
+  DrawMainMask(state, settings);
   state.fieldNumber = 3;
   ShowFieldHelp(state);
   EXPECT_EQ(Text(22, 6, 72), "An dieser Stelle das Jahr des zu speichernden Datums eingeben !    ");

@@ -8,10 +8,10 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "core/parameter_file.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
-#include "settings/parameter_file.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/temporary_directory.h"

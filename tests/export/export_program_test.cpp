@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "core/parameter_file.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
 #include "export_process.h"
-#include "settings/parameter_file.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
+#include "core/parameter_record.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
-#include "settings/parameter_record.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "core/parameter_file.h"
 #include "screen/attributes.h"
-#include "settings/parameter_file.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
@@ -80,7 +80,7 @@ TEST(ParameterScreen, LeavingWithoutStoringRestoresTheMask) {
       const std::string one(bytes.begin(), bytes.end());
       return one + one + one;
     }());
-    EXPECT_EQ(s.State().parameterRecord, DefaultParameters());
+    EXPECT_EQ(s.State().settings.parameterRecord, DefaultParameters());
     // The field window is opened afresh, so the cursor stands on the field's first cell.
     EXPECT_EQ(s.Dump(), before.replace(before.find("cursor 24,9"), 11, "cursor 21,9"));
     EXPECT_EQ(s.ActiveField(), 4);
@@ -122,8 +122,8 @@ TEST(ParameterScreen, StoringWithF2AndF7) {
     ASSERT_EQ(file.size(), 6318u);
     EXPECT_EQ(SlotText(file, 2, 0), c.hoursPerDay);
     EXPECT_EQ(SlotText(file, 2, 1), c.lunchBreak);
-    EXPECT_EQ(s.State().parameterRecord[ParameterSlot::hoursPerDay], c.hoursPerDay);
-    EXPECT_EQ(s.State().parameterRecord[ParameterSlot::lunchBreak], c.lunchBreak);
+    EXPECT_EQ(s.State().settings.parameterRecord[ParameterSlot::hoursPerDay], c.hoursPerDay);
+    EXPECT_EQ(s.State().settings.parameterRecord[ParameterSlot::lunchBreak], c.lunchBreak);
   }
 }
 

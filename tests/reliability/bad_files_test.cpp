@@ -15,9 +15,9 @@
 
 #include "common/cp437.h"
 #include "common/io_error.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "reliability_support.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
 #include "support/month_file_fixture.h"
 
 namespace horalis::testing {

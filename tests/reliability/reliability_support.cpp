@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "common/io_error.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "support/month_file_fixture.h"
 
 namespace horalis::testing {

@@ -11,9 +11,9 @@
 #include <exception>
 #include <string>
 
-#include "app/program.h"
 #include "app/run_program.h"
 #include "common/io_error.h"
+#include "program/program.h"
 #include "reliability_support.h"
 
 int main(int argc, char** argv) {

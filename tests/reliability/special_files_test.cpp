@@ -11,8 +11,8 @@
 #include <string>
 
 #include "common/io_error.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/cp437.h"
-#include "records/month_file.h"
+#include "core/month_file.h"
 #include "reliability_support.h"
 #include "reports/report_screen.h"
 #include "support/month_file_fixture.h"

@@ -6,8 +6,8 @@
 
 #include "common/cp437.h"
 #include "common/io_error.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 

@@ -102,7 +102,7 @@ TEST(OutputMenu, LeavingPutsTheMaskBack) {
     s.Press(Key::kF5);
     for (const Key key : c.keys)
       s.Press(key);
-    s.Then([&] { lastKey = s.State().lastKey; });
+    s.Then([&] { lastKey = s.State().screen.lastKey; });
     s.Idle(1);
     s.Run();
     SCOPED_TRACE(c.what);
@@ -146,7 +146,7 @@ class PeriodPrompt : public ::testing::Test {
   }
 
   ScriptedPlatform platform{kDate, {9, 0, 0, 0}};
-  RecordsState state{platform};
+  ScreenState state{platform};
   ReportContext context;
 };
 
@@ -175,7 +175,7 @@ TEST_F(PeriodPrompt, TypingOverTheProposal) {
   };
   for (const Case& c : cases) {
     ScriptedPlatform own{kDate, {9, 0, 0, 0}};
-    RecordsState ownState{own};
+    ScreenState ownState{own};
     ownState.todayYear = 1995;
     ownState.todayMonthText = "03";
     for (const char ch : c.keys)

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/io_error.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "screen/attributes.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"
@@ -313,8 +313,8 @@ TEST(SalaryOverview, TheFinalKeyIsTheReportsOwn) {
   std::uint8_t answerKey = 0;
   std::uint8_t lastKey = 0;
   s.Then([&] {
-    answerKey = s.State().answerKey;
-    lastKey = s.State().lastKey;
+    answerKey = s.State().screen.answerKey;
+    lastKey = s.State().screen.lastKey;
   });
   s.Run();
   EXPECT_EQ(answerKey, 'q');

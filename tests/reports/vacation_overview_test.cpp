@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/io_error.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"

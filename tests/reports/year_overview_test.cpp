@@ -249,7 +249,7 @@ TEST(YearOverview, EscEndsTheReportAtOnce) {
     std::uint8_t answerKey = 0;
     s.Then([&] {
       after = MaskRows(s);
-      answerKey = s.State().answerKey;
+      answerKey = s.State().screen.answerKey;
     });
     s.Run();
     ASSERT_TRUE(after);
@@ -282,14 +282,14 @@ TEST(YearOverview, OtherKeysWhileReadingAreIgnored) {
     std::uint8_t lastKeyShown = 0;
     s.Then([&] {
       shown = Shown{s.Platform().Screen(), s.Dump(), s.CursorShown()};
-      lastKeyShown = s.State().lastKey;
+      lastKeyShown = s.State().screen.lastKey;
     });
     s.Type("q");
     std::uint8_t answerKey = 0;
     std::uint8_t lastKey = 0;
     s.Then([&] {
-      answerKey = s.State().answerKey;
-      lastKey = s.State().lastKey;
+      answerKey = s.State().screen.answerKey;
+      lastKey = s.State().screen.lastKey;
     });
     s.Run();
     ASSERT_TRUE(shown);

@@ -85,7 +85,7 @@ TEST(YearPrintout, EscWhileMarchIsReadStopsAfterFebruary) {
   EXPECT_EQ(s.Platform().PrinterBytes(),
             "\a\a" + kHead + Row("1995.01", " 8.000", " 0.800", "0.00", "0", "0", "0", "") +
                 Row("1995.02", " 8.000", " 0.800", "0.00", "0", "0", "0", ""));
-  EXPECT_EQ(s.State().answerKey, 27);
+  EXPECT_EQ(s.State().screen.answerKey, 27);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "app/run_program.h"
 #include "common/cp437.h"
 #include "common/io_error.h"
-#include "settings/last_times_file.h"
-#include "settings/parameter_file.h"
+#include "core/last_times_file.h"
+#include "core/parameter_file.h"
 #include "support/screen_dump.h"
 
 namespace horalis::testing {

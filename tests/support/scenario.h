@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
 #include "platform/scripted/scripted_platform.h"
+#include "program/program.h"
 #include "support/temporary_directory.h"
 
 namespace horalis::testing {
@@ -80,7 +80,7 @@ class Scenario {
   // Whether the main mask is on the screen (its labels), as after an accepted password.
   bool InMask() const;
   // The field the editor is in, and where the cursor is.
-  int ActiveField() const { return program_.fieldNumber; }
+  int ActiveField() const { return program_.screen.fieldNumber; }
   int CursorColumn() const { return platform_.CursorColumn(); }
   int CursorRow() const { return platform_.CursorRow(); }
   bool CursorShown() const { return platform_.GetCursorShape().Visible(); }

@@ -1,0 +1,90 @@
+#include "core/mask_entry.h"
+
+#include "common/numbers.h"
+#include "core/month_file.h"
+
+namespace horalis {
+
+long MaskEntry::Day() const {
+  return IntegerOrZero(dayText);
+}
+
+long MaskEntry::Month() const {
+  return IntegerOrZero(monthNumberText);
+}
+
+std::string MaskEntry::FileName() const {
+  return MonthFileName(yearText, monthText);
+}
+
+namespace {
+
+// One part of a time (hours or minutes): its value, 0 when it does not convert.
+struct TimePart {
+  explicit TimePart(std::string_view text)
+      : converted(ParseInteger(text).has_value()), value(IntegerOrZero(text)) {}
+  bool converted;
+  long value;
+};
+
+struct Check {
+  bool fails;
+  const char* message;
+};
+
+template <std::size_t N>
+std::optional<std::string> FirstFailing(const std::array<Check, N>& checks) {
+  for (const Check& check : checks) {
+    if (check.fails) return check.message;
+  }
+  return std::nullopt;
+}
+
+std::array<Check, 4> DateChecks(const MaskEntry& entry) {
+  const long day = entry.Day();
+  const long month = entry.Month();
+  return {{{month < 1, "Monatseingabe ist falsch !"},
+           {month > 12, "Monatseingabe ist zu gross !"},
+           {day < 1, "Datumseingabe ist falsch !"},
+           {day > 31, "Datumseingabe ist zu gross !"}}};
+}
+
+}  // namespace
+
+std::optional<std::string> RejectionMessage(const MaskEntry& entry, std::string_view statusCodes) {
+  // Characters 1-2 are the hours, 4-5 the minutes; the one between is not looked at.
+  const auto piece = [](std::string_view text, std::size_t first) {
+    return first < text.size() ? text.substr(first, 2) : std::string_view{};
+  };
+  const TimePart arriveHour(piece(entry.arrival, 0));
+  const TimePart arriveMinute(piece(entry.arrival, 3));
+  const TimePart leaveHour(piece(entry.leave, 0));
+  const TimePart leaveMinute(piece(entry.leave, 3));
+  const bool statusValid =
+      entry.status.size() == 1 && statusCodes.find(entry.status[0]) != std::string_view::npos;
+  const auto dates = DateChecks(entry);
+  const std::array<Check, 15> checks = {{
+      {!leaveHour.converted, "Gehtzeit-Stunde ist falsch !"},
+      {!statusValid, "Falsche Statuseingabe !"},
+      {leaveMinute.value > 59, "Gehtzeit-Minute >59  !"},
+      {arriveMinute.value > 59, "Kommtzeit-Minute >59  !"},
+      {leaveHour.value > 24, "Gehtzeit-Stunde >24  !"},
+      {arriveHour.value > 24, "Kommtzeit-Stunde >24  !"},
+      {leaveHour.value < arriveHour.value, "Kommtzeit > Gehtzeit  !"},
+      {!leaveMinute.converted, "Gehtzeit-Minute ist falsch !"},
+      {!arriveMinute.converted, "Kommtzeit-Minute ist falsch !"},
+      {!arriveHour.converted, "Kommtzeit-Stunde ist falsch !"},
+      dates[0],
+      dates[1],
+      dates[2],
+      dates[3],
+      {!IsSafeFileName(entry.FileName()), kUnsafeNameMessage},
+  }};
+  return FirstFailing(checks);
+}
+
+std::optional<std::string> DateRangeMessage(const MaskEntry& entry) {
+  return FirstFailing(DateChecks(entry));
+}
+
+}  // namespace horalis

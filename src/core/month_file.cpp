@@ -1,0 +1,88 @@
+#include "core/month_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <span>
+
+#include "common/io_error.h"
+
+namespace horalis {
+
+std::string MonthFileName(std::string_view yearText, std::string_view monthText) {
+  return std::string(yearText) + "." + std::string(monthText.substr(0, 2));
+}
+
+bool IsSafeFileName(std::string_view name) {
+  return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+bool MonthFileExists(std::string_view name) {
+  const int probe = ProbeFile(name);
+  if (probe == ENOENT) return false;
+  if (probe != 0) throw IoError("Öffnen", std::string(name), probe);
+  return true;
+}
+
+MonthFileAccess MonthFileAccessFor(std::string_view name) {
+  const int probe = ProbeFile(name);
+  if (probe == ENOENT) return MonthFileAccess::kMissing;
+  return probe == 0 ? MonthFileAccess::kReadable : MonthFileAccess::kUnreadable;
+}
+
+MonthFileAccess ReportFileAccess(std::string_view name) {
+  return IsSafeFileName(name) ? MonthFileAccessFor(name) : MonthFileAccess::kMissing;
+}
+
+bool ReportFileExists(std::string_view name) {
+  return IsSafeFileName(name) && MonthFileExists(name);
+}
+
+std::string UnreadableFileMessage(std::string_view name) {
+  return "Die Datei " + std::string(name) + " ist nicht lesbar !";
+}
+
+DayRecord FillerRecord(const DayRecord& record) {
+  DayRecord filler = record;
+  filler.SetText(day_field::kDayMark, kEmptyDayMarker);
+  filler.SetText(day_field::kArriveTime, "00:00");
+  filler.SetText(day_field::kLeaveTime, "00:00");
+  filler.SetText(day_field::kStatus, "0");
+  return filler;
+}
+
+void CreateMonthFile(std::string_view name, const DayRecord& record, int daySlot) {
+  const DayRecord filler = FillerRecord(record);
+  std::string content;
+  content.reserve(kMonthFileBytes);
+  for (int slot = 0; slot < kMonthFileSlots; ++slot) {
+    const DayRecord& written = slot == daySlot || slot == kCopySlot ? record : filler;
+    content.append(written.bytes.begin(), written.bytes.end());
+  }
+  ReplaceFile(name, content);
+}
+
+void MonthFile::ReadDaySlot(int slot, DayRecord& buffer) {
+  file_.Read(static_cast<std::size_t>(slot), std::as_writable_bytes(std::span(buffer.bytes)));
+}
+
+void WriteDaySlots(std::string_view name, const DayRecord& record,
+                   std::initializer_list<int> slots) {
+  std::string content = ReadFileStart(name, kMonthFileBytes);
+  const DayRecord filler = FillerRecord(record);
+  for (const int slot : slots) {
+    const std::size_t offset = static_cast<std::size_t>(slot) * kDayRecordBytes;
+    // A file shorter than the slot grows to it. Every slot it gains gets the filler of a new
+    // file, never zero bytes, which the reports would take for a day saved under another
+    // password; a last record cut short keeps its bytes and is completed from the filler.
+    while (content.size() < offset + kDayRecordBytes) {
+      content.append(
+          filler.bytes.begin() + static_cast<std::ptrdiff_t>(content.size() % kDayRecordBytes),
+          filler.bytes.end());
+    }
+    std::copy(record.bytes.begin(), record.bytes.end(),
+              content.begin() + static_cast<std::ptrdiff_t>(offset));
+  }
+  ReplaceFile(name, content);
+}
+
+}  // namespace horalis

@@ -1,0 +1,35 @@
+#include "core/month_reader.h"
+
+#include <string>
+
+#include "core/evaluate_day.h"
+
+namespace horalis {
+
+MonthReader::MonthReader(std::string_view name, const ParameterRecord& parameters,
+                         Evaluation evaluation, DayRecord& buffer)
+    : file_(name), parameters_(parameters), evaluation_(evaluation), buffer_(buffer) {}
+
+MonthSlot MonthReader::Next(Totals& totals) {
+  MonthSlot slot;
+  slot.day = ++day_;
+  file_.ReadDaySlot(slot.day, buffer_);
+  const std::string mark = buffer_.Text(day_field::kDayMark);
+  if (mark == kEmptyDayMarker) {
+    slot.content = SlotContent::kEmptyDay;
+  } else if (mark == kNoteMarker) {
+    slot.content = SlotContent::kNote;
+  } else {
+    slot.content = SlotContent::kDay;
+  }
+  slot.ownPassword =
+      buffer_.Text(day_field::kPassword) == parameters_[ParameterSlot::currentPassword];
+  slot.evaluated = slot.content == SlotContent::kDay &&
+                   (evaluation_ == Evaluation::kEveryDay ||
+                    (evaluation_ == Evaluation::kOwnPasswordOnly && slot.ownPassword));
+  if (slot.evaluated) EvaluateDay(buffer_, parameters_, totals);
+  if (AtEnd()) file_.Close();
+  return slot;
+}
+
+}  // namespace horalis

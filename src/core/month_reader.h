@@ -1,0 +1,63 @@
+// Reading a month file slot by slot, days 1 to 31, as every report and the export do. A
+// slot that holds a saved day (neither "##" nor "N#") is evaluated into the totals when
+// the reader is told to count it, before it is handed on, so that its times are blanked
+// as the lists show them.
+#pragma once
+
+#include <string_view>
+
+#include "core/day_record.h"
+#include "core/month_file.h"
+#include "core/parameter_record.h"
+#include "core/totals.h"
+
+namespace horalis {
+
+enum class SlotContent {
+  kEmptyDay,  // "##": nothing saved, or a note whose remark lines were all blank
+  kNote,      // "N#": a note only
+  kDay,       // a saved day
+};
+
+struct MonthSlot {
+  int day = 0;
+  SlotContent content = SlotContent::kEmptyDay;
+  bool ownPassword = false;  // the slot was written under the current password
+  bool evaluated = false;    // the day was added into the totals
+};
+
+// Which saved days go into the totals.
+enum class Evaluation {
+  kEveryDay,         // the month lists and the export: a day under another password shows
+                     // as such
+  kOwnPasswordOnly,  // the year sums and the salary leave such days out
+  kNone,             // the vacation and sick-day lists count by status themselves
+};
+
+class MonthReader {
+ public:
+  // Opens the month file `name`; it must be there and readable (an I/O error otherwise).
+  // Each slot is read into `buffer`.
+  MonthReader(std::string_view name, const ParameterRecord& parameters, Evaluation evaluation,
+              DayRecord& buffer);
+
+  bool AtEnd() const { return day_ == kLastDay; }
+
+  // Reads the next day's slot into the buffer, evaluates it into `totals` as told and says
+  // what it held. After day 31 the file is closed.
+  MonthSlot Next(Totals& totals);
+
+  // Closes the file before the end, for a reading the user stopped.
+  void Close() { file_.Close(); }
+
+ private:
+  static constexpr int kLastDay = 31;
+
+  MonthFile file_;
+  const ParameterRecord& parameters_;
+  Evaluation evaluation_;
+  DayRecord& buffer_;
+  int day_ = 0;
+};
+
+}  // namespace horalis

@@ -1,0 +1,24 @@
+// The parameter file horalis.par: three identical parameter records of 2106 bytes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/parameter_record.h"
+
+namespace horalis {
+
+inline constexpr std::string_view kParameterFileName = "horalis.par";
+inline constexpr int kParameterFileRecords = 3;
+
+// Reads the three records in a row; the third is the one in force. A file too short for
+// three records ends the program through the I/O check.
+ParameterRecord ReadParameterFile();
+
+// The file's content: the record three times.
+std::string ParameterFileBytes(const ParameterRecord& record);
+
+// Replaces the file (crash-safely) with the record written three times.
+void WriteParameterFile(const ParameterRecord& record);
+
+}  // namespace horalis

@@ -1,0 +1,38 @@
+#include "core/stored_day.h"
+#include "entry/day_operations.h"
+#include "entry/read_mask_entry.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+SaveOutcome Store(Program& program, DayKind kind) {
+  ScreenState& screen = program.screen;
+  Console& console = screen.console;
+  screen.messageLine.clear();
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.GoTo(6, 21);
+  console.Write(std::string(52, ' '));
+  SetCursorVisible(screen, false);
+
+  const std::string& password = program.settings.parameterRecord[ParameterSlot::currentPassword];
+  if (auto message = SaveEntry(ReadMaskEntry(screen), password, kind, program.dayBuffer)) {
+    screen.messageLine = std::move(*message);
+    SetCursorVisible(screen, true);
+    return SaveOutcome::kRejected;
+  }
+  SetCursorVisible(screen, true);
+  return SaveOutcome::kSaved;
+}
+
+}  // namespace
+
+SaveOutcome SaveDay(Program& program) {
+  return Store(program, DayKind::kDay);
+}
+
+SaveOutcome SaveNote(Program& program) {
+  return Store(program, DayKind::kNote);
+}
+
+}  // namespace horalis

@@ -15,19 +15,27 @@
 #include "params/parameter_screen.h"
 #include "reports/output_menu.h"
 #include "screen/attributes.h"
-#include "screen/idle_screen_saver.h"
 #include "screen/screen_text.h"
+#include "widgets/field_typing.h"
 #include "widgets/fixed_cell_prompt.h"
 #include "widgets/yes_no_question.h"
 
 namespace horalis {
 namespace {
 
-constexpr int kTabWidth = 8;
 constexpr int kColonCell = 3;
 
-bool IsTimeField(int number) {
-  return number == 4 || number == 5;
+// How keys are typed into field `number`: a time's colon is passed over; in the remark
+// lines Backspace erases and Tab jumps, elsewhere Tab does nothing.
+FieldTyping TypingOf(int number) {
+  const bool remark = number >= kFirstRemarkField;
+  FieldTyping typing;
+  typing.width = MainFieldAt(number).width;
+  typing.separatorCell = number == kArrivalField || number == kLeaveField ? kColonCell : 0;
+  typing.backspaceErases = remark;
+  typing.tab = remark ? TabKey::kJumps : TabKey::kIgnored;
+  typing.screenSaver = true;
+  return typing;
 }
 
 void WholeScreen(Console& console) {
@@ -96,23 +104,6 @@ void AfterVerticalMove(Program& program) {
   ShowFieldHelp(screen);
 }
 
-void MoveRight(ScreenState& state) {
-  Console& console = state.console;
-  if (console.WhereX() < MainFieldAt(state.fieldNumber).width)
-    console.GoTo(console.WhereX() + 1, 1);
-  if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(4, 1);
-  state.editState = EditState::kCursorMoved;
-  state.lastKey = kKeyHandled;
-}
-
-void MoveLeft(ScreenState& state) {
-  Console& console = state.console;
-  console.GoTo(console.WhereX() - 1, 1);
-  if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(2, 1);
-  state.editState = EditState::kCursorMoved;
-  state.lastKey = kKeyHandled;
-}
-
 // Acts on a key that the typing loop left over; returns the mask's result after F10.
 std::optional<MaskResult> Dispatch(Program& program) {
   ScreenState& state = program.screen;
@@ -154,62 +145,15 @@ std::optional<MaskResult> Dispatch(Program& program) {
       AfterVerticalMove(program);
       break;
     case scan::kRight:
-      MoveRight(state);
+      MoveCursorRight(state, TypingOf(state.fieldNumber));
       break;
     case scan::kLeft:
-      MoveLeft(state);
+      MoveCursorLeft(state, TypingOf(state.fieldNumber));
       break;
     default:  // F8, F9 and every other key: nothing
       break;
   }
   return std::nullopt;
-}
-
-// How long the typing loop may sleep: until the clock's seconds value changes, which is
-// what the screen saver counts.
-int MillisecondsToNextSecond(const TimeOfDay& now) {
-  return std::max(10, (100 - now.hundredths) * 10);
-}
-
-// Reads and writes keys into the active field until one is left for the dispatch (an
-// extended key, Enter, Esc or a full field).
-void TypingLoop(ScreenState& state) {
-  Console& console = state.console;
-  const int width = MainFieldAt(state.fieldNumber).width;
-  while (state.lastKey != 0 && state.lastKey != kEnter) {
-    IdleScreenSaver(state);
-    PaintField(state, kAttrHighlight);
-    if (!state.platform.KeyPressed()) {
-      if (state.lastKey != 0 && state.lastKey != kEnter) {
-        state.platform.WaitForInput(MillisecondsToNextSecond(state.platform.Now()));
-      }
-      continue;
-    }
-    state.lastKey = UpCase(state.platform.ReadKey());
-    if (state.platform.LastKeyIsGlyph()) {
-      // Typed like any character; nothing is left to dispatch.
-      console.WriteGlyph(state.lastKey);
-      state.lastKey = kKeyHandled;
-    } else {
-      if (state.lastKey == kEsc) state.lastKey = kEnter;
-      if (state.lastKey != 0 && state.lastKey != kTab) console.Write(state.lastKey);
-    }
-    if (console.WhereX() == width + 1) state.lastKey = kEnter;
-    if (state.fieldNumber >= kFirstRemarkField) {
-      if (state.lastKey == kBackspace) {
-        console.Write(' ');
-        console.Write(kBackspace);
-        state.editState = EditState::kCursorMoved;
-        state.lastKey = kKeyHandled;
-      } else if (state.lastKey == kTab) {
-        if (console.WhereX() + kTabWidth <= width) console.GoTo(console.WhereX() + kTabWidth, 1);
-        state.editState = EditState::kCursorMoved;
-        state.lastKey = kKeyHandled;
-      }
-    }
-    if (IsTimeField(state.fieldNumber) && console.WhereX() == kColonCell) console.GoTo(4, 1);
-    state.idleSeconds = 0;
-  }
 }
 
 }  // namespace
@@ -281,7 +225,7 @@ MaskResult EditMainMask(Program& program) {
       OpenFieldWindow(state);
     }
     SetMaskColours(state);
-    TypingLoop(state);
+    TypeIntoField(state, TypingOf(state.fieldNumber));
   }
 }
 

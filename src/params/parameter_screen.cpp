@@ -9,6 +9,7 @@
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
+#include "widgets/field_typing.h"
 #include "widgets/yes_no_question.h"
 
 namespace horalis {
@@ -63,37 +64,15 @@ void PaintField(ScreenState& state, std::uint8_t attribute) {
                   attribute);
 }
 
-// The cursor never rests on a field's decimal point or colon: it is moved on in the
-// direction it was going.
-void SkipSeparator(ScreenState& state, int direction) {
-  Console& console = state.console;
-  const int separator = Field(state.fieldNumber).separator;
-  if (separator != 0 && console.WhereX() == separator) console.GoTo(separator + direction, 1);
-}
-
-void TypingLoop(ScreenState& state) {
-  Console& console = state.console;
-  const int width = Field(state.fieldNumber).width;
-  while (state.lastKey != 0 && state.lastKey != kEnter) {
-    PaintField(state, kAttrHighlight);
-    state.lastKey = UpCase(state.platform.ReadKey());
-    if (state.platform.LastKeyIsGlyph()) {
-      // Typed like any character; nothing is left to dispatch.
-      console.WriteGlyph(state.lastKey);
-      state.lastKey = kKeyHandled;
-    } else {
-      if (state.lastKey == kEsc) state.lastKey = kEnter;
-      if (state.lastKey != 0) console.Write(state.lastKey);
-    }
-    if (console.WhereX() == width + 1) state.lastKey = kEnter;
-    if (state.lastKey == kBackspace) {
-      console.Write(' ');
-      console.Write(kBackspace);
-      state.editState = EditState::kCursorMoved;
-      state.lastKey = kKeyHandled;
-    }
-    SkipSeparator(state, +1);
-  }
+// How keys are typed into field `number`: its decimal point or colon is passed over,
+// Backspace erases, Tab is typed.
+FieldTyping TypingOf(int number) {
+  FieldTyping typing;
+  typing.width = Field(number).width;
+  typing.separatorCell = Field(number).separator;
+  typing.backspaceErases = true;
+  typing.tab = TabKey::kTyped;
+  return typing;
 }
 
 // F7: "Sichern ?" at row 12; J stores.
@@ -106,7 +85,6 @@ void AskToSave(ScreenState& state, ParameterRecord& parameters) {
 enum class Outcome { kStay, kLeave };
 
 Outcome Dispatch(ScreenState& state, ParameterRecord& parameters) {
-  Console& console = state.console;
   switch (state.lastKey) {
     case scan::kUp:
       state.fieldNumber = state.fieldNumber == 1 ? kParameterFieldCount : state.fieldNumber - 1;
@@ -117,16 +95,10 @@ Outcome Dispatch(ScreenState& state, ParameterRecord& parameters) {
       ShowParameterHelp(state);
       break;
     case scan::kRight:
-      if (console.WhereX() < Field(state.fieldNumber).width) console.GoTo(console.WhereX() + 1, 1);
-      state.editState = EditState::kCursorMoved;
-      state.lastKey = kKeyHandled;
-      SkipSeparator(state, +1);
+      MoveCursorRight(state, TypingOf(state.fieldNumber));
       break;
     case scan::kLeft:
-      console.GoTo(console.WhereX() - 1, 1);
-      state.editState = EditState::kCursorMoved;
-      state.lastKey = kKeyHandled;
-      SkipSeparator(state, -1);
+      MoveCursorLeft(state, TypingOf(state.fieldNumber));
       break;
     case scan::kF1:
       DrawParameterMask(state, parameters);
@@ -244,7 +216,7 @@ void EditParameters(ScreenState& state, ParameterRecord& parameters) {
       state.console.Window(kParameterValueColumn, state.fieldRow,
                            kParameterValueColumn + Field(state.fieldNumber).width, state.fieldRow);
     }
-    TypingLoop(state);
+    TypeIntoField(state, TypingOf(state.fieldNumber));
     SetMaskColours(state);
   }
   state.fieldNumber = fieldNumber;

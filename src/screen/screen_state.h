@@ -19,7 +19,11 @@ namespace horalis {
 inline constexpr std::uint16_t kSegmentMonochrome = 0xB000;
 inline constexpr std::uint16_t kSegmentColour = 0xB800;
 
-inline constexpr std::uint8_t kKeyHandled = 0xFF;  // LastKey after a key fully handled in a field
+// LastKey after a key fully handled in a field: nothing is left for the dispatch. No key
+// gives this code as a character that a mask looks at, and no handler compares a scan code
+// with it.
+inline constexpr std::uint8_t kKeyHandled = 0xFF;
+
 // The state of one pass of a mask's editor (the values are those the program was written
 // with).
 enum class EditState {
@@ -35,13 +39,19 @@ struct ScreenState {
   Platform& platform;
   Console console;
   Random random;
+  // The adapter found at start, by the segment of its text memory: B800h colour, B000h
+  // monochrome. Its one use now is the cursor's shape, whose scan lines differ between the
+  // two.
   std::uint16_t videoSegment = kSegmentColour;
 
   int idleSeconds = 0;
   int lastSecond = 0;
 
+  // The last key a mask read, as the keyboard gives it: a character (code page 437), or 0
+  // for an extended key, and then that key's scan code (common/keys.h, namespace scan)
+  // once it has been read too; kKeyHandled when a field has used it up.
   std::uint8_t lastKey = 0;
-  std::uint8_t answerKey = 0;
+  std::uint8_t answerKey = 0;  // the answer of the last J/N question, upper-cased
   int fieldNumber = 1;
   int fieldColumn = 0;
   int fieldRow = 0;

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/utf8.h"
+
 namespace horalis {
 
 namespace cp437_detail {
@@ -65,39 +67,10 @@ constexpr std::optional<std::uint8_t> FromCodePoint(char32_t codePoint) {
   return std::nullopt;
 }
 
-// Decodes one UTF-8 sequence starting at text[pos]; advances pos. Malformed input gives
-// U+FFFD, which has no code page 437 byte.
-constexpr char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(text[pos++]);
-  int extra = 0;
-  char32_t value = 0;
-  if (lead < 0x80) return lead;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    value = lead & 0x1Fu;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    value = lead & 0x0Fu;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    value = lead & 0x07u;
-  } else {
-    return U'\uFFFD';
-  }
-  for (int i = 0; i < extra; ++i) {
-    if (pos >= text.size()) return U'\uFFFD';
-    const auto next = static_cast<unsigned char>(text[pos]);
-    if ((next & 0xC0) != 0x80) return U'\uFFFD';
-    value = (value << 6) | (next & 0x3Fu);
-    ++pos;
-  }
-  return value;
-}
-
 constexpr std::size_t CountCodePoints(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t pos = 0; pos < text.size(); ++count)
-    DecodeUtf8(text, pos);
+    utf8::TakeCodePoint(text, pos);
   return count;
 }
 
@@ -116,7 +89,7 @@ constexpr auto ConvertLiteral() {
   std::array<char, CountCodePoints(L.View())> bytes{};
   std::size_t pos = 0;
   for (auto& byte : bytes) {
-    const auto converted = FromCodePoint(DecodeUtf8(L.View(), pos));
+    const auto converted = FromCodePoint(utf8::TakeCodePoint(L.View(), pos));
     // A character outside code page 437 in a literal stops the build here.
     if (!converted) throw "character has no code page 437 byte";
     byte = static_cast<char>(*converted);
@@ -153,10 +126,7 @@ constexpr std::uint8_t UpCase(std::uint8_t c) {
 // Code page 437 bytes to UTF-8, every byte shown as its glyph (control codes included).
 std::string Cp437ToUtf8(std::string_view bytes);
 
-// UTF-8 to code page 437; characters without a byte are dropped.
+// UTF-8 to code page 437; characters without a byte, and malformed bytes, are dropped.
 std::string Utf8ToCp437(std::string_view utf8);
-
-// Appends the UTF-8 form of a code point.
-void AppendUtf8(std::string& out, char32_t codePoint);
 
 }  // namespace horalis

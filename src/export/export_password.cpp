@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +13,7 @@
 
 #include "common/cp437.h"
 #include "common/keys.h"
+#include "common/utf8.h"
 
 namespace horalis {
 namespace {
@@ -39,14 +41,6 @@ std::optional<std::uint8_t> ReadByte(int fd) {
   return byte;
 }
 
-// The number of bytes a UTF-8 sequence with this lead byte has.
-int SequenceLength(std::uint8_t lead) {
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
 // Whether the terminal really reads keys without echo now: tcsetattr reports success when
 // it made any one of the changes, not only when it made all of them.
 bool EchoIsOff(int fd) {
@@ -59,8 +53,11 @@ std::optional<std::string> ReadKeys(int fd) {
   while (keys.Current() == PasswordKeys::State::kOpen) {
     const std::optional<std::uint8_t> lead = ReadByte(fd);
     if (!lead) return std::nullopt;
+    // A key is as many bytes as its first one announces; a byte that cannot start a
+    // character is one of its own.
     std::string sequence(1, static_cast<char>(*lead));
-    for (int i = 1; i < SequenceLength(*lead); ++i) {
+    const std::size_t length = std::max<std::size_t>(1, utf8::SequenceLength(*lead));
+    while (sequence.size() < length) {
       const std::optional<std::uint8_t> next = ReadByte(fd);
       if (!next) return std::nullopt;
       sequence += static_cast<char>(*next);

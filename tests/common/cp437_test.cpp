@@ -45,6 +45,25 @@ TEST(Cp437, Utf8ConversionBothWays) {
   EXPECT_EQ(Cp437ToUtf8(std::string("\x09\x0D", 2)), "○♪");
 }
 
+// Malformed UTF-8 is no character, even where its bits would make one with a byte.
+TEST(Cp437, MalformedUtf8IsDropped) {
+  struct Case {
+    const char* what;
+    std::string utf8;
+    std::string cp437;
+  } cases[] = {
+      {"an overlong A", "\xC1\x81x", "x"},
+      {"an overlong NUL", "\xC0\x80x", "x"},
+      {"an overlong \"/\" in three bytes", "\xE0\x80\xAFx", "x"},
+      {"an overlong \u00C4 in three bytes", "\xE0\x83\x84x", "x"},
+      {"a stray continuation byte", "a\xA4x", "ax"},
+      {"a broken character before a letter", "\xC3x", "x"},
+      {"a character cut off by the end", "x\xE2\x95", "x"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.what;
+}
+
 TEST(Cp437, UpCaseChangesOnlyPlainLetters) {
   EXPECT_EQ(UpCase('a'), 'A');
   EXPECT_EQ(UpCase('z'), 'Z');

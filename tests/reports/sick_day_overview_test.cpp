@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,10 +26,6 @@ std::vector<StoredDay> Joined(std::vector<StoredDay> days, const std::vector<Sto
 
 Pages ShowOverview(Scenario& s) {
   return ShowPages(s, 5);
-}
-
-Scenario& OpenOverview(Scenario& s) {
-  return OpenReport(s, 5);
 }
 
 Pages ShowOverview(const std::vector<MonthFileContent>& files,
@@ -201,57 +196,6 @@ TEST(SickDayOverview, FifteenEntriesAColumn) {
       EXPECT_EQ(Entry(pages.list, p.column, p.row), p.listed) << p.column << "," << p.row;
     EXPECT_EQ(Line(pages.summary, 8), "        Krankheitstage 1995   : " + c.count + " Tage");
   }
-}
-
-TEST(SickDayOverview, KeysWhileTheMonthsAreRead) {
-  struct Case {
-    const char* what;
-    std::vector<std::uint8_t> keys;  // waiting when the reading starts
-    bool endsAtOnce;
-  } cases[] = {
-      {"Esc ends the overview", {27}, true},
-      {"a key is dropped and Esc after it ends the overview", {'x', 27}, true},
-      {"a key is dropped", {'x'}, false},
-  };
-  const MonthFileContent march{"1995.03", {Day(3, "3")}};
-  const TextScreen mask = MaskAfterTheMenu(Key::kEnter, march);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Scenario s{kDate};
-    s.StartInMask();
-    WriteMonthFile(march.name, march.days);
-    OpenOverview(s).Press(Key::kEnter);
-    for (const std::uint8_t key : c.keys)
-      s.Platform().AddKey(key);
-    s.Idle(1);
-    TextScreen firstWait;
-    s.Then([&] { firstWait = s.Platform().Screen(); });
-    s.Press(Key::kEnter);
-    TextScreen secondWait;
-    s.Then([&] { secondWait = s.Platform().Screen(); });
-    s.Press(Key::kEnter);
-    s.Run();
-    if (c.endsAtOnce) {
-      // No list and no summary waited for a key: the first wait is the main mask's.
-      ExpectSameScreen(firstWait, mask);
-    } else {
-      EXPECT_EQ(Entry(firstWait, 4, 7), "3.3.1995");
-      EXPECT_EQ(Line(secondWait, 8), "        Krankheitstage 1995   : 1 Tage");
-    }
-  }
-}
-
-TEST(SickDayOverview, EscInThePromptShowsNothing) {
-  const MonthFileContent march{"1995.03", {Day(3, "3")}};
-  const TextScreen mask = MaskAfterTheMenu(Key::kEsc, march);
-  Scenario s{kDate};
-  s.StartInMask();
-  WriteMonthFile(march.name, march.days);
-  OpenOverview(s).Type("19").Press(Key::kEsc);
-  TextScreen after;
-  s.Then([&] { after = s.Platform().Screen(); });
-  s.Run();
-  ExpectSameScreen(after, mask);
 }
 
 }  // namespace

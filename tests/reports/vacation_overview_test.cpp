@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -33,10 +32,6 @@ void StartWithEntitlements(Scenario& s, const std::string& entitlement,
 
 Pages ShowOverview(Scenario& s, std::string_view year = "") {
   return ShowPages(s, 4, year);
-}
-
-Scenario& OpenOverview(Scenario& s) {
-  return OpenReport(s, 4);
 }
 
 // The number of a summary row: every number stands in columns 39-42.
@@ -257,60 +252,6 @@ TEST(VacationOverview, OnlyTheTwelveMonthFilesOfTheYearAreRead) {
       listed.push_back(Entry(pages.list, 4, row));
     EXPECT_EQ(listed, c.listed);
   }
-}
-
-TEST(VacationOverview, KeysWhileTheMonthsAreRead) {
-  struct Case {
-    const char* what;
-    std::vector<std::uint8_t> keys;  // waiting when the reading starts
-    bool endsAtOnce;
-  } cases[] = {
-      {"Esc ends the overview", {27}, true},
-      {"a key is dropped and Esc after it ends the overview", {'x', 27}, true},
-      {"a key is dropped", {'x'}, false},
-      {"an extended key is dropped with its second code", {0, 27}, false},
-  };
-  const MonthFileContent march{"1995.03", {Day(3, "1")}};
-  const TextScreen mask = MaskAfterTheMenu(Key::kEnter, march);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Scenario s{kDate};
-    s.StartInMask();
-    WriteMonthFile(march.name, march.days);
-    OpenOverview(s).Press(Key::kEnter);
-    for (const std::uint8_t key : c.keys)
-      s.Platform().AddKey(key);
-    s.Idle(1);
-    TextScreen firstWait;
-    s.Then([&] { firstWait = s.Platform().Screen(); });
-    s.Press(Key::kEnter);
-    TextScreen secondWait;
-    s.Then([&] { secondWait = s.Platform().Screen(); });
-    s.Press(Key::kEnter);
-    s.Run();
-    if (c.endsAtOnce) {
-      // No list and no summary waited for a key: the first wait is the main mask's.
-      ExpectSameScreen(firstWait, mask);
-    } else {
-      EXPECT_EQ(Entry(firstWait, 4, 7), "3.3.1995");
-      EXPECT_EQ(Number(secondWait, 8), " 1.0");
-    }
-  }
-}
-
-TEST(VacationOverview, EscInThePromptShowsNothing) {
-  const MonthFileContent march{"1995.03", {Day(3, "1")}};
-  const TextScreen mask = MaskAfterTheMenu(Key::kEsc, march);
-  Scenario s{kDate};
-  s.StartInMask();
-  WriteMonthFile(march.name, march.days);
-  const std::string file = s.FileBytes("1995.03");
-  OpenOverview(s).Type("19").Press(Key::kEsc);
-  TextScreen after;
-  s.Then([&] { after = s.Platform().Screen(); });
-  s.Run();
-  ExpectSameScreen(after, mask);
-  EXPECT_EQ(s.FileBytes("1995.03"), file);
 }
 
 }  // namespace

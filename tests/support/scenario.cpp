@@ -8,6 +8,7 @@
 #include "app/run_program.h"
 #include "common/cp437.h"
 #include "common/io_error.h"
+#include "common/utf8.h"
 #include "core/last_times_file.h"
 #include "core/parameter_file.h"
 #include "support/screen_dump.h"
@@ -75,9 +76,9 @@ std::vector<std::uint8_t> KeyBytes(Key key) {
 
 Scenario::Scenario(Date date, TimeOfDay time) : platform_(date, time), program_(platform_) {}
 
-Scenario& Scenario::Type(std::string_view utf8) {
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    const char32_t codePoint = cp437_detail::DecodeUtf8(utf8, pos);
+Scenario& Scenario::Type(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t codePoint = utf8::TakeCodePoint(text, pos);
     const std::optional<std::uint8_t> byte = Cp437FromCodePoint(codePoint);
     if (!byte) continue;  // the terminal drops what code page 437 lacks
     // A glyph such as "•" or "♪" comes as its byte, marked as typed; "\r" is the Enter key.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/cp437.h"
+#include "common/utf8.h"
 #include "platform/terminal/size_notice.h"
 
 namespace horalis {
@@ -99,10 +100,10 @@ std::array<std::string, 256> GlyphTexts() {
 }
 
 // A UTF-8 text in the locale's character set.
-std::string LocaleTextOfUtf8(const std::string& utf8) {
+std::string LocaleTextOfUtf8(const std::string& utf8Text) {
   std::string text;
-  for (std::size_t pos = 0; pos < utf8.size();)
-    text += LocaleText(static_cast<wchar_t>(cp437_detail::DecodeUtf8(utf8, pos)));
+  for (std::size_t pos = 0; pos < utf8Text.size();)
+    text += LocaleText(static_cast<wchar_t>(utf8::TakeCodePoint(utf8Text, pos)));
   return text;
 }
 

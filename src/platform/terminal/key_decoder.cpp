@@ -4,6 +4,7 @@
 
 #include "common/cp437.h"
 #include "common/keys.h"
+#include "common/utf8.h"
 #include "platform/platform.h"
 #include "platform/terminal/key_sequences.h"
 
@@ -31,22 +32,6 @@ bool IsParameter(unsigned char byte) {
 // final one, but rxvt ends its shifted keys with "$", so these end a sequence too.
 bool IsFinal(unsigned char byte) {
   return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x20 && byte <= 0x2F);
-}
-
-// The length of a UTF-8 character from its first byte; 0 for a byte that cannot start one.
-std::size_t Utf8Length(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  return 0;
-}
-
-bool IsValidCodePoint(char32_t value, std::size_t length) {
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kSmallest[length]) return false;  // an overlong form
-  if (value >= 0xD800 && value <= 0xDFFF) return false;
-  return value <= 0x10FFFF;
 }
 
 // A number of at most three digits (a key's modifier), or nothing.
@@ -157,15 +142,11 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) const {
     if (inner.kind == Step::Kind::kWait) return inner;
     return Step::Key(kMeaningless, 1 + inner.length);
   }
-  // An Alt chord: ESC and one key, which may be a character of several bytes.
-  const std::size_t length = std::max<std::size_t>(1, Utf8Length(second));
-  std::size_t taken = 2;
-  while (taken < 1 + length) {
-    if (taken == bytes.size()) return expired ? Step::Key(kMeaningless, taken) : Step::Wait();
-    if ((Byte(bytes, taken) & 0xC0) != 0x80) break;
-    ++taken;
-  }
-  return Step::Key(kMeaningless, taken);
+  // An Alt chord: ESC and one key, which may be a character of several bytes. The key is
+  // without meaning whatever it is, so a malformed one ends where it breaks.
+  const utf8::Decoded key = utf8::DecodeFront(bytes.substr(1));
+  if (key.kind == utf8::Decoded::Kind::kIncomplete && !expired) return Step::Wait();
+  return Step::Key(kMeaningless, 1 + key.length);
 }
 
 // `bytes` starts with ESC [ or ESC O.
@@ -237,16 +218,18 @@ KeyDecoder::Step KeyDecoder::DecodeCharacter(std::string_view bytes, bool expire
   if (!characters_.utf8) {
     value = characters_.upperHalf[Byte(bytes, 0) - 0x80];
   } else {
-    length = Utf8Length(Byte(bytes, 0));
-    if (length == 0) return Step::Drop(1);
-    value = Byte(bytes, 0) & (0x7Fu >> length);
-    for (std::size_t at = 1; at < length; ++at) {
-      if (at == bytes.size()) return expired ? Step::Drop(at) : Step::Wait();
-      // A broken character is dropped; the byte that broke it starts anew.
-      if ((Byte(bytes, at) & 0xC0) != 0x80) return Step::Drop(at);
-      value = (value << 6) | (Byte(bytes, at) & 0x3Fu);
+    // A broken character is dropped; the byte that broke it starts anew.
+    const utf8::Decoded character = utf8::DecodeFront(bytes);
+    switch (character.kind) {
+      case utf8::Decoded::Kind::kIncomplete:
+        return expired ? Step::Drop(character.length) : Step::Wait();
+      case utf8::Decoded::Kind::kInvalid:
+        return Step::Drop(character.length);
+      case utf8::Decoded::Kind::kComplete:
+        break;
     }
-    if (!IsValidCodePoint(value, length)) return Step::Drop(length);
+    value = character.codePoint;
+    length = character.length;
   }
   if (value < 0x80) return Step::Drop(length);  // no character set gives ASCII this way
   const std::optional<std::uint8_t> byte = Cp437FromCodePoint(value);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/utf8.h"
 #include "platform/text_screen.h"
 
 namespace horalis {
@@ -13,7 +14,7 @@ namespace {
 std::size_t Width(const std::string& text) {
   std::size_t count = 0;
   for (const char byte : text) {
-    if ((static_cast<unsigned char>(byte) & 0xC0) != 0x80) ++count;
+    if (!utf8::IsContinuation(static_cast<unsigned char>(byte))) ++count;
   }
   return count;
 }
@@ -22,7 +23,7 @@ std::size_t Width(const std::string& text) {
 std::vector<std::string> SplitWord(const std::string& word, std::size_t width) {
   std::vector<std::string> pieces(1);
   for (std::size_t i = 0; i < word.size(); ++i) {
-    const bool startsCharacter = (static_cast<unsigned char>(word[i]) & 0xC0) != 0x80;
+    const bool startsCharacter = !utf8::IsContinuation(static_cast<unsigned char>(word[i]));
     if (startsCharacter && Width(pieces.back()) == width) {
       pieces.emplace_back();
       if (word[i] == ' ') continue;  // a cut at a blank starts the next piece after it

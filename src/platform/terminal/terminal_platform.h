@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/chosen_printer.h"
 #include "platform/platform.h"
 #include "platform/printer_channel.h"
 
@@ -21,7 +22,7 @@ class TerminalPlatform final : public Platform {
  public:
   // Takes over the terminal; throws std::runtime_error when curses cannot start on it.
   // Only one TerminalPlatform can exist at a time. The printer is `printer`, a device, file
-  // or command (see PrinterChannel); a device or file is opened now.
+  // or command as ChosenPrinter gives it; a device or file is opened now.
   explicit TerminalPlatform(std::string printer);
   // Restores the terminal.
   ~TerminalPlatform() override;

@@ -30,7 +30,7 @@ int main() {
                    "andere Programm beenden.");
       return 1;
     }
-    horalis::TerminalPlatform platform(HORALIS_PRINTER);
+    horalis::TerminalPlatform platform(horalis::ChosenPrinter(HORALIS_PRINTER));
     horalis::Program program(platform);
     return horalis::RunProgram(program);
   } catch (const horalis::IoError& error) {

@@ -93,6 +93,10 @@ class Platform {
   // Printer: sends bytes; 0 when the printer took them all, otherwise the error number.
   // It never waits long: a printer that cannot take the bytes soon counts as failed.
   virtual int PrinterWrite(std::string_view bytes) = 0;
+  // The printout is complete, or was stopped: a printer that takes each printout as a job
+  // of its own (a print command) gets it now. 0 when the printer took it, otherwise the
+  // error number.
+  virtual int EndPrintout() = 0;
   // The printer's name for an error report.
   virtual std::string PrinterName() const = 0;
 

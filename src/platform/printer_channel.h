@@ -1,35 +1,44 @@
-// The printer as a character device or a file, named by the build setting HORALIS_PRINTER.
-// It is opened when the program starts; a printer that cannot be opened is not ready, and
-// every write tries to open it again, so that a printer switched on while the program
-// waits is found. Writes never hang: a device that cannot take the bytes within a short
-// time has failed.
+// The printer, named by the build setting HORALIS_PRINTER or the environment variable of
+// that name (see ChosenPrinter), in one of three forms:
+//   - an absolute path: a device, which must exist;
+//   - a relative path: a file in the current directory, created when missing and appended to;
+//   - "|command": each printout is piped into a run of the command (see PrintCommand).
+// A device or file is opened when the program starts; one that cannot be opened is not
+// ready, and every write tries to open it again, so that a printer switched on while the
+// program waits is found. A command is ready when it can be started. Writes never hang: a
+// printer that cannot take the bytes within a short time has failed.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "common/unique_fd.h"
+#include "platform/print_command.h"
 
 namespace horalis {
 
 class PrinterChannel {
  public:
-  // A relative path names a file in the current directory, created when missing and
-  // appended to; an absolute path (a device) must exist.
-  explicit PrinterChannel(std::string path, int waitMilliseconds = 5000);
+  explicit PrinterChannel(std::string printer, int waitMilliseconds = 5000);
   PrinterChannel(const PrinterChannel&) = delete;
   PrinterChannel& operator=(const PrinterChannel&) = delete;
 
   // 0 when every byte was taken, otherwise the error number.
   int Write(std::string_view bytes);
-  const std::string& Path() const { return path_; }
+  // The printout is complete. A command's run ends here; a device or file has nothing to
+  // do. 0 when the printer took the printout, otherwise the error number.
+  int EndPrintout();
+  // The printer as it was named, for an error report.
+  const std::string& Name() const { return name_; }
 
  private:
   int Open();
 
-  std::string path_;
+  std::string name_;
   int waitMilliseconds_;
   UniqueFd fd_;
+  std::unique_ptr<PrintCommand> command_;  // set for "|command"
 };
 
 }  // namespace horalis

@@ -68,6 +68,7 @@ void MonthPrintout(Program& program, ReportContext& context) {
   ShowPrinting(state);
   if (const MonthFileAccess access = ReportFileAccess(context.periodName);
       access != MonthFileAccess::kReadable) {
+    EndPrintout(state);
     WriteAt(state, 2, 24, std::string(19, ' '));
     if (access == MonthFileAccess::kMissing) {
       ShowMissingFile(state);
@@ -82,6 +83,7 @@ void MonthPrintout(Program& program, ReportContext& context) {
   while (!reader.AtEnd()) {
     if (EscPressed(state)) {
       reader.Close();
+      EndPrintout(state);
       return;
     }
     const MonthSlot slot = reader.Next(context.totals);

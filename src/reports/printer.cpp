@@ -45,7 +45,15 @@ void PrintLine(ScreenState& state, std::string_view text) {
   Print(state, std::string(text) + "\r\n");
 }
 
+void EndPrintout(ScreenState& state) {
+  if (const int error = state.platform.EndPrintout(); error != 0) {
+    throw IoError("Drucken", state.platform.PrinterName(), error);
+  }
+}
+
 void FinishPrintout(ScreenState& state) {
+  // The job goes to the printer before the program waits for the user.
+  EndPrintout(state);
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   SetMaskColours(state);
   WriteAt(state, 20, 10, std::string(21, ' '));

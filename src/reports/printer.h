@@ -22,7 +22,12 @@ void ShowPrinting(ScreenState& state);
 void Print(ScreenState& state, std::string_view bytes);
 void PrintLine(ScreenState& state, std::string_view text);
 
-// After the printout: "Weiter mit Tastendruck ", the status texts removed, a key.
+// The printout is complete or was stopped: a print command gets it as one job now. A
+// failure ends the program with the I/O error report.
+void EndPrintout(ScreenState& state);
+
+// After the complete printout: the printout ended, then "Weiter mit Tastendruck ", the
+// status texts removed, a key.
 void FinishPrintout(ScreenState& state);
 
 }  // namespace horalis

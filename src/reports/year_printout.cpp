@@ -74,7 +74,10 @@ void YearPrintout(Program& program, ReportContext& context) {
   const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {
     PrintMonthRow(state, context, monthMark);
   });
-  if (!complete) return;
+  if (!complete) {
+    EndPrintout(state);
+    return;
+  }
   PrintSums(state, sums);
   FinishPrintout(state);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/io_error.h"
 #include "support/month_file_fixture.h"
@@ -62,7 +63,11 @@ TEST(MonthPrintout, TheByteStream) {
   WriteMonthFile("1995.03",
                  {second, Worked(5, "07:00", "14:00"), foreign, direct, Note(10, {"NOTIZ"})});
   std::string screen;
-  s.Idle(1).Then([&] { screen = s.Text(24, 2, 24) + "|" + s.Text(10, 20, 37); });
+  std::vector<std::size_t> endedBeforeTheKey;
+  s.Idle(1).Then([&] {
+    screen = s.Text(24, 2, 24) + "|" + s.Text(10, 20, 37);
+    endedBeforeTheKey = s.Platform().PrintoutEnds();
+  });
   s.Press(Key::kEnter);
   s.Run();
   const std::string expected =
@@ -74,6 +79,9 @@ TEST(MonthPrintout, TheByteStream) {
       Foot("26.500", "12.100", 3, "0.0");
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
   EXPECT_EQ(screen, "Weiter mit Tastendruck |" + std::string(18, ' '));
+  // A print command gets its job before the program waits for the key.
+  EXPECT_EQ(endedBeforeTheKey, std::vector<std::size_t>{expected.size()});
+  EXPECT_EQ(s.Platform().PrintoutEnds().size(), 1u);
 }
 
 TEST(MonthPrintout, EscStopsThePrintoutBetweenSlots) {
@@ -82,6 +90,7 @@ TEST(MonthPrintout, EscStopsThePrintoutBetweenSlots) {
   WriteMonthFile("1995.03", {Worked(1)});
   s.Run();
   EXPECT_EQ(s.Platform().PrinterBytes(), "\a\a" + kHead);
+  EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{2 + kHead.size()});
 }
 
 TEST(MonthPrintout, AMissingMonthPrintsNothing) {
@@ -93,6 +102,7 @@ TEST(MonthPrintout, AMissingMonthPrintsNothing) {
   StartPrintout(s).Idle(1);
   s.Run();
   EXPECT_EQ(s.Platform().PrinterBytes(), "\a\a");
+  EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{2});
   EXPECT_EQ(shown, "Diese Datei ist nicht vorhanden !|" + std::string(19, ' '));
 }
 
@@ -123,6 +133,7 @@ TEST(MonthPrintout, PrinterNotReady) {
     const std::string& bytes = s.Platform().PrinterBytes();
     if (c.printedBeforeHead == "-") {
       EXPECT_EQ(bytes, "");
+      EXPECT_TRUE(s.Platform().PrintoutEnds().empty());  // no printout began
     } else {
       EXPECT_EQ(bytes.substr(0, c.printedBeforeHead.size() + kHead.size()),
                 c.printedBeforeHead + kHead);
@@ -130,17 +141,31 @@ TEST(MonthPrintout, PrinterNotReady) {
   }
 }
 
-TEST(MonthPrintout, APrinterFailingMidwayEndsTheProgram) {
-  Scenario s{kDate};
-  s.Platform().SetPrinterCapacity(300);
-  StartPrintout(s).Idle(1);
-  WriteMonthFile("1995.03", {Worked(1), Worked(2)});
-  try {
-    s.Run();
-    FAIL() << "expected an IoError";
-  } catch (const IoError& error) {
-    EXPECT_EQ(error.Operation(), "Drucken");
-    EXPECT_EQ(error.ErrorNumber(), ENOSPC);
+TEST(MonthPrintout, APrinterFailingEndsTheProgram) {
+  struct Case {
+    const char* what;
+    std::size_t capacity;
+    int endError;
+    int reported;
+  } cases[] = {
+      {"paper out midway", 300, 0, ENOSPC},
+      {"the print command fails at the end", std::string::npos, EIO, EIO},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate};
+    s.Platform().SetPrinterCapacity(c.capacity);
+    s.Platform().SetPrintoutEndError(c.endError);
+    StartPrintout(s).Idle(1);
+    WriteMonthFile("1995.03", {Worked(1), Worked(2)});
+    try {
+      s.Run();
+      ADD_FAILURE() << "expected an IoError";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.Operation(), "Drucken");
+      EXPECT_EQ(error.FileName(), "Drucker");
+      EXPECT_EQ(error.ErrorNumber(), c.reported);
+    }
   }
 }
 

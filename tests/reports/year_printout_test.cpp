@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
@@ -64,6 +65,7 @@ TEST(YearPrintout, JanuaryAndFebruaryOnly) {
       Row("1995.02", "193.200", " 0.000", "26.50", "0", "0", "0", "PASSWORT !") +
       Sums("207.200", " -2.400", "27.00", "0", "0", "0");
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+  EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{expected.size()});
 }
 
 TEST(YearPrintout, AYearWithoutFilesPrintsZeroSums) {
@@ -85,6 +87,8 @@ TEST(YearPrintout, EscWhileMarchIsReadStopsAfterFebruary) {
   EXPECT_EQ(s.Platform().PrinterBytes(),
             "\a\a" + kHead + Row("1995.01", " 8.000", " 0.800", "0.00", "0", "0", "0", "") +
                 Row("1995.02", " 8.000", " 0.800", "0.00", "0", "0", "0", ""));
+  EXPECT_EQ(s.Platform().PrintoutEnds(),
+            std::vector<std::size_t>{s.Platform().PrinterBytes().size()});
   EXPECT_EQ(s.State().screen.answerKey, 27);
 }
 

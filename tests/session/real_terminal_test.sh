@@ -216,6 +216,38 @@ case "$case_name" in
     grep -qF "$(date +%d)   07:00  15:12" "$work/drucker.txt" || fail "the saved day was not printed"
     grep -q $'\f' "$work/drucker.txt" || fail "no form feed"
     ;;
+  printer-environment)
+    # HORALIS_PRINTER overrides the build's printer (/dev/lp0): once a file, once a
+    # command. Both receive the same bytes; nothing the command writes reaches the screen.
+    print_month_and_quit() {
+      keys F5
+      wait_for "DRUCKERAUSGABE  :"
+      keys Down Down Down Down Down Enter
+      wait_for "Welcher Monat soll ausgegeben werden    :    $(date +%m.%Y)"
+      keys Enter
+      wait_for "Weiter mit Tastendruck"
+      expect_absent "PIPED-"
+      # The print job has ended before the program waits for the key.
+      [ -z "$(pgrep -P "$(program_pid)" || true)" ] || fail "a print job is still running"
+      keys Enter
+      wait_for "KOMMTZEIT   :  07:00"
+      keys F10 n
+      wait_for "EXIT=0"
+      expect_absent "PIPED-"
+    }
+    before_start="export HORALIS_PRINTER=elsewhere.prn;"
+    first_start
+    keys F2
+    print_month_and_quit
+    before_start="export HORALIS_PRINTER='|echo PIPED-OUT; echo PIPED-ERR >&2; cat >> piped.prn';"
+    start
+    wait_for "Passwort    :"
+    keys 8 0 7 3 6
+    wait_for "KOMMTZEIT   :  07:00"
+    print_month_and_quit
+    grep -qF "$(date +%d)   07:00  15:12" "$work/elsewhere.prn" || fail "the saved day was not printed"
+    cmp "$work/elsewhere.prn" "$work/piped.prn" || fail "the command did not get the same bytes"
+    ;;
   printer-missing)
     [ -e /dev/lp0 ] && { echo "skipped: this machine has a printer at /dev/lp0"; exit 77; }
     first_start

@@ -126,4 +126,9 @@ int ScriptedPlatform::PrinterWrite(std::string_view bytes) {
   return 0;
 }
 
+int ScriptedPlatform::EndPrintout() {
+  printoutEnds_.push_back(printerBytes_.size());
+  return printoutEndError_;
+}
+
 }  // namespace horalis

@@ -51,7 +51,12 @@ class ScriptedPlatform final : public Platform {
   void SetPrinterCapacity(std::size_t bytes) { printerCapacity_ = bytes; }
   // Becomes ready after this many failed writes.
   void SetPrinterReadyAfterFailures(int failures) { printerFailuresLeft_ = failures; }
+  // EndPrintout fails with this error number (0: it succeeds), as a print command that
+  // exits with an error does.
+  void SetPrintoutEndError(int error) { printoutEndError_ = error; }
   const std::string& PrinterBytes() const { return printerBytes_; }
+  // Where each printout was ended: the number of printer bytes at each EndPrintout.
+  const std::vector<std::size_t>& PrintoutEnds() const { return printoutEnds_; }
   int Bells() const { return bells_; }
   long ElapsedMilliseconds() const { return elapsed_; }
   bool ScriptUsedUp() const { return steps_.empty(); }
@@ -65,6 +70,7 @@ class ScriptedPlatform final : public Platform {
   VideoAdapter DetectVideoAdapter() override { return adapter_; }
   void Bell() override { ++bells_; }
   int PrinterWrite(std::string_view bytes) override;
+  int EndPrintout() override;
   std::string PrinterName() const override { return "Drucker"; }
 
  private:
@@ -96,7 +102,9 @@ class ScriptedPlatform final : public Platform {
   bool printerReady_ = true;
   std::size_t printerCapacity_ = std::string::npos;
   int printerFailuresLeft_ = 0;
+  int printoutEndError_ = 0;
   std::string printerBytes_;
+  std::vector<std::size_t> printoutEnds_;
   int bells_ = 0;
 };
 

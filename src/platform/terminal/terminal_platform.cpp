@@ -235,7 +235,7 @@ class TerminalPlatform::Session {
   bool redrawPending_ = false;
 };
 
-TerminalPlatform::TerminalPlatform(std::string printerPath) : printer_(std::move(printerPath)) {
+TerminalPlatform::TerminalPlatform(std::string printer) : printer_(std::move(printer)) {
   SetUpLocale();
   session_ = std::make_unique<Session>(*this);
 }
@@ -304,6 +304,10 @@ void TerminalPlatform::Bell() {
 
 int TerminalPlatform::PrinterWrite(std::string_view bytes) {
   return printer_.Write(bytes);
+}
+
+int TerminalPlatform::EndPrintout() {
+  return printer_.EndPrintout();
 }
 
 }  // namespace horalis

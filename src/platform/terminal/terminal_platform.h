@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/chosen_printer.h"
 #include "platform/platform.h"
 #include "platform/printer_channel.h"
 
@@ -20,9 +21,9 @@ namespace horalis {
 class TerminalPlatform final : public Platform {
  public:
   // Takes over the terminal; throws std::runtime_error when curses cannot start on it.
-  // Only one TerminalPlatform can exist at a time. The printer is the device or file
-  // `printerPath`, opened now.
-  explicit TerminalPlatform(std::string printerPath);
+  // Only one TerminalPlatform can exist at a time. The printer is `printer`, a device, file
+  // or command as ChosenPrinter gives it; a device or file is opened now.
+  explicit TerminalPlatform(std::string printer);
   // Restores the terminal.
   ~TerminalPlatform() override;
 
@@ -39,7 +40,8 @@ class TerminalPlatform final : public Platform {
   VideoAdapter DetectVideoAdapter() override;
   void Bell() override;
   int PrinterWrite(std::string_view bytes) override;
-  std::string PrinterName() const override { return printer_.Path(); }
+  int EndPrintout() override;
+  std::string PrinterName() const override { return printer_.Name(); }
 
  private:
   class Session;

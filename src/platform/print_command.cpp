@@ -1,0 +1,135 @@
+#include "platform/print_command.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "platform/bounded_write.h"
+
+namespace horalis {
+namespace {
+
+// What the command starts with: its input from the pipe, its output and errors thrown
+// away, every signal as a fresh program has it, in its own process group.
+class SpawnSettings {
+ public:
+  explicit SpawnSettings(int input) {
+    posix_spawn_file_actions_init(&actions_);
+    posix_spawn_file_actions_adddup2(&actions_, input, STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions_, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions_, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_init(&attributes_);
+    posix_spawnattr_setflags(
+        &attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawnattr_setpgroup(&attributes_, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes_, &none);
+    // Also the signals this program ignores or blocks, which a child would inherit.
+    sigset_t all;
+    sigfillset(&all);
+    posix_spawnattr_setsigdefault(&attributes_, &all);
+  }
+  ~SpawnSettings() {
+    posix_spawnattr_destroy(&attributes_);
+    posix_spawn_file_actions_destroy(&actions_);
+  }
+  SpawnSettings(const SpawnSettings&) = delete;
+  SpawnSettings& operator=(const SpawnSettings&) = delete;
+
+  const posix_spawn_file_actions_t* Actions() const { return &actions_; }
+  const posix_spawnattr_t* Attributes() const { return &attributes_; }
+
+ private:
+  posix_spawn_file_actions_t actions_{};
+  posix_spawnattr_t attributes_{};
+};
+
+// A descriptor of the process that becomes readable when it exits. Called through
+// syscall(): the C library's header for it lacks C linkage in some versions.
+int OpenPidfd(pid_t pid) {
+  return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+}
+
+}  // namespace
+
+PrintCommand::PrintCommand(std::string command, int waitMilliseconds)
+    : command_(std::move(command)), waitMilliseconds_(waitMilliseconds) {}
+
+PrintCommand::~PrintCommand() {
+  Finish();
+}
+
+int PrintCommand::Start() {
+  int ends[2];
+  if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
+  UniqueFd readEnd(ends[0]);
+  UniqueFd writeEnd(ends[1]);
+  // Only our end is non-blocking: the command reads its input as any program does.
+  if (::fcntl(writeEnd.Get(), F_SETFL, O_NONBLOCK) != 0) return errno;
+
+  const SpawnSettings settings(readEnd.Get());
+  std::string shell = "sh";
+  std::string option = "-c";
+  char* arguments[] = {shell.data(), option.data(), command_.data(), nullptr};
+  pid_t pid = -1;
+  if (const int error = ::posix_spawn(&pid, "/bin/sh", settings.Actions(), settings.Attributes(),
+                                      arguments, environ);
+      error != 0) {
+    return error;
+  }
+  pid_ = pid;
+  exited_ = UniqueFd(OpenPidfd(pid));
+  if (!exited_.Valid()) {
+    // Without it the end of the command could not be awaited with a time limit.
+    const int error = errno;
+    Kill();
+    return error;
+  }
+  input_ = std::move(writeEnd);
+  return 0;
+}
+
+int PrintCommand::Write(std::string_view bytes) {
+  if (pid_ < 0) {
+    if (const int error = Start(); error != 0) return error;
+  }
+  const int error = WriteWithin(input_.Get(), bytes, waitMilliseconds_);
+  if (error != 0) Kill();
+  return error;
+}
+
+int PrintCommand::Finish() {
+  if (pid_ < 0) return 0;
+  input_.Reset();  // the end of the printout: the command reads end of file
+  if ((PollWithin(exited_.Get(), POLLIN, waitMilliseconds_) & POLLIN) == 0) {
+    Kill();
+    return EAGAIN;
+  }
+  const int status = Reap();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : EIO;
+}
+
+void PrintCommand::Kill() {
+  input_.Reset();
+  // The command has not been reaped yet, so its process group cannot belong to anyone else.
+  ::kill(-pid_, SIGKILL);
+  Reap();
+}
+
+int PrintCommand::Reap() {
+  int status = 0;
+  while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
+  exited_.Reset();
+  return status;
+}
+
+}  // namespace horalis

@@ -21,7 +21,7 @@ namespace {
 constexpr std::string_view kName = "horalis-export";
 
 constexpr std::string_view kHelp =
-    "Aufruf: horalis-export [--format csv|json] ZEITRAUM\n"
+    "Aufruf: horalis-export [--format csv|json] [--no-bom] ZEITRAUM\n"
     "        horalis-export --help | --version\n"
     "\n"
     "Gibt die gespeicherten Tage eines Monats (ZEITRAUM wie 1995.03) oder eines\n"
@@ -42,14 +42,18 @@ constexpr std::string_view kHelp =
     "die Summen des Zeitraums.\n"
     "\n"
     "  --format csv   (Vorgabe) für Tabellenkalkulationen: Trennzeichen \";\",\n"
-    "                 Dezimalkomma, Kopfzeile, Zeilenende CR LF. Nach den Tagen\n"
-    "                 folgen eine Leerzeile und die Summen als Zeilen\n"
+    "                 Dezimalkomma, Kopfzeile, Zeilenende CR LF. Vorne steht die\n"
+    "                 Byte-Order-Mark (BOM, die Bytes EF BB BF), an der\n"
+    "                 Tabellenkalkulationen UTF-8 erkennen. Nach den Tagen folgen\n"
+    "                 eine Leerzeile und die Summen als Zeilen\n"
     "                 \"Bezeichnung;Wert\": Zeitraum, Gesamtstundenzahl,\n"
     "                 Überstunden, Arbeitstage, Urlaubstage, Krankheitstage,\n"
     "                 Samstage, Sonntage.\n"
     "  --format json  ein Objekt mit \"period\", \"days\" (je Tag ein Objekt) und\n"
     "                 \"totals\"; Zahlen mit Dezimalpunkt, Stunden und Überstunden\n"
     "                 eines Tages unter anderem Passwort null.\n"
+    "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON hat nie\n"
+    "                 eine.\n"
     "  --help         diese Hilfe\n"
     "  --version      die Version\n"
     "\n"
@@ -58,8 +62,11 @@ constexpr std::string_view kHelp =
 
 enum class Format { kCsv, kJson };
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 struct Options {
   Format format = Format::kCsv;
+  bool byteOrderMark = true;  // CSV only
   std::string period;
   bool help = false;
   bool version = false;
@@ -83,6 +90,8 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "--no-bom") {
+      options.byteOrderMark = false;
     } else if (argument == "--format") {
       if (i + 1 == arguments.size()) {
         return Failure(kExportUsage, "Nach --format fehlt csv oder json.");
@@ -139,7 +148,14 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
   }
   const ExportData data = CollectPeriod(*period, parameters);
   ExportRun run;
-  run.output = options.format == Format::kJson ? FormatJson(data) : FormatCsv(data);
+  if (options.format == Format::kJson) {
+    run.output = FormatJson(data);
+  } else {
+    // A spreadsheet opened by a double-click takes a file without the mark for the
+    // locale's code page (Windows-1252 in German) and garbles every umlaut.
+    if (options.byteOrderMark) run.output = kUtf8ByteOrderMark;
+    run.output += FormatCsv(data);
+  }
   return run;
 }
 

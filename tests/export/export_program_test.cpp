@@ -46,9 +46,20 @@ class ExportProgram : public ::testing::Test {
     WriteMonthFile("1995.03", {Worked(1), remark, foreign});
   }
 
-  std::string Expected(const char* period, bool json = false) {
+  enum class Output { kCsv, kCsvWithoutMark, kJson };
+
+  // CSV by default starts with the UTF-8 byte-order mark.
+  std::string Expected(const char* period, Output output = Output::kCsv) {
     const ExportData data = CollectPeriod(*ParsePeriod(period), ReadParameterFile());
-    return json ? FormatJson(data) : FormatCsv(data);
+    switch (output) {
+      case Output::kCsv:
+        return "\xEF\xBB\xBF" + FormatCsv(data);
+      case Output::kCsvWithoutMark:
+        return FormatCsv(data);
+      case Output::kJson:
+        return FormatJson(data);
+    }
+    return "";
   }
 
   TemporaryDirectory directory_;
@@ -59,19 +70,24 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
-    bool json;
+    Output output;
   };
   const Case cases[] = {
-      {"CSV by default", {"1995.03"}, false},
-      {"CSV asked for", {"--format", "csv", "1995.03"}, false},
-      {"JSON", {"--format", "json", "1995.03"}, true},
-      {"JSON with =, after the period", {"1995.03", "--format=json"}, true},
+      {"CSV by default", {"1995.03"}, Output::kCsv},
+      {"CSV asked for", {"--format", "csv", "1995.03"}, Output::kCsv},
+      {"CSV without the mark, for scripts", {"--no-bom", "1995.03"}, Output::kCsvWithoutMark},
+      {"--no-bom after the period",
+       {"1995.03", "--format=csv", "--no-bom"},
+       Output::kCsvWithoutMark},
+      {"JSON", {"--format", "json", "1995.03"}, Output::kJson},
+      {"JSON with =, after the period", {"1995.03", "--format=json"}, Output::kJson},
+      {"JSON never has the mark", {"--no-bom", "--format", "json", "1995.03"}, Output::kJson},
   };
   for (const Case& c : cases) {
     const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.errors, "") << c.what;
-    EXPECT_EQ(run.output, Expected("1995.03", c.json)) << c.what;
+    EXPECT_EQ(run.output, Expected("1995.03", c.output)) << c.what;
     EXPECT_EQ(run.output.find("GEHEIM"), std::string::npos) << c.what;
   }
   EXPECT_EQ(DirectoryContent(), before);
@@ -83,6 +99,10 @@ TEST_F(ExportProgram, WritesAYear) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, Expected("1995"));
   EXPECT_NE(run.output.find("\r\n05.11.1995;"), std::string::npos) << run.output;
+  EXPECT_TRUE(
+      run.output.starts_with("\xEF\xBB\xBF"
+                             "Datum;Kommt;"))
+      << run.output;
 }
 
 TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
@@ -240,7 +260,8 @@ TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   std::filesystem::remove("horalis.par");
   const ExportProcess help = RunExportProgram({"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.output.starts_with("Aufruf: horalis-export [--format csv|json] ZEITRAUM\n"))
+  EXPECT_TRUE(
+      help.output.starts_with("Aufruf: horalis-export [--format csv|json] [--no-bom] ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
   const ExportProcess version = RunExportProgram({"--version"}, "");

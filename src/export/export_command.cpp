@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "common/enter_directory.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
 #include "core/month_file.h"
@@ -21,13 +22,14 @@ namespace {
 constexpr std::string_view kName = "horalis-export";
 
 constexpr std::string_view kHelp =
-    "Aufruf: horalis-export [--format csv|json] [--no-bom] ZEITRAUM\n"
+    "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] ZEITRAUM\n"
     "        horalis-export --help | --version\n"
     "\n"
     "Gibt die gespeicherten Tage eines Monats (ZEITRAUM wie 1995.03) oder eines\n"
     "Jahres (ZEITRAUM wie 1995: die Monatsdateien 1995.01 bis 1995.12, fehlende\n"
-    "Monate werden übersprungen) aus dem aktuellen Verzeichnis auf der\n"
-    "Standardausgabe aus, in UTF-8. Es wird keine Datei geschrieben.\n"
+    "Monate werden übersprungen) aus dem aktuellen Verzeichnis (oder dem mit -C\n"
+    "genannten) auf der Standardausgabe aus, in UTF-8. Es wird keine Datei\n"
+    "geschrieben.\n"
     "\n"
     "Zuerst wird das Passwort verlangt, wie beim Programmstart: 5 Tastendrücke\n"
     "ohne Anzeige, Abbruch mit ESC. Ist die Standardeingabe kein Terminal, gilt ihre\n"
@@ -54,11 +56,14 @@ constexpr std::string_view kHelp =
     "                 eines Tages unter anderem Passwort null.\n"
     "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON hat nie\n"
     "                 eine.\n"
+    "  -C VERZEICHNIS\n"
+    "                 die Dateien im VERZEICHNIS lesen, als wäre es das aktuelle\n"
     "  --help         diese Hilfe\n"
     "  --version      die Version\n"
     "\n"
     "Ende mit 0 nach der Ausgabe, mit 1 bei falschem Passwort, fehlender Datei oder\n"
-    "Dateifehler, mit 2 bei falschem Aufruf oder ungültigem Zeitraum.\n";
+    "Dateifehler, mit 2 bei falschem Aufruf, ungültigem Zeitraum oder einem\n"
+    "VERZEICHNIS, in das nicht gewechselt werden kann.\n";
 
 enum class Format { kCsv, kJson };
 
@@ -68,6 +73,7 @@ struct Options {
   Format format = Format::kCsv;
   bool byteOrderMark = true;  // CSV only
   std::string period;
+  std::optional<std::string> directory;  // -C
   bool help = false;
   bool version = false;
 };
@@ -90,6 +96,12 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "-C") {
+      if (i + 1 == arguments.size()) {
+        return Failure(kExportUsage, "Nach -C fehlt das Verzeichnis.");
+      }
+      if (options.directory) return Failure(kExportUsage, "-C ist nur einmal möglich.");
+      options.directory = arguments[++i];
     } else if (argument == "--no-bom") {
       options.byteOrderMark = false;
     } else if (argument == "--format") {
@@ -172,6 +184,12 @@ ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsk
   if (options.version) {
     run.output = std::string(kName) + " " + HORALIS_VERSION + "\n";
     return run;
+  }
+  // Before any file is read, as if the program had been started there.
+  if (options.directory) {
+    if (const std::optional<std::string> wrong = EnterDirectory(*options.directory)) {
+      return Failure(kExportUsage, *wrong);
+    }
   }
   try {
     return Export(options, askPassword);

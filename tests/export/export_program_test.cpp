@@ -201,6 +201,24 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
        {"1995.03", "--format"},
        2,
        "horalis-export: Nach --format fehlt csv oder json."},
+      {"-C with a directory that is not there",
+       {"-C", "/nonexistent", "1995.03"},
+       2,
+       "horalis-export: In das Verzeichnis \"/nonexistent\" kann nicht gewechselt werden (No "
+       "such file or directory)."},
+      {"-C with a file",
+       {"-C", "1995.03", "1995.03"},
+       2,
+       "horalis-export: In das Verzeichnis \"1995.03\" kann nicht gewechselt werden (Not a "
+       "directory)."},
+      {"-C without its directory",
+       {"1995.03", "-C"},
+       2,
+       "horalis-export: Nach -C fehlt das Verzeichnis."},
+      {"-C twice",
+       {"-C", ".", "-C", ".", "1995.03"},
+       2,
+       "horalis-export: -C ist nur einmal möglich."},
       {"a month without its file",
        {"1995.04"},
        1,
@@ -212,6 +230,31 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.message) << c.what;
   }
+}
+
+TEST_F(ExportProgram, OptionCReadsAnotherDirectory) {
+  const std::string expected = Expected("1995.03");
+  const std::filesystem::path data = std::filesystem::current_path();
+  std::filesystem::create_directory("elsewhere");
+  std::filesystem::current_path("elsewhere");
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"an absolute path", {"-C", data.string(), "1995.03"}},
+      {"a path from the current directory", {"-C", "..", "1995.03"}},
+      {"after the period", {"1995.03", "-C", ".."}},
+  };
+  for (const Case& c : cases) {
+    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
+    EXPECT_EQ(run.output, expected) << c.what;
+  }
+  // Without -C the current directory counts, which holds no data.
+  const ExportProcess here = RunExportProgram({"1995.03"}, "80736\n");
+  EXPECT_EQ(here.exitCode, 1);
+  EXPECT_NE(here.errors.find("horalis.par"), std::string::npos) << here.errors;
 }
 
 TEST_F(ExportProgram, MissingParameterFile) {
@@ -260,13 +303,21 @@ TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   std::filesystem::remove("horalis.par");
   const ExportProcess help = RunExportProgram({"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(
-      help.output.starts_with("Aufruf: horalis-export [--format csv|json] [--no-bom] ZEITRAUM\n"))
+  EXPECT_TRUE(help.output.starts_with(
+      "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] "
+      "ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
   const ExportProcess version = RunExportProgram({"--version"}, "");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "horalis-export 1.3\n");
+  // They read no file, so a directory that cannot be entered does not stop them.
+  const ExportProcess helpElsewhere = RunExportProgram({"-C", "/nonexistent", "--help"}, "");
+  EXPECT_EQ(helpElsewhere.exitCode, 0) << helpElsewhere.errors;
+  EXPECT_EQ(helpElsewhere.output, help.output);
+  const ExportProcess versionElsewhere = RunExportProgram({"--version", "-C", "/nonexistent"}, "");
+  EXPECT_EQ(versionElsewhere.exitCode, 0) << versionElsewhere.errors;
+  EXPECT_EQ(versionElsewhere.output, version.output);
 }
 
 }  // namespace

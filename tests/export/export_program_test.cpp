@@ -14,12 +14,20 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
-#include "export_process.h"
+#include "support/child_process.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 
+#ifndef HORALIS_EXPORT_PROGRAM
+#error "HORALIS_EXPORT_PROGRAM must name the built horalis-export"
+#endif
+
 namespace horalis::testing {
 namespace {
+
+ChildProcess RunExportProgram(const std::vector<std::string>& arguments, const std::string& input) {
+  return RunChildProcess(HORALIS_EXPORT_PROGRAM, arguments, input);
+}
 
 // Every file of the current directory with its bytes.
 std::map<std::string, std::string> DirectoryContent() {
@@ -84,7 +92,7 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
       {"JSON never has the mark", {"--no-bom", "--format", "json", "1995.03"}, Output::kJson},
   };
   for (const Case& c : cases) {
-    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.errors, "") << c.what;
     EXPECT_EQ(run.output, Expected("1995.03", c.output)) << c.what;
@@ -95,7 +103,7 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
 
 TEST_F(ExportProgram, WritesAYear) {
   WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
-  const ExportProcess run = RunExportProgram({"1995"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"1995"}, "80736\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, Expected("1995"));
   EXPECT_NE(run.output.find("\r\n05.11.1995;"), std::string::npos) << run.output;
@@ -144,7 +152,7 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
     ParameterRecord parameters = DefaultParameters();
     parameters[ParameterSlot::currentPassword] = c.password;
     WriteParameterFile(parameters);
-    const ExportProcess run = RunExportProgram({"1995.03"}, c.input);
+    const ChildProcess run = RunExportProgram({"1995.03"}, c.input);
     if (c.accepted) {
       EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
       EXPECT_NE(run.output, "") << c.what;
@@ -157,7 +165,7 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
 }
 
 TEST_F(ExportProgram, WrongPasswordSaysSoAndWritesNothing) {
-  const ExportProcess run = RunExportProgram({"1995.03"}, "12345\n");
+  const ChildProcess run = RunExportProgram({"1995.03"}, "12345\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors, "horalis-export: PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.\n");
@@ -225,7 +233,7 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
        "horalis-export: Die Monatsdatei 1995.04 ist nicht vorhanden."},
   };
   for (const Case& c : cases) {
-    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.message) << c.what;
@@ -247,19 +255,19 @@ TEST_F(ExportProgram, OptionCReadsAnotherDirectory) {
       {"after the period", {"1995.03", "-C", ".."}},
   };
   for (const Case& c : cases) {
-    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.output, expected) << c.what;
   }
   // Without -C the current directory counts, which holds no data.
-  const ExportProcess here = RunExportProgram({"1995.03"}, "80736\n");
+  const ChildProcess here = RunExportProgram({"1995.03"}, "80736\n");
   EXPECT_EQ(here.exitCode, 1);
   EXPECT_NE(here.errors.find("horalis.par"), std::string::npos) << here.errors;
 }
 
 TEST_F(ExportProgram, MissingParameterFile) {
   std::filesystem::remove("horalis.par");
-  const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"1995.03"}, "80736\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors,
@@ -286,7 +294,7 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
       std::ofstream(std::string(kParameterFileName), std::ios::binary) << c.parameterBytes;
     }
     WriteMonthFile("1995.03", {Worked(1)}, "80736", c.monthRecords);
-    const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+    const ChildProcess run = RunExportProgram({"1995.03"}, "80736\n");
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors, c.report) << c.what;
@@ -294,28 +302,28 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
 }
 
 TEST_F(ExportProgram, YearWithoutFiles) {
-  const ExportProcess run = RunExportProgram({"--format", "json", "1994"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"--format", "json", "1994"}, "80736\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.output.find("\"days\": [],"), std::string::npos) << run.output;
 }
 
 TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   std::filesystem::remove("horalis.par");
-  const ExportProcess help = RunExportProgram({"--help"}, "");
+  const ChildProcess help = RunExportProgram({"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with(
       "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] "
       "ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
-  const ExportProcess version = RunExportProgram({"--version"}, "");
+  const ChildProcess version = RunExportProgram({"--version"}, "");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "horalis-export 1.3\n");
   // They read no file, so a directory that cannot be entered does not stop them.
-  const ExportProcess helpElsewhere = RunExportProgram({"-C", "/nonexistent", "--help"}, "");
+  const ChildProcess helpElsewhere = RunExportProgram({"-C", "/nonexistent", "--help"}, "");
   EXPECT_EQ(helpElsewhere.exitCode, 0) << helpElsewhere.errors;
   EXPECT_EQ(helpElsewhere.output, help.output);
-  const ExportProcess versionElsewhere = RunExportProgram({"--version", "-C", "/nonexistent"}, "");
+  const ChildProcess versionElsewhere = RunExportProgram({"--version", "-C", "/nonexistent"}, "");
   EXPECT_EQ(versionElsewhere.exitCode, 0) << versionElsewhere.errors;
   EXPECT_EQ(versionElsewhere.output, version.output);
 }

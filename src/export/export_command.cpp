@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "common/enter_directory.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
 #include "core/month_file.h"
@@ -21,13 +22,14 @@ namespace {
 constexpr std::string_view kName = "horalis-export";
 
 constexpr std::string_view kHelp =
-    "Aufruf: horalis-export [--format csv|json] ZEITRAUM\n"
+    "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] ZEITRAUM\n"
     "        horalis-export --help | --version\n"
     "\n"
     "Gibt die gespeicherten Tage eines Monats (ZEITRAUM wie 1995.03) oder eines\n"
     "Jahres (ZEITRAUM wie 1995: die Monatsdateien 1995.01 bis 1995.12, fehlende\n"
-    "Monate werden übersprungen) aus dem aktuellen Verzeichnis auf der\n"
-    "Standardausgabe aus, in UTF-8. Es wird keine Datei geschrieben.\n"
+    "Monate werden übersprungen) aus dem aktuellen Verzeichnis (oder dem mit -C\n"
+    "genannten) auf der Standardausgabe aus, in UTF-8. Es wird keine Datei\n"
+    "geschrieben.\n"
     "\n"
     "Zuerst wird das Passwort verlangt, wie beim Programmstart: 5 Tastendrücke\n"
     "ohne Anzeige, Abbruch mit ESC. Ist die Standardeingabe kein Terminal, gilt ihre\n"
@@ -42,25 +44,36 @@ constexpr std::string_view kHelp =
     "die Summen des Zeitraums.\n"
     "\n"
     "  --format csv   (Vorgabe) für Tabellenkalkulationen: Trennzeichen \";\",\n"
-    "                 Dezimalkomma, Kopfzeile, Zeilenende CR LF. Nach den Tagen\n"
-    "                 folgen eine Leerzeile und die Summen als Zeilen\n"
+    "                 Dezimalkomma, Kopfzeile, Zeilenende CR LF. Vorne steht die\n"
+    "                 Byte-Order-Mark (BOM, die Bytes EF BB BF), an der\n"
+    "                 Tabellenkalkulationen UTF-8 erkennen. Nach den Tagen folgen\n"
+    "                 eine Leerzeile und die Summen als Zeilen\n"
     "                 \"Bezeichnung;Wert\": Zeitraum, Gesamtstundenzahl,\n"
     "                 Überstunden, Arbeitstage, Urlaubstage, Krankheitstage,\n"
     "                 Samstage, Sonntage.\n"
     "  --format json  ein Objekt mit \"period\", \"days\" (je Tag ein Objekt) und\n"
     "                 \"totals\"; Zahlen mit Dezimalpunkt, Stunden und Überstunden\n"
     "                 eines Tages unter anderem Passwort null.\n"
+    "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON hat nie\n"
+    "                 eine.\n"
+    "  -C VERZEICHNIS\n"
+    "                 die Dateien im VERZEICHNIS lesen, als wäre es das aktuelle\n"
     "  --help         diese Hilfe\n"
     "  --version      die Version\n"
     "\n"
     "Ende mit 0 nach der Ausgabe, mit 1 bei falschem Passwort, fehlender Datei oder\n"
-    "Dateifehler, mit 2 bei falschem Aufruf oder ungültigem Zeitraum.\n";
+    "Dateifehler, mit 2 bei falschem Aufruf, ungültigem Zeitraum oder einem\n"
+    "VERZEICHNIS, in das nicht gewechselt werden kann.\n";
 
 enum class Format { kCsv, kJson };
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 struct Options {
   Format format = Format::kCsv;
+  bool byteOrderMark = true;  // CSV only
   std::string period;
+  std::optional<std::string> directory;  // -C
   bool help = false;
   bool version = false;
 };
@@ -83,6 +96,14 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
+    } else if (argument == "-C") {
+      if (i + 1 == arguments.size()) {
+        return Failure(kExportUsage, "Nach -C fehlt das Verzeichnis.");
+      }
+      if (options.directory) return Failure(kExportUsage, "-C ist nur einmal möglich.");
+      options.directory = arguments[++i];
+    } else if (argument == "--no-bom") {
+      options.byteOrderMark = false;
     } else if (argument == "--format") {
       if (i + 1 == arguments.size()) {
         return Failure(kExportUsage, "Nach --format fehlt csv oder json.");
@@ -139,7 +160,14 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
   }
   const ExportData data = CollectPeriod(*period, parameters);
   ExportRun run;
-  run.output = options.format == Format::kJson ? FormatJson(data) : FormatCsv(data);
+  if (options.format == Format::kJson) {
+    run.output = FormatJson(data);
+  } else {
+    // A spreadsheet opened by a double-click takes a file without the mark for the
+    // locale's code page (Windows-1252 in German) and garbles every umlaut.
+    if (options.byteOrderMark) run.output = kUtf8ByteOrderMark;
+    run.output += FormatCsv(data);
+  }
   return run;
 }
 
@@ -156,6 +184,12 @@ ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsk
   if (options.version) {
     run.output = std::string(kName) + " " + HORALIS_VERSION + "\n";
     return run;
+  }
+  // Before any file is read, as if the program had been started there.
+  if (options.directory) {
+    if (const std::optional<std::string> wrong = EnterDirectory(*options.directory)) {
+      return Failure(kExportUsage, *wrong);
+    }
   }
   try {
     return Export(options, askPassword);

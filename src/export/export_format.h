@@ -3,6 +3,7 @@
 // CSV, as German spreadsheets open it: fields separated by ";", decimal comma, CR LF line
 // ends, a header row and one row per day; then an empty row and the totals of the period
 // as rows of a label and a value, the first one "Zeitraum" with the period.
+// The byte-order mark that horalis-export writes in front is no part of this text.
 //
 // JSON: one object {"period": ..., "days": [...], "totals": {...}}, numbers with a decimal
 // point, hours and overtime of a day under another password null.

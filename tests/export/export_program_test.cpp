@@ -14,12 +14,20 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
-#include "export_process.h"
+#include "support/child_process.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 
+#ifndef HORALIS_EXPORT_PROGRAM
+#error "HORALIS_EXPORT_PROGRAM must name the built horalis-export"
+#endif
+
 namespace horalis::testing {
 namespace {
+
+ChildProcess RunExportProgram(const std::vector<std::string>& arguments, const std::string& input) {
+  return RunChildProcess(HORALIS_EXPORT_PROGRAM, arguments, input);
+}
 
 // Every file of the current directory with its bytes.
 std::map<std::string, std::string> DirectoryContent() {
@@ -46,9 +54,20 @@ class ExportProgram : public ::testing::Test {
     WriteMonthFile("1995.03", {Worked(1), remark, foreign});
   }
 
-  std::string Expected(const char* period, bool json = false) {
+  enum class Output { kCsv, kCsvWithoutMark, kJson };
+
+  // CSV by default starts with the UTF-8 byte-order mark.
+  std::string Expected(const char* period, Output output = Output::kCsv) {
     const ExportData data = CollectPeriod(*ParsePeriod(period), ReadParameterFile());
-    return json ? FormatJson(data) : FormatCsv(data);
+    switch (output) {
+      case Output::kCsv:
+        return "\xEF\xBB\xBF" + FormatCsv(data);
+      case Output::kCsvWithoutMark:
+        return FormatCsv(data);
+      case Output::kJson:
+        return FormatJson(data);
+    }
+    return "";
   }
 
   TemporaryDirectory directory_;
@@ -59,19 +78,24 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
-    bool json;
+    Output output;
   };
   const Case cases[] = {
-      {"CSV by default", {"1995.03"}, false},
-      {"CSV asked for", {"--format", "csv", "1995.03"}, false},
-      {"JSON", {"--format", "json", "1995.03"}, true},
-      {"JSON with =, after the period", {"1995.03", "--format=json"}, true},
+      {"CSV by default", {"1995.03"}, Output::kCsv},
+      {"CSV asked for", {"--format", "csv", "1995.03"}, Output::kCsv},
+      {"CSV without the mark, for scripts", {"--no-bom", "1995.03"}, Output::kCsvWithoutMark},
+      {"--no-bom after the period",
+       {"1995.03", "--format=csv", "--no-bom"},
+       Output::kCsvWithoutMark},
+      {"JSON", {"--format", "json", "1995.03"}, Output::kJson},
+      {"JSON with =, after the period", {"1995.03", "--format=json"}, Output::kJson},
+      {"JSON never has the mark", {"--no-bom", "--format", "json", "1995.03"}, Output::kJson},
   };
   for (const Case& c : cases) {
-    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.errors, "") << c.what;
-    EXPECT_EQ(run.output, Expected("1995.03", c.json)) << c.what;
+    EXPECT_EQ(run.output, Expected("1995.03", c.output)) << c.what;
     EXPECT_EQ(run.output.find("GEHEIM"), std::string::npos) << c.what;
   }
   EXPECT_EQ(DirectoryContent(), before);
@@ -79,10 +103,14 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
 
 TEST_F(ExportProgram, WritesAYear) {
   WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
-  const ExportProcess run = RunExportProgram({"1995"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"1995"}, "80736\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, Expected("1995"));
   EXPECT_NE(run.output.find("\r\n05.11.1995;"), std::string::npos) << run.output;
+  EXPECT_TRUE(
+      run.output.starts_with("\xEF\xBB\xBF"
+                             "Datum;Kommt;"))
+      << run.output;
 }
 
 TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
@@ -124,7 +152,7 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
     ParameterRecord parameters = DefaultParameters();
     parameters[ParameterSlot::currentPassword] = c.password;
     WriteParameterFile(parameters);
-    const ExportProcess run = RunExportProgram({"1995.03"}, c.input);
+    const ChildProcess run = RunExportProgram({"1995.03"}, c.input);
     if (c.accepted) {
       EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
       EXPECT_NE(run.output, "") << c.what;
@@ -137,7 +165,7 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
 }
 
 TEST_F(ExportProgram, WrongPasswordSaysSoAndWritesNothing) {
-  const ExportProcess run = RunExportProgram({"1995.03"}, "12345\n");
+  const ChildProcess run = RunExportProgram({"1995.03"}, "12345\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors, "horalis-export: PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.\n");
@@ -181,22 +209,65 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
        {"1995.03", "--format"},
        2,
        "horalis-export: Nach --format fehlt csv oder json."},
+      {"-C with a directory that is not there",
+       {"-C", "/nonexistent", "1995.03"},
+       2,
+       "horalis-export: In das Verzeichnis \"/nonexistent\" kann nicht gewechselt werden (No "
+       "such file or directory)."},
+      {"-C with a file",
+       {"-C", "1995.03", "1995.03"},
+       2,
+       "horalis-export: In das Verzeichnis \"1995.03\" kann nicht gewechselt werden (Not a "
+       "directory)."},
+      {"-C without its directory",
+       {"1995.03", "-C"},
+       2,
+       "horalis-export: Nach -C fehlt das Verzeichnis."},
+      {"-C twice",
+       {"-C", ".", "-C", ".", "1995.03"},
+       2,
+       "horalis-export: -C ist nur einmal möglich."},
       {"a month without its file",
        {"1995.04"},
        1,
        "horalis-export: Die Monatsdatei 1995.04 ist nicht vorhanden."},
   };
   for (const Case& c : cases) {
-    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.message) << c.what;
   }
 }
 
+TEST_F(ExportProgram, OptionCReadsAnotherDirectory) {
+  const std::string expected = Expected("1995.03");
+  const std::filesystem::path data = std::filesystem::current_path();
+  std::filesystem::create_directory("elsewhere");
+  std::filesystem::current_path("elsewhere");
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+  };
+  const Case cases[] = {
+      {"an absolute path", {"-C", data.string(), "1995.03"}},
+      {"a path from the current directory", {"-C", "..", "1995.03"}},
+      {"after the period", {"1995.03", "-C", ".."}},
+  };
+  for (const Case& c : cases) {
+    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
+    EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
+    EXPECT_EQ(run.output, expected) << c.what;
+  }
+  // Without -C the current directory counts, which holds no data.
+  const ChildProcess here = RunExportProgram({"1995.03"}, "80736\n");
+  EXPECT_EQ(here.exitCode, 1);
+  EXPECT_NE(here.errors.find("horalis.par"), std::string::npos) << here.errors;
+}
+
 TEST_F(ExportProgram, MissingParameterFile) {
   std::filesystem::remove("horalis.par");
-  const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"1995.03"}, "80736\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors,
@@ -223,7 +294,7 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
       std::ofstream(std::string(kParameterFileName), std::ios::binary) << c.parameterBytes;
     }
     WriteMonthFile("1995.03", {Worked(1)}, "80736", c.monthRecords);
-    const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+    const ChildProcess run = RunExportProgram({"1995.03"}, "80736\n");
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors, c.report) << c.what;
@@ -231,21 +302,30 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
 }
 
 TEST_F(ExportProgram, YearWithoutFiles) {
-  const ExportProcess run = RunExportProgram({"--format", "json", "1994"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"--format", "json", "1994"}, "80736\n");
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.output.find("\"days\": [],"), std::string::npos) << run.output;
 }
 
 TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   std::filesystem::remove("horalis.par");
-  const ExportProcess help = RunExportProgram({"--help"}, "");
+  const ChildProcess help = RunExportProgram({"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_TRUE(help.output.starts_with("Aufruf: horalis-export [--format csv|json] ZEITRAUM\n"))
+  EXPECT_TRUE(help.output.starts_with(
+      "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] "
+      "ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
-  const ExportProcess version = RunExportProgram({"--version"}, "");
+  const ChildProcess version = RunExportProgram({"--version"}, "");
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "horalis-export 1.3\n");
+  // They read no file, so a directory that cannot be entered does not stop them.
+  const ChildProcess helpElsewhere = RunExportProgram({"-C", "/nonexistent", "--help"}, "");
+  EXPECT_EQ(helpElsewhere.exitCode, 0) << helpElsewhere.errors;
+  EXPECT_EQ(helpElsewhere.output, help.output);
+  const ChildProcess versionElsewhere = RunExportProgram({"--version", "-C", "/nonexistent"}, "");
+  EXPECT_EQ(versionElsewhere.exitCode, 0) << versionElsewhere.errors;
+  EXPECT_EQ(versionElsewhere.output, version.output);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ term=${HORALIS_TEST_TERM:-screen-256color}
 before_start=""
 # A redirection of the program's standard input or output.
 redirect=""
+# The program's arguments.
+arguments=""
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
@@ -55,7 +57,7 @@ expect_absent() {
 start() {
   # After the program the shell reports its exit code and whether the terminal is back in
   # canonical mode with echo and flow control ("TTY=ixon icanon iexten echo").
-  local command="clear; $before_start env TERM=$term '$binary' $redirect; echo \"EXIT=\$?\";"
+  local command="clear; $before_start env TERM=$term '$binary' $arguments $redirect; echo \"EXIT=\$?\";"
   command+=" echo TTY=\$(stty -a | tr ' ;' '\\n\\n' | grep -xE -- '-?(icanon|echo|ixon|iexten)' | tr '\\n' ' ');"
   command+=" exec cat"
   if tm has-session -t horalis 2>/dev/null; then
@@ -320,6 +322,28 @@ case "$case_name" in
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
     wait_for "EXIT=0"
+    ;;
+  directory-option)
+    # -C: the files and the lock are those of the directory named, the working directory
+    # stays as it was.
+    mkdir "$work/daten"
+    arguments="-C daten"
+    first_start
+    [ -s "$work/daten/horalis.par" ] || fail "horalis.par is not in the directory of -C"
+    [ "$(ls -A "$work")" = daten ] || fail "files in the working directory: $(ls -A "$work")"
+    tm new-window -d -t horalis -n second -c "$work" \
+      "env TERM=screen-256color '$binary' -C daten 2>&1; echo \"SECOND=\$?\"; exec cat"
+    deadline=$((SECONDS + 10))
+    until tm capture-pane -p -t horalis:second | grep -qF "SECOND=1"; do
+      ((SECONDS < deadline)) || fail "the second instance in the same directory did not end"
+      sleep 0.02
+    done
+    tm capture-pane -p -t horalis:second | grep -qF "läuft in diesem Verzeichnis bereits" ||
+      fail "the second instance did not say why"
+    keys F10 n
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    [ -s "$work/daten/horalis1.dat" ] || fail "horalis1.dat is not in the directory of -C"
     ;;
   stdout-redirected | stdin-redirected)
     # Without a terminal on both sides the screen cannot be drawn nor the password typed

@@ -1,4 +1,4 @@
-#include "export_process.h"
+#include "support/child_process.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -9,10 +9,6 @@
 #include <array>
 #include <cerrno>
 #include <stdexcept>
-
-#ifndef HORALIS_EXPORT_PROGRAM
-#error "HORALIS_EXPORT_PROGRAM must name the built horalis-export"
-#endif
 
 extern char** environ;
 
@@ -37,8 +33,8 @@ void CloseFd(int& fd) {
 
 }  // namespace
 
-ExportProcess RunExportProgram(const std::vector<std::string>& arguments,
-                               const std::string& input) {
+ChildProcess RunChildProcess(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& input) {
   Pipe in;
   Pipe out;
   Pipe err;
@@ -50,14 +46,14 @@ ExportProcess RunExportProgram(const std::vector<std::string>& arguments,
   for (const int fd : {in.read, in.write, out.read, out.write, err.read, err.write})
     posix_spawn_file_actions_addclose(&actions, fd);
 
-  std::string program = HORALIS_EXPORT_PROGRAM;
+  std::string path = program;
   std::vector<std::string> texts = arguments;
-  std::vector<char*> argv = {program.data()};
+  std::vector<char*> argv = {path.data()};
   for (std::string& text : texts)
     argv.push_back(text.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  const int spawned = ::posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   CloseFd(in.read);
   CloseFd(out.write);
@@ -72,7 +68,7 @@ ExportProcess RunExportProgram(const std::vector<std::string>& arguments,
   // The input is written while the output is read, so that neither side can block the other;
   // a child that ends without reading all of it is no error.
   ::signal(SIGPIPE, SIG_IGN);
-  ExportProcess result;
+  ChildProcess result;
   std::size_t written = 0;
   if (input.empty()) CloseFd(in.write);
   while (out.read >= 0 || err.read >= 0) {

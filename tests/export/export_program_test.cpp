@@ -21,6 +21,9 @@
 namespace horalis::testing {
 namespace {
 
+// The default password as the first line of standard input.
+const std::string kDefaultPasswordLine = std::string(kDefaultPassword) + "\n";
+
 // Every file of the current directory with its bytes.
 std::map<std::string, std::string> DirectoryContent() {
   std::map<std::string, std::string> files;
@@ -33,7 +36,7 @@ std::map<std::string, std::string> DirectoryContent() {
   return files;
 }
 
-// A data directory: the default parameters (password 80736) and March 1995.
+// A data directory: the default parameters (the default password) and March 1995.
 class ExportProgram : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,7 +44,7 @@ class ExportProgram : public ::testing::Test {
     StoredDay remark = Worked(2, "07:00", "16:00", "4");
     remark.remarks = {"Termin; \"Kunde\""};
     StoredDay foreign = Worked(3);
-    foreign.password = "OTHER";
+    foreign.password = "other";
     foreign.remarks = {"GEHEIM"};
     WriteMonthFile("1995.03", {Worked(1), remark, foreign});
   }
@@ -68,7 +71,7 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
       {"JSON with =, after the period", {"1995.03", "--format=json"}, true},
   };
   for (const Case& c : cases) {
-    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ExportProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.errors, "") << c.what;
     EXPECT_EQ(run.output, Expected("1995.03", c.json)) << c.what;
@@ -79,7 +82,7 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
 
 TEST_F(ExportProgram, WritesAYear) {
   WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
-  const ExportProcess run = RunExportProgram({"1995"}, "80736\n");
+  const ExportProcess run = RunExportProgram({"1995"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, Expected("1995"));
   EXPECT_NE(run.output.find("\r\n05.11.1995;"), std::string::npos) << run.output;
@@ -137,7 +140,7 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
 }
 
 TEST_F(ExportProgram, WrongPasswordSaysSoAndWritesNothing) {
-  const ExportProcess run = RunExportProgram({"1995.03"}, "12345\n");
+  const ExportProcess run = RunExportProgram({"1995.03"}, DefaultPasswordOneKeyOff() + "\n");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors, "horalis-export: PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.\n");
@@ -187,7 +190,7 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
        "horalis-export: Die Monatsdatei 1995.04 ist nicht vorhanden."},
   };
   for (const Case& c : cases) {
-    const ExportProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ExportProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.message) << c.what;
@@ -196,7 +199,7 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
 
 TEST_F(ExportProgram, MissingParameterFile) {
   std::filesystem::remove("horalis.par");
-  const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+  const ExportProcess run = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors,
@@ -222,8 +225,8 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
     if (!c.parameterBytes.empty()) {
       std::ofstream(std::string(kParameterFileName), std::ios::binary) << c.parameterBytes;
     }
-    WriteMonthFile("1995.03", {Worked(1)}, "80736", c.monthRecords);
-    const ExportProcess run = RunExportProgram({"1995.03"}, "80736\n");
+    WriteMonthFile("1995.03", {Worked(1)}, std::string(kDefaultPassword), c.monthRecords);
+    const ExportProcess run = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors, c.report) << c.what;
@@ -231,7 +234,7 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
 }
 
 TEST_F(ExportProgram, YearWithoutFiles) {
-  const ExportProcess run = RunExportProgram({"--format", "json", "1994"}, "80736\n");
+  const ExportProcess run = RunExportProgram({"--format", "json", "1994"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.output.find("\"days\": [],"), std::string::npos) << run.output;
 }

@@ -18,6 +18,11 @@ std::string ExpectedParameterFile(const std::string& password) {
   return one + one + one;
 }
 
+// The offered default with its first cells overwritten by `typed`.
+std::string DefaultBehind(const std::string& typed) {
+  return typed + std::string(kDefaultPassword.substr(typed.size()));
+}
+
 unsigned Mode(const Scenario& s, const char* name) {
   struct stat info {};
   if (::stat(name, &info) != 0) return 0;
@@ -31,7 +36,7 @@ TEST(FirstStart, WritesBothFilesWithTheirExactLayout) {
   EXPECT_EQ(s.Run(), std::nullopt);  // the script ends in the main mask
   const std::string parameters = s.FileBytes("horalis.par");
   EXPECT_EQ(parameters.size(), 6318u);
-  EXPECT_EQ(parameters, ExpectedParameterFile("80736"));
+  EXPECT_EQ(parameters, ExpectedParameterFile(std::string(kDefaultPassword)));
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "07:00\r\n15:12\r\n");
   EXPECT_EQ(Mode(s, "horalis.par"), 0600u);
   EXPECT_EQ(Mode(s, "horalis1.dat"), 0600u);
@@ -46,7 +51,8 @@ TEST(FirstStart, PromptLayout) {
   s.Run();
   ASSERT_EQ(s.Snapshots().size(), 1u);
   SCOPED_TRACE(s.Snapshots()[0]);
-  EXPECT_EQ(s.Text(6, 10, 59), "Bitte erstellen Sie Ihr Passwort        :    80736");
+  EXPECT_EQ(s.Text(6, 10, 59),
+            "Bitte erstellen Sie Ihr Passwort        :    " + std::string(kDefaultPassword));
   EXPECT_EQ(s.Text(8, 10, 41), "Es sind 5 Zeichen erforderlich !");
   EXPECT_EQ(s.Text(9, 10, 26), "Abbruch mit ESC .");
   EXPECT_EQ(s.Text(12, 10, 71), "Ohne diese Passwort können Sie dieses Programm nicht starten !");
@@ -73,19 +79,19 @@ TEST(FirstStart, TypedPasswords) {
     std::vector<std::variant<std::string, Key>> keys;
     std::string password;
   } cases[] = {
-      {"Enter keeps the default", {Key::kEnter}, "80736"},
-      {"letters are upper-cased", {std::string("ab1"), Key::kEnter}, "AB136"},
+      {"Enter keeps the default", {Key::kEnter}, std::string(kDefaultPassword)},
+      {"letters are upper-cased", {std::string("ab1"), Key::kEnter}, DefaultBehind("AB1")},
       {"more than five overwrite the fifth", {std::string("123456"), Key::kEnter}, "12346"},
-      {"a blank is a character", {std::string(" "), Key::kEnter}, " 0736"},
+      {"a blank is a character", {std::string(" "), Key::kEnter}, DefaultBehind(" ")},
       {"cursor keys move without writing",
        {Key::kRight, Key::kRight, std::string("9"), Key::kUp, Key::kDown, Key::kEnter},
-       "80936"},
+       DefaultBehind(std::string(kDefaultPassword.substr(0, 2)) + "9")},
       {"the cursor stops at the first cell",
        {Key::kLeft, Key::kBackspace, std::string("x"), Key::kEnter},
-       "X0736"},
+       DefaultBehind("X")},
       {"backspace moves back without erasing",
        {std::string("12"), Key::kBackspace, std::string("9"), Key::kEnter},
-       "19736"},
+       DefaultBehind("19")},
   };
   for (const Case& c : cases) {
     Scenario s{kDate};
@@ -105,7 +111,7 @@ TEST(FirstStart, TypedPasswords) {
 
 TEST(FirstStart, TheCreatedPasswordIsAskedForAtOnce) {
   Scenario s{kDate};
-  s.Type("ab1").Press(Key::kEnter).Type("ab136");
+  s.Type("ab1").Press(Key::kEnter).Type("ab1" + std::string(kDefaultPassword.substr(3)));
   EXPECT_EQ(s.Run(), std::nullopt);
   EXPECT_TRUE(s.InMask());
   EXPECT_EQ(s.Text(5, 6, 22), "TAG         :  05");
@@ -117,7 +123,8 @@ TEST(FirstStart, EscWritesNothingAndEndsAtOnce) {
   EXPECT_EQ(s.Run(), 0);
   EXPECT_TRUE(s.FileNames().empty());
   // No dissolve, no clearing: the prompt stays on the screen.
-  EXPECT_EQ(s.Text(6, 10, 59), "Bitte erstellen Sie Ihr Passwort        :    12736");
+  EXPECT_EQ(s.Text(6, 10, 59),
+            "Bitte erstellen Sie Ihr Passwort        :    " + DefaultBehind("12"));
   EXPECT_EQ(s.Platform().ElapsedMilliseconds(), 0);
 }
 

@@ -86,7 +86,7 @@ TEST(KeyboardKeys, GlyphsInTheStatusFieldAndTheOvertimeEntry) {
 
 TEST(KeyboardKeys, APasswordOfGlyphsIsCreatedAndTypedAgain) {
   Scenario s{kDate};
-  s.Type("•♪←").Press(Key::kEnter);  // over the offered password: three glyphs, then "36"
+  s.Type("•♪←").Press(Key::kEnter);  // three glyphs over the offered password, then its rest
   const std::string expected =
       std::string("\x07\x0d\x1b") + std::string(kDefaultPassword).substr(3);
   s.Then([&] {

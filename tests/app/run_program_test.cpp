@@ -27,7 +27,7 @@ void PrepareFiles() {
 TEST(RunProgram, TheMaskFollowsTheAcceptedPassword) {
   Scenario s{kDate};
   PrepareFiles();
-  s.StartWith("80736");
+  s.StartWith(kDefaultPassword);
   EXPECT_EQ(s.Run(), std::nullopt);
   SCOPED_TRACE(s.Dump());
   EXPECT_EQ(s.Text(5, 6, 22), "TAG         :  05");
@@ -39,7 +39,7 @@ TEST(RunProgram, TheMaskFollowsTheAcceptedPassword) {
 TEST(RunProgram, F10EndsThroughTheDissolveWithAClearedScreen) {
   Scenario s{kDate};
   PrepareFiles();
-  s.StartWith("80736").Press(Key::kF10).Type("n");
+  s.StartWith(kDefaultPassword).Press(Key::kF10).Type("n");
   EXPECT_EQ(s.Run(), 0);
   EXPECT_EQ(s.Platform().ElapsedMilliseconds(), 1000);
   for (int row = 1; row <= 25; ++row) {
@@ -55,7 +55,7 @@ TEST(RunProgram, MonochromeAdapterUsesItsCursorShape) {
   Scenario s{kDate};
   PrepareFiles();
   s.Platform().SetVideoAdapter(VideoAdapter::kHercules);
-  s.StartWith("80736");
+  s.StartWith(kDefaultPassword);
   s.Run();
   EXPECT_EQ(s.State().screen.videoSegment, kSegmentMonochrome);
   EXPECT_EQ(s.Platform().GetCursorShape().start, 12);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/default_password.h"
+
 namespace horalis {
 namespace {
 
@@ -19,7 +21,8 @@ ParameterRecord Parameters(const std::string& method) {
 }
 
 DayRecord Day(const std::string& status, const std::string& arrival, const std::string& leave,
-              const std::string& overtime = "     ", const std::string& password = "80736") {
+              const std::string& overtime = "     ",
+              const std::string& password = std::string(testing::kDefaultPassword)) {
   DayRecord record;
   record.SetText(day_field::kDayMark, "05");
   record.SetText(day_field::kArriveTime, arrival);
@@ -213,7 +216,7 @@ TEST(EvaluateDay, EveryStatus) {
        {0, 0, "", 1, 0, 0, 0, 0, false}},
       {"another password counts nothing",
        "1",
-       Day("0", "07:00", "16:00", "     ", "OTHER"),
+       Day("0", "07:00", "16:00", "     ", "other"),
        {0, 0, kForeignPasswordNote, 0, 0, 0, 0, 0, true}},
       {"a negative working time is added unchanged",
        "1",

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/default_password.h"
+
 namespace horalis {
 namespace {
 
@@ -31,7 +33,7 @@ TEST(ParameterRecord, DefaultsStandAtTheirOffsets) {
       {810, "000350"},
       {891, "030"},
       {972, "022"},
-      {1620, "80736"},
+      {1620, std::string(testing::kDefaultPassword)},
       {1701, "1"},
       {1782, std::string(50, ' ')},
       {1863, std::string(50, ' ')},

@@ -92,7 +92,8 @@ constexpr std::size_t kPasswordSlotOffset = 2 * kParameterRecordSize + 20 * 81;
 constexpr std::size_t kRemarkWidth = 52;
 constexpr std::string_view kDayCodes = "0123456789ABCDEFGHIJK";
 constexpr std::string_view kNoteCodes = "0123456789AB";
-const std::vector<std::string> kPasswords = {"80736", "HORA1", "ZEIT5", "12345"};
+const std::vector<std::string> kPasswords = {std::string(kDefaultPassword), "HORA1", "ZEIT5",
+                                             "12345"};
 const std::vector<std::string> kWords = {
     "Büro",     "Kunde",  "Prüfung",  "Überstunden", "Straße", "Außendienst", "Schulung",
     "Messe",    "Arzt",   "Zahnarzt", "Fortbildung", "Lager",  "Montage",     "Übergabe",

@@ -50,7 +50,7 @@ std::string Line(std::string_view utf8 = "") {
 // The stored records of the prepared March: an old password, so that nothing here
 // depends on the password of the session.
 RecordTexts Stored(RecordTexts texts) {
-  texts.password = "12345";
+  texts.password = "older";
   return texts;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/default_password.h"
+
 namespace horalis::testing {
 
 inline constexpr std::size_t kRecordSize = 451;
@@ -56,7 +58,7 @@ struct RecordTexts {
   std::array<std::string, 5> remarks{RemarkLine(), RemarkLine(), RemarkLine(), RemarkLine(),
                                      RemarkLine()};
   std::string status = "0";
-  std::string password = "80736";
+  std::string password{kDefaultPassword};
 };
 
 // The 451 bytes: every text behind its length byte, zero bytes after each text and in

@@ -31,7 +31,7 @@ std::string FullMarch() {
     texts.status = "1";
     texts.remarks[0] = RemarkLine("TAG " + std::to_string(slot));
     texts.remarks[4] = RemarkLine("ENDE");
-    texts.password = "12345";
+    texts.password = "older";
     file += RecordBytes(texts);
   }
   return file;

@@ -113,9 +113,7 @@ TEST(SaveDay, StoredTextsHaveTheirLengthByteAndZeroBytesBehind) {
                                                "0") +
                                        '\0');
   EXPECT_EQ(record.substr(319, 126), std::string(126, '\0'));
-  EXPECT_EQ(record.substr(445, 6),
-            "\x05"
-            "80736");
+  EXPECT_EQ(record.substr(445, 6), "\x05" + std::string(kDefaultPassword));
 }
 
 TEST(SaveDay, OnlyFiftyTwoRemarkCellsAreStored) {
@@ -182,7 +180,7 @@ TEST(SaveDay, SavingADayAgainReplacesOnlyItsSlotAndTheCopySlot) {
 TEST(SaveDay, SavingIntoAShortFileFillsTheSlotsItAdds) {
   RecordTexts old;  // what the short file holds: a month saved under an older password
   old.remarks[0] = RemarkLine("ALT");
-  old.password = "12345";
+  old.password = "older";
   const std::string oldFile = NewMonthFile(old, 2);
   const DayEntry day{.day = "06", .arrival = "0800", .leave = "1630", .remark = "KURZ"};
   const RecordTexts saved = SavedRecord(day);

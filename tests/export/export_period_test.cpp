@@ -32,7 +32,7 @@ std::vector<StoredDay> EveryKindOfDay() {
   StoredDay direct = Worked(8, "00:00", "00:00", "8");
   direct.overtime = "002:5";
   StoredDay foreign = Worked(9);
-  foreign.password = "OTHER";
+  foreign.password = "other";
   foreign.remarks = {"GEHEIM"};
   StoredDay remarks = Worked(13, "07:00", "15:00", "4");
   remarks.remarks = {"Termin; Kunde \"Maier\"", "", std::string("  eingerückt"_cp),
@@ -159,7 +159,7 @@ TEST(ExportMonth, SixMinuteStepsAndNegativeOvertime) {
   parameters[ParameterSlot::calculationMethod] = "2";
   WriteParameterFile(parameters);
   StoredDay foreign = Worked(3, "07:00", "16:00", "3");
-  foreign.password = "OTHER";
+  foreign.password = "other";
   WriteMonthFile("1995.03",
                  {Worked(1, "06:30", "15:30", "A"), Worked(2, "07:00", "14:00"), foreign});
   const std::string expected = Joined(
@@ -240,7 +240,7 @@ TEST(ExportYear, MonthsWithAFileInOrder) {
   WriteMonthFile("1995.01", {Worked(2), Worked(3, "07:00", "12:00")});
   // February has no file.
   StoredDay foreign = Worked(2);
-  foreign.password = "OTHER";
+  foreign.password = "other";
   WriteMonthFile("1995.03", {Worked(1, "07:00", "16:00", "1"), foreign});
   WriteMonthFile("1995.12", {Worked(30, "08:00", "12:30", "7"), Worked(31, "07:00", "16:00", "3")});
   WriteMonthFile("1996.01", {Worked(1)});  // another year
@@ -274,7 +274,7 @@ TEST(ExportYear, TotalsEqualTheYearOverview) {
   Scenario s{Date{1995, 3, 5}};
   s.StartInMask();
   StoredDay foreign = Worked(4, "07:00", "16:00", "3");
-  foreign.password = "OTHER";
+  foreign.password = "other";
   WriteMonthFile("1995.02", {Worked(1), Worked(2, "07:00", "12:00", "2"), foreign});
   WriteMonthFile("1995.06", EveryKindOfDay());
   WriteMonthFile("1995.11", {Worked(4, "08:00", "12:30", "7"), Worked(5, "09:00", "11:00", "J")});

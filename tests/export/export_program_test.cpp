@@ -28,6 +28,8 @@ namespace {
 ChildProcess RunExportProgram(const std::vector<std::string>& arguments, const std::string& input) {
   return RunChildProcess(HORALIS_EXPORT_PROGRAM, arguments, input);
 }
+// The default password as the first line of standard input.
+const std::string kDefaultPasswordLine = std::string(kDefaultPassword) + "\n";
 
 // Every file of the current directory with its bytes.
 std::map<std::string, std::string> DirectoryContent() {
@@ -41,7 +43,7 @@ std::map<std::string, std::string> DirectoryContent() {
   return files;
 }
 
-// A data directory: the default parameters (password 80736) and March 1995.
+// A data directory: the default parameters (the default password) and March 1995.
 class ExportProgram : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,7 +51,7 @@ class ExportProgram : public ::testing::Test {
     StoredDay remark = Worked(2, "07:00", "16:00", "4");
     remark.remarks = {"Termin; \"Kunde\""};
     StoredDay foreign = Worked(3);
-    foreign.password = "OTHER";
+    foreign.password = "other";
     foreign.remarks = {"GEHEIM"};
     WriteMonthFile("1995.03", {Worked(1), remark, foreign});
   }
@@ -92,7 +94,7 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
       {"JSON never has the mark", {"--no-bom", "--format", "json", "1995.03"}, Output::kJson},
   };
   for (const Case& c : cases) {
-    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.errors, "") << c.what;
     EXPECT_EQ(run.output, Expected("1995.03", c.output)) << c.what;
@@ -103,7 +105,7 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
 
 TEST_F(ExportProgram, WritesAYear) {
   WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
-  const ChildProcess run = RunExportProgram({"1995"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"1995"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, Expected("1995"));
   EXPECT_NE(run.output.find("\r\n05.11.1995;"), std::string::npos) << run.output;
@@ -233,7 +235,7 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
        "horalis-export: Die Monatsdatei 1995.04 ist nicht vorhanden."},
   };
   for (const Case& c : cases) {
-    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.message) << c.what;
@@ -255,19 +257,19 @@ TEST_F(ExportProgram, OptionCReadsAnotherDirectory) {
       {"after the period", {"1995.03", "-C", ".."}},
   };
   for (const Case& c : cases) {
-    const ChildProcess run = RunExportProgram(c.arguments, "80736\n");
+    const ChildProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.output, expected) << c.what;
   }
   // Without -C the current directory counts, which holds no data.
-  const ChildProcess here = RunExportProgram({"1995.03"}, "80736\n");
+  const ChildProcess here = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
   EXPECT_EQ(here.exitCode, 1);
   EXPECT_NE(here.errors.find("horalis.par"), std::string::npos) << here.errors;
 }
 
 TEST_F(ExportProgram, MissingParameterFile) {
   std::filesystem::remove("horalis.par");
-  const ChildProcess run = RunExportProgram({"1995.03"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(run.errors,
@@ -293,8 +295,8 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
     if (!c.parameterBytes.empty()) {
       std::ofstream(std::string(kParameterFileName), std::ios::binary) << c.parameterBytes;
     }
-    WriteMonthFile("1995.03", {Worked(1)}, "80736", c.monthRecords);
-    const ChildProcess run = RunExportProgram({"1995.03"}, "80736\n");
+    WriteMonthFile("1995.03", {Worked(1)}, kDefaultPassword, c.monthRecords);
+    const ChildProcess run = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_EQ(run.output, "") << c.what;
     EXPECT_EQ(run.errors, c.report) << c.what;
@@ -302,7 +304,7 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
 }
 
 TEST_F(ExportProgram, YearWithoutFiles) {
-  const ChildProcess run = RunExportProgram({"--format", "json", "1994"}, "80736\n");
+  const ChildProcess run = RunExportProgram({"--format", "json", "1994"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_NE(run.output.find("\"days\": [],"), std::string::npos) << run.output;
 }

@@ -110,7 +110,8 @@ TEST(HelpWindow, WindowLayout) {
   EXPECT_EQ(s.Attribute(11, 4), 0x31);  // the cleared inside
   EXPECT_EQ(s.Attribute(69, 21), 0x31);
   EXPECT_EQ(s.Attribute(71, 12), 0x1F);  // the mask beside the window
-  EXPECT_EQ(s.Text(18, 15, 56), "Daten gegeben.    STANDARDPASSWORT = 80736");
+  EXPECT_EQ(s.Text(18, 15, 56),
+            "Daten gegeben.    STANDARDPASSWORT = " + std::string(kDefaultPassword));
   EXPECT_EQ(s.Text(7, 15, 58), "Dieses Programm dient der Stunden-Erfassung,");
   EXPECT_FALSE(s.CursorShown());
 }

@@ -28,7 +28,8 @@ TEST(ParameterScreen, Layout) {
   const std::pair<int, std::string> rows[] = {
       {5, "Stunden pro Tag      : 7.20    Std. : x/10-Stunde"},
       {8, "Arbeitsbeginn        : 07:00   Uhr    Kernarbeitszeit !"},
-      {10, "Passwort             : 80736   5 Zeichen erforderlich !"},
+      {10,
+       "Passwort             : " + std::string(kDefaultPassword) + "   5 Zeichen erforderlich !"},
       {12, "Stundenlohn          : 060.32  DM"},
       {15, "Faktor Überstunden   : 0.50"},
       {16, "Freiwillige Zulagen  : 000350  DM "},
@@ -154,7 +155,7 @@ TEST(ParameterScreen, TheFileAfterF2) {
       {10, "000350"},
       {11, "030"},
       {12, "022"},
-      {20, "80736"},
+      {20, std::string(kDefaultPassword)},
       {21, "1"},  // the method 3 is stored as 1
       {22, "FREIER TEXT" + std::string(39, ' ')},
       {23, std::string(50, ' ')},
@@ -215,7 +216,7 @@ TEST(ParameterScreen, TheCursorSkipsSeparators) {
        {},
        31,
        10,
-       "AB736"},
+       "AB" + std::string(kDefaultPassword.substr(2))},
   };
   for (const Case& c : cases) {
     Scenario s{kDate};
@@ -265,6 +266,8 @@ TEST(ParameterScreen, ANewWorkBeginShowsInTheLegend) {
 }
 
 TEST(ParameterScreen, ANewPasswordIsCarriedAndAskedFor) {
+  static_assert(kDefaultPassword != "NEU12",
+                "the default password may not be NEU12, the new password of this test");
   std::string parameterFile;
   std::string lastTimes;
   std::string monthFile;
@@ -283,7 +286,8 @@ TEST(ParameterScreen, ANewPasswordIsCarriedAndAskedFor) {
   }
   EXPECT_EQ(monthFile.substr(5 * 451 + 445, 6), "\x05NEU12");
   EXPECT_EQ(monthFile.substr(35 * 451 + 445, 6), "\x05NEU12");
-  for (const auto& [password, accepted] : {std::pair{"80736", false}, {"neu12", true}}) {
+  for (const auto& [password, accepted] :
+       {std::pair{std::string(kDefaultPassword), false}, {std::string("neu12"), true}}) {
     Scenario s{kDate};
     s.WriteFile("horalis.par", parameterFile);
     s.WriteFile("horalis1.dat", lastTimes);

@@ -106,7 +106,7 @@ TEST(MonthOverview, NotesAndRemarkLines) {
   directNothing.overtime = "000:0";
   StoredDay statusEightBlank = Worked(6, "07:00", "16:00", "8");
   StoredDay foreign = Worked(7);
-  foreign.password = "OTHER";
+  foreign.password = "other";
   foreign.remarks = {"GEHEIM"};
   const Screens screens = MonthOverviewScreens(
       {Worked(1, "07:00", "16:00", "1"), fiveRemarks, noteAndTwo, direct, directNothing,
@@ -189,7 +189,7 @@ TEST(MonthOverview, ADayWithoutOvertimeLeavesTheColumnEmpty) {
   parameters[ParameterSlot::coffeeBreak] = "0.50";
   WriteParameterFile(parameters);
   WriteLastTimesFile({"07:00", "15:12"});
-  s.StartWith("80736");
+  s.StartWith(kDefaultPassword);
   const Screens screens = MonthOverviewScreens({Worked(1)}, 1, &s);
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_EQ(Line(screens[0], 6), "01  07:00 16:00");

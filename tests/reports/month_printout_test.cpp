@@ -55,7 +55,7 @@ TEST(MonthPrintout, TheByteStream) {
   StoredDay second = Worked(2);
   second.remarks = {"", std::string(52, 'X'), "KURZ"};
   StoredDay foreign = Worked(7);
-  foreign.password = "OTHER";
+  foreign.password = "other";
   foreign.remarks = {"GEHEIM"};
   StoredDay direct = Worked(9, "00:00", "00:00", "8");
   direct.overtime = "012:5";

@@ -46,7 +46,7 @@ StoredDay WithPassword(StoredDay day, std::string password) {
 void StartWithParameters(Scenario& s, const ParameterRecord& parameters) {
   WriteParameterFile(parameters);
   WriteLastTimesFile({"07:00", "15:12"});
-  s.StartWith("80736");
+  s.StartWith(kDefaultPassword);
 }
 
 // Opens menu item 3 and answers the prompt: with the proposed 03.1995, or with `typed`
@@ -60,9 +60,9 @@ void OpenSalaryOverview(Scenario& s, std::string_view typed = "",
 }
 
 // The overview of March 1995 over `days`, kept when the report waits for its final key.
-std::optional<Shown> SalaryOverviewOf(const std::vector<StoredDay>& days,
-                                      const ParameterRecord& parameters = DefaultParameters(),
-                                      const std::string& fillerPassword = "80736") {
+std::optional<Shown> SalaryOverviewOf(
+    const std::vector<StoredDay>& days, const ParameterRecord& parameters = DefaultParameters(),
+    const std::string& fillerPassword = std::string(kDefaultPassword)) {
   Scenario s{kDate};
   StartWithParameters(s, parameters);
   WriteMonthFile("1995.03", days, fillerPassword);
@@ -82,7 +82,7 @@ TEST(SalaryOverview, Layout) {
       Worked(5, "08:00", "12:00", "9"),  // Sunday: 3.0, all overtime
       Worked(6, "07:00", "11:00", "2"),  // half day of vacation: 3.0
       Worked(7),                         // 8.0, 0.8 overtime
-      WithPassword(Worked(8), "OTHER"),  // not counted
+      WithPassword(Worked(8), "other"),  // not counted
       Note(9, {"NOTIZ"}),
   });
   ASSERT_TRUE(shown);
@@ -208,27 +208,27 @@ TEST(SalaryOverview, PasswordNote) {
   } cases[] = {
       {"empty slots saved under an earlier password: the note, all stored days count",
        {Worked(1), Worked(2)},
-       "OLDPW",
+       "oldpw",
        "16.000 Std.",
        true},
       {"a day under another password is left out",
-       {Worked(1), WithPassword(Worked(2), "OTHER")},
-       "80736",
+       {Worked(1), WithPassword(Worked(2), "other")},
+       std::string(kDefaultPassword),
        " 8.000 Std.",
        true},
       {"a note under another password",
-       {Worked(1), WithPassword(Note(2, {"NOTIZ"}), "OTHER")},
-       "80736",
+       {Worked(1), WithPassword(Note(2, {"NOTIZ"}), "other")},
+       std::string(kDefaultPassword),
        " 8.000 Std.",
        true},
       {"slots beyond 31 are not looked at",
-       {Worked(1), WithPassword(Worked(35), "OTHER")},
-       "80736",
+       {Worked(1), WithPassword(Worked(35), "other")},
+       std::string(kDefaultPassword),
        " 8.000 Std.",
        false},
       {"everything under the current password",
        {Worked(1), Worked(2)},
-       "80736",
+       std::string(kDefaultPassword),
        "16.000 Std.",
        false},
   };

@@ -16,7 +16,7 @@ namespace {
 
 const Date& kDate = kReportDate;
 const std::string& kPassword = kOwnPassword;
-const std::string kOtherPassword = "12345";
+const std::string kOtherPassword = "other";
 const std::string kNote = "        PASSWORTSCHUTZ WAR AKTIV !";
 
 std::vector<StoredDay> Joined(std::vector<StoredDay> days, const std::vector<StoredDay>& more) {

@@ -18,7 +18,7 @@ namespace {
 
 const Date& kDate = kReportDate;
 const std::string& kPassword = kOwnPassword;
-const std::string kOtherPassword = "12345";
+const std::string kOtherPassword = "other";
 
 void StartWithEntitlements(Scenario& s, const std::string& entitlement,
                            const std::string& carriedOver) {

@@ -13,7 +13,7 @@
 namespace horalis::testing {
 
 inline const Date kReportDate{1995, 3, 5};
-inline const std::string kOwnPassword = "80736";
+inline const std::string kOwnPassword{kDefaultPassword};
 
 struct MonthFileContent {
   std::string name;

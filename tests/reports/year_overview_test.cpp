@@ -35,7 +35,7 @@ struct Shown {
 struct File {
   std::string name;
   std::vector<StoredDay> days;
-  std::string fillerPassword = "80736";
+  std::string fillerPassword{kDefaultPassword};
 };
 using MonthFiles = std::vector<File>;
 
@@ -122,16 +122,16 @@ TEST(YearOverview, PasswordFlag) {
     std::string marchRow;
   } cases[] = {
       {"empty slots saved under an earlier password flag the month, its own days count",
-       {"1995.03", {Worked(1), Worked(2)}, "OLDPW"},
+       {"1995.03", {Worked(1), Worked(2)}, "oldpw"},
        "        1995.03   16.000      1.600  0.00     0        0        0" + flagged},
       {"a day under another password is left out and flags the month",
-       {"1995.03", {Worked(1), WithPassword(Worked(2), "OTHER")}},
+       {"1995.03", {Worked(1), WithPassword(Worked(2), "other")}},
        "        1995.03    8.000      0.800  0.00     0        0        0" + flagged},
       {"a note under another password flags the month",
-       {"1995.03", {Worked(1), WithPassword(Note(2, {"NOTIZ"}), "OTHER")}},
+       {"1995.03", {Worked(1), WithPassword(Note(2, {"NOTIZ"}), "other")}},
        "        1995.03    8.000      0.800  0.00     0        0        0" + flagged},
       {"slots beyond 31 are not looked at",
-       {"1995.03", {Worked(1), WithPassword(Worked(35), "OTHER")}},
+       {"1995.03", {Worked(1), WithPassword(Worked(35), "other")}},
        "        1995.03    8.000      0.800  0.00     0        0        0"},
       {"everything under the current password",
        {"1995.03", {Worked(1), Worked(2)}},

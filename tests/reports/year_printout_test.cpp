@@ -47,7 +47,7 @@ TEST(YearPrintout, JanuaryAndFebruaryOnly) {
   Scenario s{kDate};
   StartYearPrintout(s).Idle(1).Press(Key::kEnter);
   StoredDay foreign = Worked(28);
-  foreign.password = "OTHER";
+  foreign.password = "other";
   // January: 8.0 hours, a half day of vacation (07:00-10:00 less the breaks: 2.0) and a
   // short day of 4.0; February: 26 vacation days of 7.2 hours, a half day of 6.0 and a day
   // under another password.

@@ -5,6 +5,7 @@
 #   real_terminal_test.sh <path of the horalis binary> <case> [<binary printing to a file>]
 #
 # The program runs with TERM=screen-256color, or with the TERM given in HORALIS_TEST_TERM.
+# HORALIS_TEST_DEFAULT_PASSWORD is the build's default password (CMake sets it).
 set -euo pipefail
 
 binary=$1
@@ -20,6 +21,13 @@ redirect=""
 # The program's arguments.
 arguments=""
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
+default_password="${HORALIS_TEST_DEFAULT_PASSWORD:?must hold the default password of the build}"
+# A password one key off the default: its last character changed.
+if [ "${default_password:4:1}" = 7 ]; then
+  wrong_password="${default_password:0:4}8"
+else
+  wrong_password="${default_password:0:4}7"
+fi
 
 tm() { tmux -L "$socket" -f /dev/null "$@"; }
 cleanup() {
@@ -82,14 +90,14 @@ expect_terminal_restored() {
     fail "the cursor was left hidden"
 }
 
-# The first start; the password is typed with the keys given (the digits by default).
+# The first start: the offered default password is kept and typed at the question.
 first_start() {
   start
-  wait_for "Bitte erstellen Sie Ihr Passwort        :    80736"
+  wait_for "Bitte erstellen Sie Ihr Passwort        :    $default_password"
   keys Enter
   wait_for "Passwort    :"
   wait_for "5 Tastendrücke erforderlich !"
-  if [ $# -gt 0 ]; then keys "$@"; else keys 8 0 7 3 6; fi
+  keys -l "$default_password"
   wait_for "KOMMTZEIT   :  07:00"
 }
 
@@ -102,7 +110,15 @@ to_remark_line() {
 # A whole day typed on the numeric keypad: month, year, both times, status, a remark of
 # the keypad's signs, keypad Enter to the next line; then a period prompt.
 type_on_keypad() {
-  first_start KP8 KP0 KP7 KP3 KP6
+  # A first start with a password of keypad digits, created and typed on the keypad.
+  start
+  wait_for "Bitte erstellen Sie Ihr Passwort        :    $default_password"
+  keys KP1 KP2 KP3 KP4 KP5
+  wait_for "Bitte erstellen Sie Ihr Passwort        :    12345"
+  keys KPEnter
+  wait_for "5 Tastendrücke erforderlich !"
+  keys KP1 KP2 KP3 KP4 KP5
+  wait_for "KOMMTZEIT   :  07:00"
   keys KP0 KP4
   wait_for "MONAT       :  04"
   keys KP1 KP9 KP9 KP5
@@ -157,7 +173,7 @@ case "$case_name" in
     wait_for "EXIT=0"
     start
     wait_for "Passwort    :"
-    keys 1 2 3 4 5
+    keys -l "$wrong_password"
     wait_for "PASSWORTSCHUTZ AKTIV !"
     wait_for "EXIT=0"
     expect_terminal_restored
@@ -182,7 +198,7 @@ case "$case_name" in
     screen | grep -qF "JAHR        :  1995" || fail "the year was not typed"
     keys F3
     wait_for "Dieses Programm dient der Stunden-Erfassung,"
-    wait_for "STANDARDPASSWORT = 80736"
+    wait_for "STANDARDPASSWORT = $default_password"
     keys PageDown
     wait_for "Tastenbeschreibungen :"
     keys Escape
@@ -318,7 +334,7 @@ case "$case_name" in
     [ "$(ls -l --time-style=full-iso "$work")" = "$before" ] || fail "files changed"
     start
     wait_for "Passwort    :"
-    keys 8 0 7 3 6
+    keys -l "$default_password"
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
     wait_for "EXIT=0"
@@ -422,7 +438,7 @@ case "$case_name" in
     wait_for "Passwort    :"
     keys M-7
     wait_for "Passwort    :    **"
-    keys 8 0 7
+    keys -l "${default_password:0:3}"
     wait_for "PASSWORTSCHUTZ AKTIV !"
     wait_for "EXIT=0"
     expect_terminal_restored
@@ -465,7 +481,7 @@ case "$case_name" in
     keys -l "clear; env TERM=$term '$binary'"
     keys Enter
     wait_for "Passwort    :"
-    keys 8 0 7 3 6
+    keys -l "$default_password"
     wait_for "KOMMTZEIT   :  07:00"
     to_remark_line
     keys -l abc
@@ -491,7 +507,7 @@ case "$case_name" in
     mkfifo "$work/$month"
     start
     wait_for "Passwort    :"
-    keys 8 0 7 3 6
+    keys -l "$default_password"
     wait_for "Die Datei $month ist nicht lesbar !"
     pid=$(program_pid)
     kill -TERM "$pid"

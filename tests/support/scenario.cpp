@@ -114,7 +114,7 @@ Scenario& Scenario::Then(std::function<void()> action) {
 }
 
 Scenario& Scenario::StartFirstTime() {
-  return Press(Key::kEnter).Type(HORALIS_DEFAULT_PASSWORD);
+  return Press(Key::kEnter).Type(kDefaultPassword);
 }
 
 Scenario& Scenario::StartWith(std::string_view password) {

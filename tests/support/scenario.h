@@ -1,7 +1,7 @@
 // A user's session with the whole program on the scripted backend, in a fresh directory:
 //
 //   Scenario s{Date{1995, 3, 5}};
-//   s.Press(Key::Enter).Type("80736").Press(Key::F10);
+//   s.Press(Key::Enter).Type(kDefaultPassword).Press(Key::F10);
 //   s.Run();
 //   EXPECT_EQ(s.Text(2, 25, 37), "H O R A L I S");
 #pragma once
@@ -15,6 +15,7 @@
 
 #include "platform/scripted/scripted_platform.h"
 #include "program/program.h"
+#include "support/default_password.h"
 #include "support/temporary_directory.h"
 
 namespace horalis::testing {

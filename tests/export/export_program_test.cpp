@@ -295,7 +295,7 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
     if (!c.parameterBytes.empty()) {
       std::ofstream(std::string(kParameterFileName), std::ios::binary) << c.parameterBytes;
     }
-    WriteMonthFile("1995.03", {Worked(1)}, kDefaultPassword, c.monthRecords);
+    WriteMonthFile("1995.03", {Worked(1)}, std::string(kDefaultPassword), c.monthRecords);
     const ChildProcess run = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 1) << c.what;
     EXPECT_EQ(run.output, "") << c.what;

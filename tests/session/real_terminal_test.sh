@@ -260,7 +260,7 @@ case "$case_name" in
     before_start="export HORALIS_PRINTER='|echo PIPED-OUT; echo PIPED-ERR >&2; cat >> piped.prn';"
     start
     wait_for "Passwort    :"
-    keys 8 0 7 3 6
+    keys -l "$default_password"
     wait_for "KOMMTZEIT   :  07:00"
     print_month_and_quit
     grep -qF "$(date +%d)   07:00  15:12" "$work/elsewhere.prn" || fail "the saved day was not printed"

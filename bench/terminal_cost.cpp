@@ -605,8 +605,8 @@ int Run(const Options& options) {
         "screen saver: one step", "",
         Format("%.0f B", static_cast<double>(saver.bytes) / std::max(1.0, saver.seconds * 40)) +
             Format(", CPU %.3f ms", saver.cpuSeconds * 1000 / std::max(1.0, saver.seconds * 40)));
-    table.Add("screen saver: unchanged cells rewritten", "0",
-              std::to_string(saver.cells.unchangedWrites), saver.cells.unchangedWrites == 0);
+    table.Add("screen saver: unchanged cells written again", "",
+              std::to_string(saver.cells.unchangedWrites));
     const Cost restore = step([&] {
       program.Send("x");
       program.WaitForAnswer("the end of the screen saver");
@@ -636,9 +636,12 @@ int Run(const Options& options) {
             Bytes(dissolveBytes) + Format(", %.1f ms", (totalCpu - beforeEnd.cpuSeconds) * 1000) +
                 ", " + std::to_string(exit.usage.ru_nvcsw - beforeEnd.wakeups));
   // Every byte of the run went through the model, the steps in between included.
+  // An unchanged cell is written again only where that is shorter than the cursor move over
+  // it (the encoder's tests hold that rule); the figure says how often that paid off.
   const long unchangedCells = program.Model().UnchangedWritesInAll();
-  table.Add("no frame rewrites unchanged cells (whole run)", "0", std::to_string(unchangedCells),
-            unchangedCells == 0);
+  table.Add("unchanged cells written again, where shorter than a move (whole run)", "",
+            std::to_string(unchangedCells));
+  table.Add("output of the whole run", "", Bytes(program.BytesWritten()));
   const double peakMiB = static_cast<double>(exit.usage.ru_maxrss) / 1024;
   table.Add("peak resident memory (maxrss)", "< 8 MiB", Format("%.2f MiB", peakMiB), peakMiB < 8);
   table.Add("exit code", "0", std::to_string(exit.code), exit.code == 0);

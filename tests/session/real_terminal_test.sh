@@ -82,12 +82,22 @@ program_pid() { pgrep -f -n "^$binary\$" || true; }
 
 # After the program: the shell line is there, the terminal has left the alternate screen and
 # shows the cursor again.
+# Nothing of the program is left on the screen, with or without an alternate screen: only
+# the shell's lines and the program's report on stderr, all in the terminal's own colours.
 expect_terminal_restored() {
   wait_for "TTY=ixon icanon iexten echo"
   [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 0 ] ||
     fail "the terminal was left on the alternate screen"
   [ "$(tm display-message -p -t horalis '#{cursor_flag}')" = 1 ] ||
     fail "the cursor was left hidden"
+  local leftover
+  leftover=$(tm capture-pane -p -J -t horalis | grep -vE '^(EXIT=|TTY=|horalis: |$)' || true)
+  [ -z "$leftover" ] || fail "the program left this on the screen: $leftover"
+  tm capture-pane -p -e -J -t horalis | sed -E 's/\x1b\[(0|39|49|39;49)?m//g' | grep -q $'\x1b' &&
+    fail "the screen was left in colours of the program"
+  [ "$(tm display-message -p -t horalis '#{cursor_y}')" -le 4 ] ||
+    fail "the shell's prompt is not at the top of the screen"
+  return 0
 }
 
 # The first start: the offered default password is kept and typed at the question.
@@ -175,6 +185,37 @@ case "$case_name" in
     wait_for "Passwort    :"
     keys -l "$wrong_password"
     wait_for "PASSWORTSCHUTZ AKTIV !"
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    ;;
+  esc-at-password)
+    first_start
+    keys F10 n
+    wait_for "EXIT=0"
+    start
+    wait_for "Passwort    :"
+    keys Escape
+    wait_for "EXIT=0"
+    expect_terminal_restored
+    ;;
+  function-keys)
+    # The keys as tmux sends them, whatever the program's TERM says it has.
+    first_start
+    keys F5
+    wait_for "BILDSCHIRMAUSGABE  :"
+    keys Escape
+    wait_for "KOMMTZEIT   :  07:00"
+    expect_absent "BILDSCHIRMAUSGABE"
+    keys F3
+    wait_for "Dieses Programm dient der Stunden-Erfassung,"
+    keys PageDown
+    wait_for "Tastenbeschreibungen :"
+    expect_absent "Dieses Programm dient der Stunden-Erfassung,"
+    keys PageUp
+    wait_for "Dieses Programm dient der Stunden-Erfassung,"
+    keys Escape
+    wait_for "KOMMTZEIT   :  07:00"
+    keys F10 n
     wait_for "EXIT=0"
     expect_terminal_restored
     ;;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/cp437.h"
 
@@ -101,14 +103,47 @@ TEST(FrameEncoderTest, ATypedCharacterCostsItselfOnceTheColoursAreSet) {
   EXPECT_EQ(encoder.Encode(next, &after, std::pair{23, 7}), "9");
 }
 
-TEST(FrameEncoderTest, UnchangedCellsBetweenChangesAreSkippedNotRewritten) {
-  const ScreenBytes before = Filled('x', 0x1F);
-  FrameEncoder encoder = Drawn(before);
-  ScreenBytes after = before;
-  Put(after, 10, 3, 'a', 0x1F);
-  Put(after, 12, 3, 'b', 0x1F);
-  // 'x' at column 11 stays as it is; the cursor steps over it.
-  EXPECT_EQ(encoder.Encode(after, &before, std::nullopt), "\x1b[3;10Ha\x1b[Cb");
+TEST(FrameEncoderTest, UnchangedCellsBetweenChangesAreWrittenAgainOnlyWhereThatIsShorter) {
+  // Row 3 is "x" in white on blue; the cells named change, the others stay.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::uint8_t>> changes;  // column, new character
+    std::uint8_t gapCharacter;                          // the unchanged cells 11-14
+    std::uint8_t gapAttribute;
+    std::string bytes;
+  } cases[] = {
+      {"one cell between: the glyph (1 byte) instead of the step (3)",
+       {{10, 'a'}, {12, 'b'}},
+       'x',
+       0x1F,
+       "\x1b[3;10Haxb"},
+      {"three cells: 3 bytes instead of 4", {{10, 'a'}, {14, 'b'}}, 'x', 0x1F, "\x1b[3;10Haxxxb"},
+      {"four cells cost as much as the step, which is taken",
+       {{10, 'a'}, {15, 'b'}},
+       'x',
+       0x1F,
+       "\x1b[3;10Ha\x1b[4Cb"},
+      {"cells in other colours are stepped over",
+       {{10, 'a'}, {12, 'b'}},
+       'x',
+       0x70,
+       "\x1b[3;10Ha\x1b[Cb"},
+      {"a glyph of three bytes costs as much as the step",
+       {{10, 'a'}, {12, 'b'}},
+       0xC4,
+       0x1F,
+       "\x1b[3;10Ha\x1b[Cb"},
+  };
+  for (const Case& c : cases) {
+    ScreenBytes before = Filled('x', 0x1F);
+    for (int column = 11; column <= 14; ++column)
+      Put(before, column, 3, c.gapCharacter, c.gapAttribute);
+    FrameEncoder encoder = Drawn(before);
+    ScreenBytes after = before;
+    for (const auto& [column, character] : c.changes)
+      Put(after, column, 3, character, 0x1F);
+    EXPECT_EQ(encoder.Encode(after, &before, std::nullopt), c.bytes) << c.what;
+  }
 }
 
 TEST(FrameEncoderTest, RunsOfOneCharacterAreRepeatedWhereTheTerminalCan) {

@@ -129,9 +129,10 @@ CursesDisplay::CursesDisplay()
 }
 
 CursesDisplay::~CursesDisplay() {
-  // Curses restores the terminal from what it believes: its own colours and the cursor in
-  // the top left corner, where it left it when it drew its empty screen.
-  std::string out = encoder_.ResetAttributes() + encoder_.MoveCursor(1, 1);
+  // Whatever way the program ends, nothing of it stays on the screen: it is cleared in the
+  // terminal's own colours with the cursor in the top left corner, where a shell expects
+  // it on a terminal without an alternate screen (and where curses believes it).
+  std::string out = encoder_.ClearTerminal() + encoder_.MoveCursor(1, 1);
   if (cursorStyleChanged_) out += FillCapability(cursorStyleReset_);
   Emit(out);
 }

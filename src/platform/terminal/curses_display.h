@@ -23,8 +23,8 @@ class CursesDisplay {
  public:
   // Reads what the terminal offers: colours, cursor style, size.
   CursesDisplay();
-  // Leaves the terminal in its own colours with the cursor where curses expects it, and
-  // puts back the terminal's own cursor style.
+  // Leaves the terminal cleared in its own colours with the cursor in the top left corner,
+  // and puts back the terminal's own cursor style.
   ~CursesDisplay();
   CursesDisplay(const CursesDisplay&) = delete;
   CursesDisplay& operator=(const CursesDisplay&) = delete;

@@ -130,6 +130,15 @@ std::string FrameEncoder::Encode(const ScreenBytes& screen, const ScreenBytes* s
       }
       DrawRun(out, column, row, end - column + 1, character, attribute);
       column = end + 1;
+      // Up to the next change the cells stay as they are: the cursor steps over them, or
+      // they are written again where that costs fewer bytes than the step.
+      int next = column;
+      while (next <= kScreenColumns && !changed(next, row))
+        ++next;
+      if (next <= kScreenColumns) {
+        RewriteOrSkip(out, screen, row, column, next);
+        column = next;
+      }
     }
   }
   if (cursor) MoveTo(out, cursor->first, cursor->second);
@@ -185,6 +194,28 @@ void FrameEncoder::DrawRun(std::string& out, int column, int row, int count, std
   } else {
     cursor_ = Position{column + count, row};
   }
+}
+
+void FrameEncoder::RewriteOrSkip(std::string& out, const ScreenBytes& screen, int row, int from,
+                                 int to) {
+  if (!cursor_ || cursor_->column != from || cursor_->row != row || !style_ || to > columns_)
+    return;
+  const std::string step = MoveText(to, row);
+  std::string again;
+  for (int column = from; column < to; ++column) {
+    if (!LooksAsSet(AttributeAt(screen, column, row))) return;
+    again += glyphs_[CharacterAt(screen, column, row)];
+    if (again.size() >= step.size()) return;
+  }
+  out += again;
+  cursor_ = Position{to, row};
+}
+
+bool FrameEncoder::LooksAsSet(std::uint8_t attribute) const {
+  const CellStyle& wanted = styles_[attribute];
+  if (style_->flags != wanted.flags) return false;
+  return colours_ == ColourCapability::kMonochrome ||
+         (style_->foreground == wanted.foreground && style_->background == wanted.background);
 }
 
 std::string FrameEncoder::MoveText(int column, int row) const {

@@ -1,9 +1,9 @@
 // Turns a change of the text screen into the bytes that bring a terminal up to date. It
-// writes only the cells that changed (never a cell that already shows the right thing),
-// picks the shortest cursor move the terminal offers, repeats and erases runs where the
-// terminal can, and keeps the terminal's colours and attributes from one frame to the
-// next instead of resetting them after every frame. A character typed into a field
-// therefore costs the character itself and, at most, one change of colours.
+// writes the cells that changed, and an unchanged cell only where writing it again is
+// shorter than the cursor move over it; it picks the shortest cursor move the terminal
+// offers, repeats and erases runs where the terminal can, and keeps the terminal's colours and
+// attributes from one frame to the next instead of resetting them after every frame. A character
+// typed into a field therefore costs the character itself and, at most, one change of colours.
 //
 // It knows the terminal only through its terminfo strings, so it needs no running
 // terminal and can be tested on its own.
@@ -90,6 +90,11 @@ class FrameEncoder {
   void DrawRun(std::string& out, int column, int row, int count, std::uint8_t character,
                std::uint8_t attribute);
   std::string MoveText(int column, int row) const;
+  // The unchanged cells `from` up to `to` (not included) of a row, with the cursor on
+  // `from`: written again when that is shorter than the step over them and they show in
+  // the colours that are set; otherwise left to the next move.
+  void RewriteOrSkip(std::string& out, const ScreenBytes& screen, int row, int from, int to);
+  bool LooksAsSet(std::uint8_t attribute) const;
 
   TerminalStrings strings_;
   ColourCapability colours_;

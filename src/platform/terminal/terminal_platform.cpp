@@ -1,6 +1,7 @@
 #include "platform/terminal/terminal_platform.h"
 
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,12 +16,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/program_interrupted.h"
 #include "platform/terminal/curses_display.h"
 #include "platform/terminal/delay_schedule.h"
+#include "platform/terminal/frame_encoder.h"
 #include "platform/terminal/input_wait.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/keyboard_modes.h"
@@ -73,14 +76,19 @@ std::string SignalName(int signalNumber) {
 // terminal that is left in it.
 class CursesScreen {
  public:
-  CursesScreen() : screen_(newterm(nullptr, stdout, stdin)) {
-    if (screen_ == nullptr) ThrowUnusable();
+  CursesScreen() : shellModes_(ShellModes()), output_(CursesOutput()) {
+    screen_ = newterm(nullptr, output_, stdin);
+    if (screen_ == nullptr) {
+      std::fclose(output_);
+      ThrowUnusable();
+    }
     set_term(screen_);
     // Without cursor addressing the screen cannot be drawn at all.
     const char* cursorAddress = tigetstr("cup");
     if (cursorAddress == nullptr || reinterpret_cast<std::intptr_t>(cursorAddress) == -1) {
       endwin();
       delscreen(screen_);
+      std::fclose(output_);
       ThrowUnusable();
     }
     cbreak();
@@ -93,14 +101,54 @@ class CursesScreen {
     // key never makes curses draw.
     refresh();
   }
+  // The display has left the terminal cleared in its own colours with the cursor in the
+  // top left corner. Curses' end would move the cursor to the bottom line, which on a
+  // terminal without an alternate screen leaves the shell's prompt there; so its bytes
+  // are dropped, and the cursor is shown, the alternate screen left and the shell's modes
+  // put back here.
   ~CursesScreen() {
+    const std::string end = FillCapability(StringOf("cnorm")) + FillCapability(StringOf("rmcup"));
+    if (!end.empty() && write(STDOUT_FILENO, end.data(), end.size()) < 0) {
+      // The terminal is gone; there is nothing left to restore on it.
+    }
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere >= 0) {
+      dup2(nowhere, fileno(output_));
+      close(nowhere);
+    }
     endwin();
     delscreen(screen_);
+    std::fclose(output_);
+    if (shellModes_) tcsetattr(STDIN_FILENO, TCSADRAIN, &*shellModes_);
   }
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
 
  private:
+  static std::optional<termios> ShellModes() {
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) != 0) return std::nullopt;
+    return modes;
+  }
+
+  // Curses writes through a descriptor of its own for the terminal of standard output, so
+  // that its last bytes can be sent nowhere.
+  static FILE* CursesOutput() {
+    const int descriptor = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
+    if (file == nullptr) {
+      if (descriptor >= 0) close(descriptor);
+      throw std::runtime_error("Das Terminal kann nicht benutzt werden.");
+    }
+    return file;
+  }
+
+  static std::string StringOf(const char* name) {
+    const char* value = tigetstr(name);
+    if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return {};
+    return value;
+  }
+
   // Curses keeps these modes as the program's own, so that it sets them again after a stop.
   static void SetKeyboardModes() {
     termios modes{};
@@ -116,7 +164,9 @@ class CursesScreen {
                              "\" kann nicht benutzt werden.");
   }
 
-  SCREEN* screen_;
+  std::optional<termios> shellModes_;
+  FILE* output_;
+  SCREEN* screen_ = nullptr;
 };
 
 }  // namespace

@@ -100,6 +100,20 @@ expect_terminal_restored() {
   return 0
 }
 
+# A second start in the same directory, in a window of its own, with these arguments: it
+# ends at once with exit code 1 and says why.
+expect_second_instance_refused() {
+  tm new-window -d -t horalis -n second -c "$work" \
+    "env TERM=screen-256color '$binary' $* 2>&1; echo \"SECOND=\$?\"; exec cat"
+  local deadline=$((SECONDS + 10))
+  until tm capture-pane -p -t horalis:second | grep -qF "SECOND=1"; do
+    ((SECONDS < deadline)) || fail "the second instance did not end"
+    sleep 0.02
+  done
+  tm capture-pane -p -t horalis:second | grep -qF "läuft in diesem Verzeichnis bereits" ||
+    fail "the second instance did not say why"
+}
+
 # The first start: the offered default password is kept and typed at the question.
 first_start() {
   start
@@ -358,16 +372,7 @@ case "$case_name" in
     ;;
   second-instance)
     first_start
-    # A second start in the same directory, in a window of its own.
-    tm new-window -d -t horalis -n second -c "$work" \
-      "env TERM=screen-256color '$binary' 2>&1; echo \"SECOND=\$?\"; exec cat"
-    deadline=$((SECONDS + 10))
-    until tm capture-pane -p -t horalis:second | grep -qF "SECOND=1"; do
-      ((SECONDS < deadline)) || fail "the second instance did not end"
-      sleep 0.02
-    done
-    tm capture-pane -p -t horalis:second | grep -qF "läuft in diesem Verzeichnis bereits" ||
-      fail "the second instance did not say why"
+    expect_second_instance_refused
     before=$(ls -l --time-style=full-iso "$work")
     pid=$(program_pid)
     kill -KILL "$pid"
@@ -388,15 +393,7 @@ case "$case_name" in
     first_start
     [ -s "$work/daten/horalis.par" ] || fail "horalis.par is not in the directory of -C"
     [ "$(ls -A "$work")" = daten ] || fail "files in the working directory: $(ls -A "$work")"
-    tm new-window -d -t horalis -n second -c "$work" \
-      "env TERM=screen-256color '$binary' -C daten 2>&1; echo \"SECOND=\$?\"; exec cat"
-    deadline=$((SECONDS + 10))
-    until tm capture-pane -p -t horalis:second | grep -qF "SECOND=1"; do
-      ((SECONDS < deadline)) || fail "the second instance in the same directory did not end"
-      sleep 0.02
-    done
-    tm capture-pane -p -t horalis:second | grep -qF "läuft in diesem Verzeichnis bereits" ||
-      fail "the second instance did not say why"
+    expect_second_instance_refused -C daten
     keys F10 n
     wait_for "EXIT=0"
     expect_terminal_restored

@@ -55,6 +55,12 @@ wait_for() {
   fail "the screen never showed: $1"
 }
 
+# Waits until the shell reports this exit code of the program, and no other.
+wait_for_exit() {
+  wait_for "EXIT="
+  screen | grep -qx -- "EXIT=$1" || fail "the exit code is not $1"
+}
+
 expect_absent() {
   screen | grep -qF -- "$1" && fail "the screen still shows: $1"
   return 0
@@ -169,7 +175,7 @@ type_on_keypad() {
   keys F10
   wait_for "Sichern ?  J/N"
   keys n
-  wait_for "EXIT=0"
+  wait_for_exit 0
 }
 
 case "$case_name" in
@@ -185,7 +191,7 @@ case "$case_name" in
       fail "no key bar"
     screen | grep -qF "╔══════" || fail "no frame"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     [ "$(stat -c %s "$work/horalis.par")" = 6318 ] || fail "horalis.par is not 6318 bytes"
     [ "$(stat -c %s "$work/horalis1.dat")" = 14 ] || fail "horalis1.dat is not 14 bytes"
@@ -194,22 +200,22 @@ case "$case_name" in
   wrong-password)
     first_start
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     start
     wait_for "Passwort    :"
     keys -l "$wrong_password"
     wait_for "PASSWORTSCHUTZ AKTIV !"
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     ;;
   esc-at-password)
     first_start
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     start
     wait_for "Passwort    :"
     keys Escape
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     ;;
   function-keys)
@@ -230,7 +236,7 @@ case "$case_name" in
     keys Escape
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     ;;
   typing)
@@ -262,7 +268,7 @@ case "$case_name" in
     keys F10
     wait_for "Sichern ?  J/N"
     keys n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     ;;
   print-month)
@@ -279,7 +285,7 @@ case "$case_name" in
     keys Enter
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     printed=$(cat -v "$work/drucker.txt")
     case "$printed" in
       "^G^G"*) ;;
@@ -305,7 +311,7 @@ case "$case_name" in
       keys Enter
       wait_for "KOMMTZEIT   :  07:00"
       keys F10 n
-      wait_for "EXIT=0"
+      wait_for_exit 0
       expect_absent "PIPED-"
     }
     before_start="export HORALIS_PRINTER=elsewhere.prn;"
@@ -332,15 +338,15 @@ case "$case_name" in
     keys Escape
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     ;;
   file-error)
     first_start
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     rm "$work/horalis1.dat"
     start
-    wait_for "EXIT=1"
+    wait_for_exit 1
     screen | grep -qF 'E/A-Fehler 2 beim Öffnen von "horalis1.dat"' || fail "no I/O report"
     expect_terminal_restored
     [ ! -e "$work/horalis1.dat" ] || fail "the missing file was created"
@@ -361,9 +367,9 @@ case "$case_name" in
     [ -n "$pid" ] || fail "the program is not running"
     kill "-$signal" "$pid"
     case "$signal" in
-      TERM) wait_for "EXIT=143" ;;
-      HUP) wait_for "EXIT=129" ;;
-      INT) wait_for "EXIT=130" ;;
+      TERM) wait_for_exit 143 ;;
+      HUP) wait_for_exit 129 ;;
+      INT) wait_for_exit 130 ;;
     esac
     expect_terminal_restored
     [ "$(stat -c %s "$work/horalis.par")" = 6318 ] || fail "horalis.par was damaged"
@@ -376,14 +382,14 @@ case "$case_name" in
     before=$(ls -l --time-style=full-iso "$work")
     pid=$(program_pid)
     kill -KILL "$pid"
-    wait_for "EXIT=137"
+    wait_for "EXIT=137"  # killed: the line stands among what the program left
     [ "$(ls -l --time-style=full-iso "$work")" = "$before" ] || fail "files changed"
     start
     wait_for "Passwort    :"
     keys -l "$default_password"
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     ;;
   directory-option)
     # -C: the files and the lock are those of the directory named, the working directory
@@ -395,7 +401,7 @@ case "$case_name" in
     [ "$(ls -A "$work")" = daten ] || fail "files in the working directory: $(ls -A "$work")"
     expect_second_instance_refused -C daten
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     [ -s "$work/daten/horalis1.dat" ] || fail "horalis1.dat is not in the directory of -C"
     ;;
@@ -413,8 +419,7 @@ case "$case_name" in
         ;;
     esac
     start
-    wait_for "EXIT="
-    screen | grep -qx "EXIT=1" || fail "the exit code is not 1"
+    wait_for_exit 1
     # The message is longer than a line: read the screen with wrapped lines joined.
     tm capture-pane -p -J -t horalis | grep -qxF "horalis: Die $stream ist kein Terminal. HORALIS braucht ein Terminal für Bildschirm und Tastatur; bitte ohne Umleitung starten." ||
       fail "no clear message"
@@ -436,7 +441,7 @@ case "$case_name" in
     wait_for "KOMMTZEIT   :  07:00"
     wait_for "F10ENDE"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     ;;
   keypad)
     type_on_keypad
@@ -470,7 +475,7 @@ case "$case_name" in
     wait_for "BEMERKUNG   :  ZBC"
     expect_absent "Tastenbeschreibungen"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     # At the password question Alt-7 is one more extended key: it counts twice.
     start
     wait_for "Passwort    :"
@@ -478,7 +483,7 @@ case "$case_name" in
     wait_for "Passwort    :    **"
     keys -l "${default_password:0:3}"
     wait_for "PASSWORTSCHUTZ AKTIV !"
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     ;;
   flow-control)
@@ -493,7 +498,7 @@ case "$case_name" in
     keys F10
     wait_for "Sichern ?  J/N"
     keys n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     expect_terminal_restored
     ;;
   pasted-glyphs)
@@ -506,14 +511,14 @@ case "$case_name" in
     screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" ||
       fail "a pasted glyph left the remark line"
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     ;;
   suspend)
     # In a shell with job control, as users start it: Ctrl-Z stops the program, fg brings
     # it back with the mask redrawn and nothing typed lost.
     first_start
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     tm respawn-pane -k -t horalis -c "$work" "env PS1='READY> ' bash --norc --noprofile -i"
     wait_for "READY>"
     keys -l "clear; env TERM=$term '$binary'"
@@ -540,7 +545,7 @@ case "$case_name" in
     # still ends the program in order.
     first_start
     keys F10 n
-    wait_for "EXIT=0"
+    wait_for_exit 0
     month="$(date +%Y.%m)"
     mkfifo "$work/$month"
     start
@@ -549,14 +554,14 @@ case "$case_name" in
     wait_for "Die Datei $month ist nicht lesbar !"
     pid=$(program_pid)
     kill -TERM "$pid"
-    wait_for "EXIT=143"
+    wait_for_exit 143
     expect_terminal_restored
     [ -p "$work/$month" ] || fail "the FIFO was replaced"
     # A FIFO as the last-times file: the I/O report at once.
     rm "$work/$month" "$work/horalis1.dat"
     mkfifo "$work/horalis1.dat"
     start
-    wait_for "EXIT=1"
+    wait_for_exit 1
     screen | grep -qF 'E/A-Fehler 6 beim Öffnen von "horalis1.dat"' || fail "no I/O report"
     expect_terminal_restored
     ;;

@@ -206,11 +206,11 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
       {"an unknown format",
        {"--format", "xml", "1995.03"},
        2,
-       "horalis-export: Unbekanntes Format \"xml\"; möglich sind csv und json."},
+       "horalis-export: Unbekanntes Format \"xml\"; möglich sind csv, json und html."},
       {"--format without its value",
        {"1995.03", "--format"},
        2,
-       "horalis-export: Nach --format fehlt csv oder json."},
+       "horalis-export: Nach --format fehlt csv, json oder html."},
       {"-C with a directory that is not there",
        {"-C", "/nonexistent", "1995.03"},
        2,
@@ -314,7 +314,7 @@ TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   const ChildProcess help = RunExportProgram({"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with(
-      "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] "
+      "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom] "
       "ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are

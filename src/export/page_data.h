@@ -74,8 +74,9 @@ struct VacationFigures {
   double entitlementLeft = 0;  // verbleibender neuer Urlaub, negative when overdrawn
 };
 
-// The days of a vacation setting: its first three characters as a decimal number, 0 when
-// they do not convert; the rest of the text is not looked at ("30 Tage" is 30).
+// The days of a vacation setting as the vacation overview reads them: its first three
+// characters as a decimal number ("030", "1.5"), 0 when they do not convert ("30 " with
+// its blank, "12." of "12.5"); the rest of the text is not looked at.
 double VacationSettingDays(std::string_view text);
 
 // The figures from the two settings' days and the days taken.

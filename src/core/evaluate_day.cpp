@@ -12,11 +12,6 @@ namespace {
 
 const std::string kBlankTime(5, ' ');
 
-// H.MM: one hour digit, hundredths of an hour behind the point ("7.20" is 7.2 hours).
-double HourValue(std::string_view text) {
-  return NumberAt(text, 1, 1) + NumberAt(text, 3, 2) / 100;
-}
-
 struct Clock {
   double hour;
   double minute;
@@ -56,6 +51,10 @@ Span SixMinuteSteps(Clock arrival, const Clock& leave, const Clock& begin, bool 
 }
 
 }  // namespace
+
+double HourValue(std::string_view text) {
+  return NumberAt(text, 1, 1) + NumberAt(text, 3, 2) / 100;
+}
 
 void EvaluateDay(DayRecord& buffer, const ParameterRecord& parameters, Totals& totals) {
   totals.dayOvertime = 0;

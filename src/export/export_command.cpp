@@ -11,6 +11,8 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
+#include "export/html_page.h"
+#include "export/page_data.h"
 
 #ifndef HORALIS_VERSION
 #error "HORALIS_VERSION must be set by the build"
@@ -22,7 +24,7 @@ namespace {
 constexpr std::string_view kName = "horalis-export";
 
 constexpr std::string_view kHelp =
-    "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] ZEITRAUM\n"
+    "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom] ZEITRAUM\n"
     "        horalis-export --help | --version\n"
     "\n"
     "Gibt die gespeicherten Tage eines Monats (ZEITRAUM wie 1995.03) oder eines\n"
@@ -54,8 +56,14 @@ constexpr std::string_view kHelp =
     "  --format json  ein Objekt mit \"period\", \"days\" (je Tag ein Objekt) und\n"
     "                 \"totals\"; Zahlen mit Dezimalpunkt, Stunden und Überstunden\n"
     "                 eines Tages unter anderem Passwort null.\n"
-    "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON hat nie\n"
-    "                 eine.\n"
+    "  --format html  eine HTML-Seite für jeden Browser, ohne Skript und ohne\n"
+    "                 Verweise nach außen (offline lesbar, als eine Datei zu\n"
+    "                 versenden). Ein Jahr: Kalender aller Tage mit Legende,\n"
+    "                 Überstunden im Jahresverlauf, Stunden je Monat gegen das\n"
+    "                 Soll, Urlaub und die Summen wie bei json. Ein Monat: die\n"
+    "                 Tage als Tabelle mit einem Balken je Tag und die Summen.\n"
+    "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON und HTML\n"
+    "                 haben nie eine.\n"
     "  -C VERZEICHNIS\n"
     "                 die Dateien im VERZEICHNIS lesen, als wäre es das aktuelle\n"
     "  --help         diese Hilfe\n"
@@ -65,7 +73,7 @@ constexpr std::string_view kHelp =
     "Dateifehler, mit 2 bei falschem Aufruf, ungültigem Zeitraum oder einem\n"
     "VERZEICHNIS, in das nicht gewechselt werden kann.\n";
 
-enum class Format { kCsv, kJson };
+enum class Format { kCsv, kJson, kHtml };
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
@@ -106,7 +114,7 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.byteOrderMark = false;
     } else if (argument == "--format") {
       if (i + 1 == arguments.size()) {
-        return Failure(kExportUsage, "Nach --format fehlt csv oder json.");
+        return Failure(kExportUsage, "Nach --format fehlt csv, json oder html.");
       }
       format = arguments[++i];
     } else if (argument.starts_with("--format=")) {
@@ -124,9 +132,11 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.format = Format::kCsv;
     } else if (format == "json") {
       options.format = Format::kJson;
+    } else if (format == "html") {
+      options.format = Format::kHtml;
     } else if (format) {
       return Failure(kExportUsage,
-                     "Unbekanntes Format \"" + *format + "\"; möglich sind csv und json.");
+                     "Unbekanntes Format \"" + *format + "\"; möglich sind csv, json und html.");
     }
   }
   if (!options.help && !options.version && !periodSeen) {
@@ -158,8 +168,12 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
   if (!period->IsYear() && !ReportFileExists(period->Name())) {
     return Failure(kExportFailed, "Die Monatsdatei " + period->Name() + " ist nicht vorhanden.");
   }
-  const ExportData data = CollectPeriod(*period, parameters);
   ExportRun run;
+  if (options.format == Format::kHtml) {
+    run.output = FormatHtml(CollectPage(*period, parameters));
+    return run;
+  }
+  const ExportData data = CollectPeriod(*period, parameters);
   if (options.format == Format::kJson) {
     run.output = FormatJson(data);
   } else {

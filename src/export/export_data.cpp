@@ -49,29 +49,36 @@ std::string StatusLegend(std::string_view status, const ParameterRecord& paramet
 }
 
 void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
-              ExportData& data) {
+              ExportData& data, const PeriodObserver& observer) {
   Totals totals;
   DayRecord day;
   MonthReader reader(MonthFileOf(period, month), parameters, Evaluation::kEveryDay, day);
   while (!reader.AtEnd()) {
     const double hoursBefore = totals.totalHours;
     const MonthSlot slot = reader.Next(totals);
-    if (!slot.evaluated) continue;
-    const std::string date = TwoDigits(slot.day) + "." + TwoDigits(month) + "." + period.year;
-    data.days.push_back(DayRow(day, totals, hoursBefore, date, parameters));
+    const ExportDay* row = nullptr;
+    if (slot.evaluated) {
+      const std::string date = TwoDigits(slot.day) + "." + TwoDigits(month) + "." + period.year;
+      data.days.push_back(DayRow(day, totals, hoursBefore, date, parameters));
+      row = &data.days.back();
+    }
+    if (observer.onSlot) observer.onSlot(month, slot, day, row);
   }
   AddPeriod(data.totals, totals);
+  if (observer.onMonth) observer.onMonth(month, totals);
 }
 
-ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters) {
+ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters,
+                         const PeriodObserver& observer) {
   ExportData data;
   data.period = period.Name();
   if (!period.IsYear()) {
-    AddMonth(period, period.month, parameters, data);
+    AddMonth(period, period.month, parameters, data, observer);
     return data;
   }
   for (int month = 1; month <= 12; ++month) {
-    if (ReportFileExists(MonthFileOf(period, month))) AddMonth(period, month, parameters, data);
+    if (ReportFileExists(MonthFileOf(period, month)))
+      AddMonth(period, month, parameters, data, observer);
   }
   return data;
 }

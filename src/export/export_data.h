@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/day_record.h"
+#include "core/month_reader.h"
 #include "core/parameter_record.h"
 #include "core/totals.h"
 #include "export/export_period.h"
@@ -39,13 +41,24 @@ struct ExportData {
 // ..., "Vor " and the work begin for A); empty for a text that is no code. Code page 437.
 std::string StatusLegend(std::string_view status, const ParameterRecord& parameters);
 
+// What a reading shows besides the rows, for a page that draws more than the rows: every
+// slot 1-31 as read (after its evaluation, so with the times blanked as the lists show
+// them) with the row it gave (nullptr for an empty slot or a note), and each month's
+// totals. Either may be left empty.
+struct PeriodObserver {
+  std::function<void(int month, const MonthSlot& slot, const DayRecord& day, const ExportDay* row)>
+      onSlot;
+  std::function<void(int month, const Totals& totals)> onMonth;
+};
+
 // Evaluates slots 1-31 of an existing month file of `period`'s year as the month list
 // does (empty slots and notes left out) and appends the days and the month's totals.
 void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
-              ExportData& data);
+              ExportData& data, const PeriodObserver& observer = {});
 
 // The whole period: a month whose file must exist, or a year with the months that have a
 // file (a year without any gives no days and zero totals).
-ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters);
+ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters,
+                         const PeriodObserver& observer = {});
 
 }  // namespace horalis

@@ -11,18 +11,12 @@ namespace {
 
 constexpr std::string_view kCsvLineEnd = "\r\n";
 
-// Hours and overtime with three places, as the month list shows them; vacation days with one.
-constexpr int kHourDecimals = 3;
-constexpr int kVacationDecimals = 1;
-
 std::string Number(double value, int decimals) {
   return FormatFixed(value, 0, decimals);
 }
 
 std::string CsvNumber(double value, int decimals) {
-  std::string text = Number(value, decimals);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
+  return DecimalComma(value, decimals);
 }
 
 // A row of fields already in their CSV form.
@@ -77,6 +71,12 @@ std::string JsonDay(const ExportDay& day) {
 }
 
 }  // namespace
+
+std::string DecimalComma(double value, int decimals) {
+  std::string text = Number(value, decimals);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
 
 std::string CsvField(std::string_view text) {
   const bool quoted = text.find_first_of(";\"\r\n") != std::string_view::npos ||

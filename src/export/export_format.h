@@ -29,6 +29,13 @@ std::string CsvText(std::string_view text);
 // escaped. The text must be UTF-8.
 std::string JsonString(std::string_view text);
 
+// Hours and overtime with three places, as the month list shows them; vacation days with one.
+inline constexpr int kHourDecimals = 3;
+inline constexpr int kVacationDecimals = 1;
+
+// A figure with a decimal comma, as German readers write it: "7,250", "-0,800", "1,5".
+std::string DecimalComma(double value, int decimals);
+
 std::string FormatCsv(const ExportData& data);
 std::string FormatJson(const ExportData& data);
 

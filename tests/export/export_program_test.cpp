@@ -14,6 +14,8 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
+#include "export/html_page.h"
+#include "export/page_data.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
@@ -56,7 +58,7 @@ class ExportProgram : public ::testing::Test {
     WriteMonthFile("1995.03", {Worked(1), remark, foreign});
   }
 
-  enum class Output { kCsv, kCsvWithoutMark, kJson };
+  enum class Output { kCsv, kCsvWithoutMark, kJson, kHtml };
 
   // CSV by default starts with the UTF-8 byte-order mark.
   std::string Expected(const char* period, Output output = Output::kCsv) {
@@ -68,6 +70,8 @@ class ExportProgram : public ::testing::Test {
         return FormatCsv(data);
       case Output::kJson:
         return FormatJson(data);
+      case Output::kHtml:
+        return FormatHtml(CollectPage(*ParsePeriod(period), ReadParameterFile()));
     }
     return "";
   }
@@ -92,6 +96,8 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
       {"JSON", {"--format", "json", "1995.03"}, Output::kJson},
       {"JSON with =, after the period", {"1995.03", "--format=json"}, Output::kJson},
       {"JSON never has the mark", {"--no-bom", "--format", "json", "1995.03"}, Output::kJson},
+      {"HTML", {"--format", "html", "1995.03"}, Output::kHtml},
+      {"HTML with =, never with the mark", {"--no-bom", "1995.03", "--format=html"}, Output::kHtml},
   };
   for (const Case& c : cases) {
     const ChildProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
@@ -113,6 +119,15 @@ TEST_F(ExportProgram, WritesAYear) {
       run.output.starts_with("\xEF\xBB\xBF"
                              "Datum;Kommt;"))
       << run.output;
+}
+
+TEST_F(ExportProgram, WritesAYearAsAPage) {
+  WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
+  const ChildProcess run = RunExportProgram({"--format", "html", "1995"}, kDefaultPasswordLine);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.output, Expected("1995", Output::kHtml));
+  EXPECT_TRUE(run.output.starts_with("<!DOCTYPE html>\n")) << run.output;
+  EXPECT_EQ(run.output.find("GEHEIM"), std::string::npos);
 }
 
 TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
@@ -167,10 +182,16 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
 }
 
 TEST_F(ExportProgram, WrongPasswordSaysSoAndWritesNothing) {
-  const ChildProcess run = RunExportProgram({"1995.03"}, "12345\n");
-  EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.output, "");
-  EXPECT_EQ(run.errors, "horalis-export: PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.\n");
+  for (const char* format : {"csv", "json", "html"}) {
+    for (const char* period : {"1995.03", "1995"}) {
+      const ChildProcess run =
+          RunExportProgram({"--format", format, period}, DefaultPasswordOneKeyOff() + "\n");
+      EXPECT_EQ(run.exitCode, 1) << format << " " << period;
+      EXPECT_EQ(run.output, "") << format << " " << period;
+      EXPECT_EQ(run.errors, "horalis-export: PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.\n")
+          << format << " " << period;
+    }
+  }
 }
 
 TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
@@ -206,11 +227,11 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
       {"an unknown format",
        {"--format", "xml", "1995.03"},
        2,
-       "horalis-export: Unbekanntes Format \"xml\"; möglich sind csv und json."},
+       "horalis-export: Unbekanntes Format \"xml\"; möglich sind csv, json und html."},
       {"--format without its value",
        {"1995.03", "--format"},
        2,
-       "horalis-export: Nach --format fehlt csv oder json."},
+       "horalis-export: Nach --format fehlt csv, json oder html."},
       {"-C with a directory that is not there",
        {"-C", "/nonexistent", "1995.03"},
        2,
@@ -314,7 +335,7 @@ TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   const ChildProcess help = RunExportProgram({"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with(
-      "Aufruf: horalis-export [-C VERZEICHNIS] [--format csv|json] [--no-bom] "
+      "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom] "
       "ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are

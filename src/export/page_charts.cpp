@@ -1,0 +1,274 @@
+#include "export/page_charts.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "common/numbers.h"
+#include "export/export_format.h"
+#include "export/svg_writer.h"
+
+namespace horalis {
+namespace {
+
+// In the order of CalendarKind.
+constexpr std::array<KindLook, kCalendarKinds> kLooks = {{
+    {"k-worked", "A", "Arbeitstag"},
+    {"k-vacation", "U", "Urlaub"},
+    {"k-half", "\u00BD", "halber Tag Urlaub"},
+    {"k-sick", "K", "Krank"},
+    {"k-holiday", "F", "Feiertag"},
+    {"k-saturday", "Sa", "Samstag gearbeitet"},
+    {"k-sunday", "So", "Sonntag gearbeitet"},
+    {"k-overtime", "\u00DC", "\u00DCberstunden direkt eingegeben"},
+    {"k-unknown", "?", "unbekannter Status"},
+    {"k-note", "N", "Notiz"},
+    {"k-empty", "", "nichts gespeichert"},
+    {"k-foreign", "P", "Fremdes Passwort"},
+}};
+
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "Januar", "Februar", "M\u00E4rz", "April",   "Mai",      "Juni",
+    "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+
+constexpr std::array<std::string_view, 7> kWeekdayNames = {"Mo", "Di", "Mi", "Do",
+                                                           "Fr", "Sa", "So"};
+
+std::string Hours(double value) {
+  return DecimalComma(value, kHourDecimals);
+}
+
+// A step for the ticks of an axis over `span` hours: 1, 2 or 5 times a power of ten, so
+// that at most six steps cover it.
+double TickStep(double span) {
+  for (double power = 0.1;; power *= 10) {
+    for (const double factor : {1.0, 2.0, 5.0}) {
+      if (span / (power * factor) <= 6) return power * factor;
+    }
+  }
+}
+
+// The value range of an axis, widened to whole steps and always holding zero.
+struct Axis {
+  double low;
+  double high;
+  double step;
+
+  Axis(double lowest, double highest) {
+    lowest = std::min(lowest, 0.0);
+    highest = std::max(highest, 0.0);
+    step = TickStep(std::max(highest - lowest, 1.0));
+    low = std::floor(lowest / step) * step;
+    high = std::ceil(highest / step) * step;
+    if (high - low < step) high = low + step;
+  }
+  // The picture's y of a value between `top` and `bottom`.
+  double Y(double value, double top, double bottom) const {
+    return bottom - (value - low) / (high - low) * (bottom - top);
+  }
+  std::string Label(double value) const { return DecimalComma(value, step < 1 ? 1 : 0); }
+};
+
+// Horizontal grid lines with their values left of the plot.
+void DrawValueAxis(SvgPicture& svg, const Axis& axis, double left, double right, double top,
+                   double bottom) {
+  const int steps = static_cast<int>(std::lround((axis.high - axis.low) / axis.step));
+  for (int i = 0; i <= steps; ++i) {
+    const double value = axis.low + i * axis.step;
+    const double y = axis.Y(value, top, bottom);
+    svg.Line(left, y, right, y, "grid");
+    svg.Text(left - 4, y + 3, axis.Label(value), {}, TextAnchor::kEnd);
+  }
+}
+
+int DaysInYear(int year) {
+  return std::chrono::year{year}.is_leap() ? 366 : 365;
+}
+
+int DaysBeforeMonth(int year, int month) {
+  using namespace std::chrono;
+  const sys_days first{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                       1};
+  const sys_days january{std::chrono::year{year} / January / 1};
+  return static_cast<int>((first - january).count());
+}
+
+}  // namespace
+
+const KindLook& LookOf(CalendarKind kind) {
+  return kLooks[static_cast<std::size_t>(kind)];
+}
+
+std::string_view MonthName(int month) {
+  return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
+
+std::string CellTitle(const CalendarCell& cell) {
+  const ExportDay& day = cell.details;
+  if (cell.kind == CalendarKind::kForeignPassword) return day.date + "\n" + day.note;
+  std::string title = day.date;
+  if (cell.realDate) {
+    title = std::string(kWeekdayNames[static_cast<std::size_t>(cell.weekday)]) + " " + title;
+  }
+  if (cell.kind == CalendarKind::kEmpty) return title + "\n" + std::string(LookOf(cell.kind).name);
+  if (cell.kind == CalendarKind::kNote) title += "\nNotiz";
+  if (!day.arrival.empty() || !day.leave.empty()) title += "\n" + day.arrival + " - " + day.leave;
+  if (!day.status.empty()) {
+    title += "\nStatus " + day.status;
+    if (!day.statusText.empty()) title += " " + day.statusText;
+  }
+  if (cell.kind != CalendarKind::kNote) {
+    title += "\nStunden " + Hours(day.hours) + ", \u00DCberstunden " + Hours(day.overtime);
+  }
+  if (!day.note.empty()) title += "\n" + day.note;
+  for (const std::string& remark : day.remarks) {
+    if (!remark.empty()) title += "\n" + remark;
+  }
+  return title;
+}
+
+std::string CalendarPicture(const PageData& page) {
+  constexpr double kLabelWidth = 74;
+  constexpr double kCell = 24;
+  constexpr double kPitch = 26;
+  constexpr double kTop = 22;
+  const int months = static_cast<int>(page.cells.size() / 31);
+  SvgPicture svg(kLabelWidth + 31 * kPitch + 4, kTop + months * kPitch + 2, "calendar",
+                 "Kalender " + FormatInteger(page.year));
+  for (int day = 1; day <= 31; ++day) {
+    svg.Text(kLabelWidth + (day - 1) * kPitch + kCell / 2, 14, FormatInteger(day), "head",
+             TextAnchor::kMiddle);
+  }
+  int row = -1;
+  for (const CalendarCell& cell : page.cells) {
+    if (cell.day == 1) {
+      ++row;
+      svg.Text(0, kTop + row * kPitch + 16, MonthName(cell.month), "head");
+    }
+    const bool drawn = cell.realDate || cell.kind != CalendarKind::kEmpty;
+    if (!drawn) continue;
+    const KindLook& look = LookOf(cell.kind);
+    std::string cssClass(look.cssClass);
+    // Weekends stand out in the rows of days with nothing saved, for orientation.
+    if (cell.kind == CalendarKind::kEmpty && cell.realDate && cell.weekday >= 5) {
+      cssClass += " weekend";
+    }
+    const double x = kLabelWidth + (cell.day - 1) * kPitch;
+    const double y = kTop + row * kPitch;
+    svg.OpenGroup(cssClass, CellTitle(cell));
+    svg.Rect(x, y, kCell, kCell);
+    if (!look.mark.empty()) svg.Text(x + kCell / 2, y + 16, look.mark, {}, TextAnchor::kMiddle);
+    svg.CloseGroup();
+  }
+  return svg.Finish();
+}
+
+std::string BalancePicture(const PageData& page) {
+  constexpr double kWidth = 880;
+  constexpr double kHeight = 300;
+  constexpr double kLeft = 64;
+  constexpr double kRight = kWidth - 12;
+  constexpr double kTop = 24;
+  constexpr double kBottom = kHeight - 46;
+  const int days = DaysInYear(page.year);
+  double lowest = 0;
+  double highest = 0;
+  for (const BalancePoint& point : page.balance) {
+    lowest = std::min(lowest, point.balance);
+    highest = std::max(highest, point.balance);
+  }
+  const Axis axis(lowest, highest);
+  const auto x = [&](double dayOfYear) { return kLeft + dayOfYear / days * (kRight - kLeft); };
+
+  SvgPicture svg(kWidth, kHeight, "balance",
+                 "\u00DCberstunden im Verlauf des Jahres " + FormatInteger(page.year));
+  DrawValueAxis(svg, axis, kLeft, kRight, kTop, kBottom);
+  for (int month = 1; month <= 12; ++month) {
+    const double start = x(DaysBeforeMonth(page.year, month));
+    const double end = month == 12 ? kRight : x(DaysBeforeMonth(page.year, month + 1));
+    svg.Line(start, kTop, start, kBottom, "grid");
+    svg.Text((start + end) / 2, kBottom + 14, MonthName(month), {}, TextAnchor::kMiddle);
+  }
+  const double zero = axis.Y(0, kTop, kBottom);
+  svg.Line(kLeft, zero, kRight, zero, "zero");
+  svg.Text(kRight, zero - 4, "0 Stunden", "zero-label", TextAnchor::kEnd);
+  svg.Line(kLeft, kTop, kLeft, kBottom, "axis");
+  svg.Line(kLeft, kBottom, kRight, kBottom, "axis");
+  svg.Text(4, 12, "\u00DCberstunden (Stunden, aufgelaufen)", "axis-title");
+  svg.Text((kLeft + kRight) / 2, kHeight - 8, "Datum (Monat)", "axis-title", TextAnchor::kMiddle);
+
+  if (page.balance.empty()) {
+    svg.Text((kLeft + kRight) / 2, (kTop + kBottom) / 2, "keine Tage gespeichert", {},
+             TextAnchor::kMiddle);
+    return svg.Finish();
+  }
+  // From zero at the start of the year, each day's balance at the end of that day.
+  std::vector<std::pair<double, double>> points = {{x(0), zero}};
+  for (const BalancePoint& point : page.balance) {
+    const double y = axis.Y(point.balance, kTop, kBottom);
+    points.emplace_back(x(point.dayOfYear - 1), points.back().second);
+    points.emplace_back(x(point.dayOfYear), y);
+  }
+  svg.Polyline(points, "line");
+  const BalancePoint& last = page.balance.back();
+  svg.Text(std::min(x(last.dayOfYear) + 4, kRight - 60), axis.Y(last.balance, kTop, kBottom) - 6,
+           Hours(last.balance), "end-label");
+  return svg.Finish();
+}
+
+std::string MonthBarsPicture(const PageData& page) {
+  constexpr double kWidth = 880;
+  constexpr double kHeight = 300;
+  constexpr double kLeft = 64;
+  constexpr double kRight = kWidth - 12;
+  constexpr double kTop = 24;
+  constexpr double kBottom = kHeight - 46;
+  double highest = 0;
+  for (const MonthBar& bar : page.months)
+    highest = std::max({highest, bar.hours, bar.target});
+  const Axis axis(0, highest);
+  const double slot = (kRight - kLeft) / 12;
+
+  SvgPicture svg(kWidth, kHeight, "bars", "Stunden je Monat " + FormatInteger(page.year));
+  DrawValueAxis(svg, axis, kLeft, kRight, kTop, kBottom);
+  const double zero = axis.Y(0, kTop, kBottom);
+  for (int month = 1; month <= 12; ++month) {
+    const MonthBar& bar = page.months[static_cast<std::size_t>(month - 1)];
+    const double middle = kLeft + (month - 0.5) * slot;
+    svg.Text(middle, kBottom + 14, MonthName(month), {}, TextAnchor::kMiddle);
+    if (!bar.hasFile) {
+      svg.Text(middle, zero - 4, "-", {}, TextAnchor::kMiddle);
+      continue;
+    }
+    const std::string title = std::string(MonthName(month)) + "\nStunden " + Hours(bar.hours) +
+                              "\nSoll " + Hours(bar.target) + " (" +
+                              FormatInteger(bar.workingDays) + " Arbeitstage)";
+    svg.OpenGroup("month", title);
+    const double targetTop = axis.Y(std::max(bar.target, 0.0), kTop, kBottom);
+    svg.Rect(middle - 20, targetTop, 40, zero - targetTop, "target");
+    const double hoursTop = axis.Y(std::max(bar.hours, 0.0), kTop, kBottom);
+    svg.Rect(middle - 11, hoursTop, 22, zero - hoursTop, "hours");
+    svg.CloseGroup();
+  }
+  svg.Line(kLeft, kTop, kLeft, kBottom, "axis");
+  svg.Line(kLeft, zero, kRight, zero, "axis");
+  svg.Text(4, 12, "Stunden", "axis-title");
+  svg.Text((kLeft + kRight) / 2, kHeight - 8, "Monat", "axis-title", TextAnchor::kMiddle);
+  return svg.Finish();
+}
+
+std::string DayBar(double hours, double target, double scale) {
+  constexpr double kWidth = 100;
+  constexpr double kHeight = 12;
+  if (scale <= 0) scale = 1;
+  const auto x = [&](double value) { return std::clamp(value / scale, 0.0, 1.0) * kWidth; };
+  SvgPicture svg(kWidth, kHeight, "daybar", "Stunden " + Hours(hours) + " von " + Hours(target));
+  svg.Rect(0, 0, kWidth, kHeight, "track");
+  svg.Rect(0, 2, x(hours), kHeight - 4, "hours");
+  svg.Line(x(target), 0, x(target), kHeight, "target");
+  return svg.Finish();
+}
+
+}  // namespace horalis

@@ -1,0 +1,43 @@
+// The pictures of the HTML page, each an inline SVG: the calendar of the days, the
+// overtime balance over the year, the hours of each month against its target, and the
+// small bar of one day against the daily target. Their CSS classes are styled by the page.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "export/page_data.h"
+
+namespace horalis {
+
+// How a kind of day looks on the page: its CSS class, the text mark that tells it apart in
+// a black-and-white print, and the name the legend gives it.
+struct KindLook {
+  std::string_view cssClass;
+  std::string_view mark;
+  std::string_view name;
+};
+const KindLook& LookOf(CalendarKind kind);
+
+// "Januar" ... "Dezember".
+std::string_view MonthName(int month);
+
+// The hover text of a calendar cell: the date and, as far as they are shown, the times,
+// the status and its text, the hours, the overtime, the note and the remarks, one a line.
+std::string CellTitle(const CalendarCell& cell);
+
+// 12 rows of months, 31 columns of days.
+std::string CalendarPicture(const PageData& page);
+
+// The cumulative overtime over the year, with the zero line and both axes labelled.
+std::string BalancePicture(const PageData& page);
+
+// The hours of each month as a bar beside its target.
+std::string MonthBarsPicture(const PageData& page);
+
+// A day's hours as a bar, with the daily target as a mark; `scale` is the hours the full
+// width stands for.
+std::string DayBar(double hours, double target, double scale);
+
+}  // namespace horalis

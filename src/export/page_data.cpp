@@ -1,0 +1,156 @@
+#include "export/page_data.h"
+
+#include <chrono>
+
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "core/evaluate_day.h"
+#include "core/month_reader.h"
+
+namespace horalis {
+namespace {
+
+constexpr int kSlotsPerMonth = 31;
+
+std::string Utf8Trimmed(std::string_view cp437) {
+  std::string text = Cp437ToUtf8(cp437);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+std::chrono::year_month_day DateOf(int year, int month, int day) {
+  return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+         std::chrono::day{static_cast<unsigned>(day)};
+}
+
+// Days of the year before the first of `month`.
+int DaysBefore(int year, int month) {
+  using std::chrono::sys_days;
+  return static_cast<int>(
+      (sys_days{DateOf(year, month, 1)} - sys_days{DateOf(year, 1, 1)}).count());
+}
+
+std::vector<CalendarCell> EmptyCells(int year, int firstMonth, int lastMonth) {
+  std::vector<CalendarCell> cells;
+  for (int month = firstMonth; month <= lastMonth; ++month) {
+    for (int day = 1; day <= kSlotsPerMonth; ++day) {
+      CalendarCell cell;
+      cell.month = month;
+      cell.day = day;
+      const std::chrono::year_month_day date = DateOf(year, month, day);
+      cell.realDate = date.ok();
+      if (cell.realDate)
+        cell.weekday = static_cast<int>(std::chrono::weekday{date}.iso_encoding()) - 1;
+      cell.details.date = TwoDigits(day) + "." + TwoDigits(month) + "." + FormatInteger(year);
+      cells.push_back(cell);
+    }
+  }
+  return cells;
+}
+
+// What a slot shows in its cell.
+void FillCell(const MonthSlot& slot, const DayRecord& day, const ExportDay* row,
+              const ParameterRecord& parameters, CalendarCell& cell) {
+  if (slot.content == SlotContent::kEmptyDay) return;
+  if (!slot.ownPassword) {
+    // Nothing of a day or a note under another password is shown.
+    cell.kind = CalendarKind::kForeignPassword;
+    cell.details.foreignPassword = true;
+    cell.details.note = kForeignPasswordNote;
+    return;
+  }
+  const std::string status = day.Text(day_field::kStatus);
+  if (slot.content == SlotContent::kNote) {
+    cell.kind = CalendarKind::kNote;
+    cell.details.status = Utf8Trimmed(status);
+    cell.details.statusText = Utf8Trimmed(StatusLegend(status, parameters));
+    for (std::size_t line = 0; line < kRemarkLines; ++line)
+      cell.details.remarks[line] = Utf8Trimmed(day.Remark(line));
+    return;
+  }
+  if (row != nullptr) cell.details = *row;
+  const DayStatus* const dayStatus = FindDayStatus(status);
+  cell.kind = dayStatus == nullptr ? CalendarKind::kUnknownStatus : KindOfStatus(*dayStatus);
+}
+
+// A vacation day or half day as the vacation overview counts it: by its status, on any
+// slot saved under the current password.
+double VacationOfSlot(const MonthSlot& slot, const DayRecord& day) {
+  if (!slot.ownPassword) return 0;
+  const DayStatus* const status = FindDayStatus(day.Text(day_field::kStatus));
+  if (status == nullptr || status->vacationDays == 0) return 0;
+  return status->vacationDays < 1 ? 0.5 : 1.0;
+}
+
+}  // namespace
+
+CalendarKind KindOfStatus(const DayStatus& status) {
+  if (status.vacationDays == 1) return CalendarKind::kVacation;
+  if (status.vacationDays > 0) return CalendarKind::kHalfVacation;
+  if (status.sick) return CalendarKind::kSick;
+  if (status.saturday) return CalendarKind::kSaturday;
+  if (status.sunday) return CalendarKind::kSunday;
+  if (status.counting == Counting::kNothing) return CalendarKind::kDirectOvertime;
+  if (status.counting == Counting::kTarget) return CalendarKind::kHoliday;
+  return CalendarKind::kWorked;
+}
+
+double VacationSettingDays(std::string_view text) {
+  return DecimalOrZero(text.substr(0, 3));
+}
+
+VacationFigures WorkOutVacation(double entitlement, double carriedOver, double taken) {
+  VacationFigures figures;
+  figures.entitlement = entitlement;
+  figures.carriedOver = carriedOver;
+  figures.taken = taken;
+  figures.carriedOverLeft = carriedOver - taken;
+  figures.entitlementLeft = entitlement;
+  if (figures.carriedOverLeft < 0) {
+    figures.entitlementLeft = entitlement + figures.carriedOverLeft;
+    figures.carriedOverLeft = 0;
+  }
+  return figures;
+}
+
+PageData CollectPage(const ExportPeriod& period, const ParameterRecord& parameters) {
+  PageData page;
+  page.year = static_cast<int>(IntegerOrZero(period.year));
+  page.month = period.month;
+  page.dailyTarget = HourValue(parameters[ParameterSlot::hoursPerDay]);
+  for (std::size_t i = 0; i < kDayStatuses.size(); ++i) {
+    page.statusTexts[i] =
+        Cp437ToUtf8(LegendText(kDayStatuses[i], parameters[ParameterSlot::workBegin]));
+  }
+  const int firstMonth = period.IsYear() ? 1 : period.month;
+  const int lastMonth = period.IsYear() ? 12 : period.month;
+  page.cells = EmptyCells(page.year, firstMonth, lastMonth);
+
+  double taken = 0;
+  double balance = 0;
+  PeriodObserver observer;
+  observer.onSlot = [&](int month, const MonthSlot& slot, const DayRecord& day,
+                        const ExportDay* row) {
+    CalendarCell& cell =
+        page.cells[static_cast<std::size_t>((month - firstMonth) * kSlotsPerMonth + slot.day - 1)];
+    FillCell(slot, day, row, parameters, cell);
+    taken += VacationOfSlot(slot, day);
+    if (row == nullptr || row->foreignPassword) return;
+    balance += row->overtime;
+    page.balance.push_back({DaysBefore(page.year, month) + slot.day, row->date, balance});
+  };
+  observer.onMonth = [&](int month, const Totals& totals) {
+    MonthBar& bar = page.months[static_cast<std::size_t>(month - 1)];
+    bar.hasFile = true;
+    bar.hours = totals.totalHours;
+    bar.workingDays = totals.workingDays;
+    bar.target = totals.workingDays * page.dailyTarget;
+  };
+  page.data = CollectPeriod(period, parameters, observer);
+  page.vacation =
+      WorkOutVacation(VacationSettingDays(parameters[ParameterSlot::vacationEntitlement]),
+                      VacationSettingDays(parameters[ParameterSlot::vacationCarriedOver]), taken);
+  return page;
+}
+
+}  // namespace horalis

@@ -1,0 +1,103 @@
+// What the HTML page of a period shows, as plain values: the calendar of the days, the
+// overtime balance day by day, the hours of each month against its target and the
+// vacation figures, beside the rows and totals that CSV and JSON write. All texts UTF-8.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/day_status.h"
+#include "core/parameter_record.h"
+#include "export/export_data.h"
+#include "export/export_period.h"
+
+namespace horalis {
+
+// What a calendar cell shows a day was.
+enum class CalendarKind {
+  kWorked,           // 0, 4, 5, 6, A
+  kVacation,         // 1
+  kHalfVacation,     // 2, C, D, E
+  kSick,             // 3
+  kHoliday,          // B
+  kSaturday,         // 7, F, G, H
+  kSunday,           // 9, I, J, K
+  kDirectOvertime,   // 8
+  kUnknownStatus,    // a saved day whose status is none of the codes
+  kNote,             // "N#"
+  kEmpty,            // "##", or no month file
+  kForeignPassword,  // a day or a note saved under another password
+};
+
+inline constexpr std::size_t kCalendarKinds = 12;
+
+// The kind of a saved day of this status, read off the status table: a whole vacation day,
+// a half one, sick, Saturday, Sunday, overtime entered directly ("8", which counts nothing
+// itself), the daily target without a day off (the holiday), and worked for the rest.
+CalendarKind KindOfStatus(const DayStatus& status);
+
+struct CalendarCell {
+  int month = 0;          // 1-12
+  int day = 0;            // 1-31
+  bool realDate = false;  // false for 30 February and the like
+  int weekday = 0;        // of a real date: 0 Monday ... 6 Sunday
+  CalendarKind kind = CalendarKind::kEmpty;
+  // The date always; for a saved day its row as CSV and JSON have it, for a note its status
+  // and remarks; for a day under another password nothing but the date and the note.
+  ExportDay details;
+};
+
+// The overtime balance after a day: the sum of the overtime of every day evaluated under
+// the current password so far, in date order.
+struct BalancePoint {
+  int dayOfYear = 0;  // 1 for 1 January; a date beyond its month's end lies on the next month
+  std::string date;   // DD.MM.YYYY
+  double balance = 0;
+};
+
+struct MonthBar {
+  bool hasFile = false;
+  double hours = 0;     // the month's Gesamtstundenzahl
+  int workingDays = 0;  // the month's Arbeitstage
+  double target = 0;    // working days times the hours per day
+};
+
+// The vacation of the year as the vacation overview works it out: the carried-over days
+// are used up first, what they do not cover comes out of the new entitlement.
+struct VacationFigures {
+  double entitlement = 0;      // vorhandener neuer Urlaub
+  double carriedOver = 0;      // vorhandener alter Urlaub
+  double taken = 0;            // a vacation day 1, a half day 0.5, current password only
+  double carriedOverLeft = 0;  // verbleibender alter Urlaub
+  double entitlementLeft = 0;  // verbleibender neuer Urlaub, negative when overdrawn
+};
+
+// The days of a vacation setting as the vacation overview reads them: its first three
+// characters as a decimal number ("030", "1.5"), 0 when they do not convert ("30 " with
+// its blank, "12." of "12.5"); the rest of the text is not looked at.
+double VacationSettingDays(std::string_view text);
+
+// The figures from the two settings' days and the days taken.
+VacationFigures WorkOutVacation(double entitlement, double carriedOver, double taken);
+
+struct PageData {
+  ExportData data;  // the rows and totals, the same as CSV and JSON give
+  int year = 0;
+  int month = 0;           // 1-12 for a month page, 0 for a year
+  double dailyTarget = 0;  // the hours per day, as the evaluation reads them
+  // Year: 12 x 31 cells, January 1 first; month: its 31 cells.
+  std::vector<CalendarCell> cells;
+  std::vector<BalancePoint> balance;
+  std::array<MonthBar, 12> months{};  // January first
+  VacationFigures vacation;
+  // The legend text of each status, in the order of kDayStatuses.
+  std::array<std::string, kDayStatuses.size()> statusTexts;
+};
+
+// Reads the period's month files once, as CollectPeriod does: a month whose file must
+// exist, or a year with the months that have a file.
+PageData CollectPage(const ExportPeriod& period, const ParameterRecord& parameters);
+
+}  // namespace horalis

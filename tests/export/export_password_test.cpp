@@ -4,6 +4,7 @@
 // the terminal's modes (tcsetattr fails with EINTR once SIGTTOU is caught) while the
 // modes can still be read.
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
@@ -58,6 +59,10 @@ std::string EntryOnUnchangeableTerminal(const std::string& typed) {
   int report[2];
   if (::pipe(report) != 0) return "no pipe";
   if (::write(master, typed.data(), typed.size()) < 0) return "no input";
+  // The terminal's line discipline takes the bytes in a moment of its own; until the line
+  // has arrived the count of pending bytes would be 0, whatever the entry did.
+  pollfd arrived{terminal, POLLIN, 0};
+  if (::poll(&arrived, 1, 10000) != 1) return "the typed line never arrived";
   const pid_t leader = ::fork();
   if (leader == 0) {
     // A session of its own with the pseudo-terminal as its terminal, its own group in

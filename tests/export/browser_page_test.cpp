@@ -144,9 +144,22 @@ class BrowserPage : public ::testing::Test {
     std::ofstream(pagePath_, std::ios::binary) << page.output;
   }
 
-  ChildProcess RunExport(const std::string& format) {
-    return RunChildProcess(HORALIS_EXPORT_PROGRAM, {"--format", format, "1995"},
+  ChildProcess RunExport(const std::string& format, const std::string& period = "1995") {
+    return RunChildProcess(HORALIS_EXPORT_PROGRAM, {"--format", format, period},
                            std::string(kDefaultPassword) + "\n");
+  }
+
+  // The total hours of the period as the JSON export gives them, with a decimal comma.
+  std::string JsonHours(const std::string& period) {
+    const ChildProcess json = RunExport("json", period);
+    EXPECT_EQ(json.exitCode, 0) << json.errors;
+    const std::string key = "\"totals\": {\"hours\": ";
+    const std::size_t at = json.output.find(key);
+    if (at == std::string::npos) return "no hours in " + json.output;
+    std::string hours =
+        json.output.substr(at + key.size(), json.output.find(',', at) - at - key.size());
+    if (const std::size_t point = hours.find('.'); point != std::string::npos) hours[point] = ',';
+    return hours;
   }
 
   ChildProcess RunChromium(const std::vector<std::string>& arguments) {
@@ -161,27 +174,36 @@ class BrowserPage : public ::testing::Test {
   std::filesystem::path pagePath_;
 };
 
-TEST_F(BrowserPage, TheDocumentHoldsTheMonthsAndTheYearsHours) {
-  const ChildProcess json = RunExport("json");
-  ASSERT_EQ(json.exitCode, 0) << json.errors;
-  const std::string key = "\"totals\": {\"hours\": ";
-  const std::size_t at = json.output.find(key);
-  ASSERT_NE(at, std::string::npos) << json.output;
-  std::string hours =
-      json.output.substr(at + key.size(), json.output.find(',', at) - at - key.size());
-  ASSERT_NE(hours.find('.'), std::string::npos) << hours;
-  hours[hours.find('.')] = ',';
-
+TEST_F(BrowserPage, TheDocumentHoldsTheMonthsTheLegendAndTheYearsHours) {
+  const std::string hours = JsonHours("1995");
   const ChildProcess dom = RunChromium({"--dump-dom", "file://" + pagePath_.string()});
   ASSERT_EQ(dom.exitCode, 0) << dom.errors;
   for (const char* month : {"Januar", "Februar", "M\u00E4rz", "April", "Mai", "Juni", "Juli",
                             "August", "September", "Oktober", "November", "Dezember"}) {
     EXPECT_NE(dom.output.find(month), std::string::npos) << month;
   }
+  // The legend, in the words of the mask's legend.
+  for (const char* text : {"Urlaub", "Krank", "Feiertag", "Samstag", "Sonntag"})
+    EXPECT_NE(dom.output.find(text), std::string::npos) << text;
   EXPECT_NE(dom.output.find("<td class=\"n\">" + hours + "</td>"), std::string::npos)
       << "the year's hours " << hours << " in\n"
       << dom.output.substr(0, 2000);
   EXPECT_NE(dom.output.find("<svg"), std::string::npos);
+}
+
+TEST_F(BrowserPage, TheMonthPageHoldsItsDaysAndTheMonthsHours) {
+  const std::string hours = JsonHours("1995.03");
+  const ChildProcess page = RunExport("html", "1995.03");
+  ASSERT_EQ(page.exitCode, 0) << page.errors;
+  const std::filesystem::path path = directory_.Path() / "1995.03.html";
+  std::ofstream(path, std::ios::binary) << page.output;
+  const ChildProcess dom = RunChromium({"--dump-dom", "file://" + path.string()});
+  ASSERT_EQ(dom.exitCode, 0) << dom.errors;
+  EXPECT_NE(dom.output.find("M\u00E4rz 1995"), std::string::npos);
+  EXPECT_NE(dom.output.find("01.03.1995"), std::string::npos);
+  EXPECT_NE(dom.output.find("<td class=\"n\">" + hours + "</td>"), std::string::npos)
+      << "the month's hours " << hours << " in\n"
+      << dom.output.substr(0, 2000);
 }
 
 TEST_F(BrowserPage, TheScreenshotIsNotBlank) {

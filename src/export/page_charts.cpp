@@ -165,13 +165,18 @@ std::string CalendarPicture(const PageData& page) {
   return svg.Finish();
 }
 
+// The frame of the two charts of a year: their size and the plotting area inside the axes.
+namespace year_chart {
+constexpr double kWidth = 880;
+constexpr double kHeight = 300;
+constexpr double kLeft = 64;
+constexpr double kRight = kWidth - 12;
+constexpr double kTop = 24;
+constexpr double kBottom = kHeight - 46;
+}  // namespace year_chart
+
 std::string BalancePicture(const PageData& page) {
-  constexpr double kWidth = 880;
-  constexpr double kHeight = 300;
-  constexpr double kLeft = 64;
-  constexpr double kRight = kWidth - 12;
-  constexpr double kTop = 24;
-  constexpr double kBottom = kHeight - 46;
+  using namespace year_chart;
   const int days = DaysInYear(page.year);
   double lowest = 0;
   double highest = 0;
@@ -219,12 +224,7 @@ std::string BalancePicture(const PageData& page) {
 }
 
 std::string MonthBarsPicture(const PageData& page) {
-  constexpr double kWidth = 880;
-  constexpr double kHeight = 300;
-  constexpr double kLeft = 64;
-  constexpr double kRight = kWidth - 12;
-  constexpr double kTop = 24;
-  constexpr double kBottom = kHeight - 46;
+  using namespace year_chart;
   double highest = 0;
   for (const MonthBar& bar : page.months)
     highest = std::max({highest, bar.hours, bar.target});

@@ -668,7 +668,8 @@ int main(int argc, char** argv) {
     } else if (argument == "--strict") {
       options.strict = true;
     } else if (!argument.empty() && argument[0] != '-' && options.binary.empty()) {
-      options.binary = argument;
+      // The program is started in a directory of its own: a relative path must not change.
+      options.binary = std::filesystem::absolute(argument).string();
     } else {
       std::fprintf(stderr,
                    "usage: terminal_cost [--smoke] [--strict] [--trace] <horalis binary>\n");

@@ -120,6 +120,17 @@ expect_second_instance_refused() {
     fail "the second instance did not say why"
 }
 
+# From the main mask: the month printout (F5, item 6) of this month, up to the key it waits
+# for at its end.
+print_this_month() {
+  keys F5
+  wait_for "DRUCKERAUSGABE  :"
+  keys Down Down Down Down Down Enter
+  wait_for "Welcher Monat soll ausgegeben werden    :    $(date +%m.%Y)"
+  keys Enter
+  wait_for "Weiter mit Tastendruck"
+}
+
 # The first start: the offered default password is kept and typed at the question.
 first_start() {
   start
@@ -276,12 +287,7 @@ case "$case_name" in
     binary=$file_printer_binary
     first_start
     keys F2
-    keys F5
-    wait_for "DRUCKERAUSGABE  :"
-    keys Down Down Down Down Down Enter
-    wait_for "Welcher Monat soll ausgegeben werden    :    $(date +%m.%Y)"
-    keys Enter
-    wait_for "Weiter mit Tastendruck"
+    print_this_month
     keys Enter
     wait_for "KOMMTZEIT   :  07:00"
     keys F10 n
@@ -299,12 +305,7 @@ case "$case_name" in
     # HORALIS_PRINTER overrides the build's printer (/dev/lp0): once a file, once a
     # command. Both receive the same bytes; nothing the command writes reaches the screen.
     print_month_and_quit() {
-      keys F5
-      wait_for "DRUCKERAUSGABE  :"
-      keys Down Down Down Down Down Enter
-      wait_for "Welcher Monat soll ausgegeben werden    :    $(date +%m.%Y)"
-      keys Enter
-      wait_for "Weiter mit Tastendruck"
+      print_this_month
       expect_absent "PIPED-"
       # The print job has ended before the program waits for the key.
       [ -z "$(pgrep -P "$(program_pid)" || true)" ] || fail "a print job is still running"

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <functional>
 
 #include "common/cp437.h"
+#include "common/directory_lock.h"
+#include "common/held_back_signal.h"
 #include "common/io_error.h"
 #include "common/replace_target.h"
 #include "common/unique_fd.h"
@@ -63,11 +66,15 @@ UniqueFd OpenChecked(std::string_view name) {
 }
 
 void WriteAll(int fd, std::string_view bytes, off_t offset, std::string_view name) {
+  // A write beyond the file-size limit (ulimit -f, a service's LimitFSIZE=) is to fail with
+  // EFBIG like any other write, not end the program in the middle of a save.
+  const HeldBackSignal fileSizeSignal(SIGXFSZ);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n =
         ::pwrite(fd, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EFBIG) fileSizeSignal.Discard();
     if (n < 0) Fail("Schreiben", name, errno);
     if (n == 0) Fail("Schreiben", name, ENOSPC);
     done += static_cast<std::size_t>(n);
@@ -129,6 +136,38 @@ void RefuseReadOnly(std::string_view name, const ReplaceTarget& target) {
   }
 }
 
+// Only a regular file is ever replaced: a rename over a device, a FIFO or a socket (a link
+// to /dev/null, say) would put our file in the system's place. A file that the save has
+// read, or that the program read at its start, must still be there.
+void RefuseOtherThanRegular(std::string_view name, const ReplaceTarget& target, Existing existing) {
+  if (target.exists && !S_ISREG(target.info.st_mode)) {
+    Fail("Schreiben", name, NotRegularError(target.info.st_mode));
+  }
+  if (!target.exists && existing == Existing::kMustExist) Fail("Schreiben", name, ENOENT);
+}
+
+// What the name leads to now, checked as a save may write it. Called again right before
+// the rename: the file may have been swapped while the new one was being flushed.
+ReplaceTarget CheckedTarget(std::string_view name, Existing existing) {
+  ReplaceTarget target = FindReplaceTarget(name, DiskName(name));
+  RefuseOtherThanRegular(name, target, existing);
+  RefuseReadOnly(name, target);
+  return target;
+}
+
+void RecheckBeforeRename(const PreparedFile& file, Existing existing) {
+  const ReplaceTarget now = CheckedTarget(file.name, existing);
+  // The links now lead somewhere else, or the file came or went: what was checked and
+  // locked is no longer what the rename would replace.
+  if (now.path != file.target.path || now.exists != file.target.exists) {
+    Fail("Schreiben", file.name, now.exists ? EEXIST : ENOENT);
+  }
+  if (now.exists &&
+      (now.info.st_dev != file.target.info.st_dev || now.info.st_ino != file.target.info.st_ino)) {
+    Fail("Schreiben", file.name, EEXIST);
+  }
+}
+
 // The replacement keeps the owner and group of the file it replaces, so that root (or
 // another user allowed to write the file) saving leaves it to its owner. Only root may
 // give a file away: for anyone else the kernel refuses (EPERM, or EINVAL for an owner
@@ -140,32 +179,32 @@ void KeepOwner(int fd, const ReplaceTarget& target, std::string_view name) {
   if (errno != EPERM && errno != EINVAL) Fail("Anlegen", name, errno);
 }
 
-PreparedFile Prepare(const FileContent& file) {
-  PreparedFile prepared{file.name, FindReplaceTarget(file.name, DiskName(file.name)), ""};
-  RefuseReadOnly(file.name, prepared.target);
+// Writes the temporary file beside `target` and flushes it.
+std::string WriteTemporary(std::string_view name, const ReplaceTarget& target,
+                           std::string_view bytes) {
   // Beside the file to replace, so that the rename stays on its file system.
-  const std::string& directory = prepared.target.directory;
-  prepared.temporary = (directory == "." ? "" : directory + "/") + std::string(kTemporaryPrefix) +
-                       prepared.target.fileName + ".XXXXXX";
-  UniqueFd fd(::mkostemp(prepared.temporary.data(), O_CLOEXEC));
-  if (!fd.Valid()) Fail("Anlegen", file.name, errno);
+  const std::string& directory = target.directory;
+  std::string temporary = (directory == "." ? "" : directory + "/") +
+                          std::string(kTemporaryPrefix) + target.fileName + ".XXXXXX";
+  UniqueFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (!fd.Valid()) Fail("Anlegen", name, errno);
   try {
-    KeepOwner(fd.Get(), prepared.target, file.name);
-    if (::fchmod(fd.Get(), S_IRUSR | S_IWUSR) != 0) Fail("Anlegen", file.name, errno);
-    WriteAll(fd.Get(), file.bytes, 0, file.name);
-    if (::fsync(fd.Get()) != 0) Fail("Schreiben", file.name, errno);
+    KeepOwner(fd.Get(), target, name);
+    if (::fchmod(fd.Get(), S_IRUSR | S_IWUSR) != 0) Fail("Anlegen", name, errno);
+    WriteAll(fd.Get(), bytes, 0, name);
+    if (::fsync(fd.Get()) != 0) Fail("Schreiben", name, errno);
   } catch (...) {
     fd.Reset();
-    ::unlink(prepared.temporary.c_str());
+    ::unlink(temporary.c_str());
     throw;
   }
   // Checked: a close may report a write that was lost.
   if (::close(fd.Release()) != 0) {
     const int error = errno;
-    ::unlink(prepared.temporary.c_str());
-    Fail("Schließen", file.name, error);
+    ::unlink(temporary.c_str());
+    Fail("Schließen", name, error);
   }
-  return prepared;
+  return temporary;
 }
 
 // Flushes each directory that got a new file once, after all renames.
@@ -180,22 +219,42 @@ void SyncDirectories(const std::vector<PreparedFile>& prepared) {
   }
 }
 
-}  // namespace
+struct PlannedFile {
+  std::string_view name;
+  std::function<std::string()> bytes;  // called while the file's directory is locked
+  Existing existing;
+};
 
-void ReplaceFiles(std::initializer_list<FileContent> files) {
+// Every file checked, its directory locked, written and flushed, then all renamed in the
+// order given, each checked once more right before its rename.
+void ReplaceAll(const std::vector<PlannedFile>& files) {
+  SaveLocks locks;
   std::vector<PreparedFile> prepared;
   const auto removeTemporaries = [&prepared](std::size_t from) {
     for (std::size_t i = from; i < prepared.size(); ++i)
       ::unlink(prepared[i].temporary.c_str());
   };
   try {
-    for (const FileContent& file : files)
-      prepared.push_back(Prepare(file));
+    for (const PlannedFile& file : files) {
+      ReplaceTarget target = CheckedTarget(file.name, file.existing);
+      locks.Lock(target.directory, file.name);
+      // Checked again under the lock: another program may have been at work until now.
+      target = CheckedTarget(file.name, file.existing);
+      const std::string bytes = file.bytes();
+      std::string temporary = WriteTemporary(file.name, target, bytes);
+      prepared.push_back({file.name, std::move(target), std::move(temporary)});
+    }
   } catch (...) {
     removeTemporaries(0);
     throw;
   }
   for (std::size_t i = 0; i < prepared.size(); ++i) {
+    try {
+      RecheckBeforeRename(prepared[i], files[i].existing);
+    } catch (...) {
+      removeTemporaries(i);
+      throw;
+    }
     if (::rename(prepared[i].temporary.c_str(), prepared[i].target.path.c_str()) != 0) {
       const int error = errno;
       removeTemporaries(i);
@@ -205,8 +264,24 @@ void ReplaceFiles(std::initializer_list<FileContent> files) {
   SyncDirectories(prepared);
 }
 
-void ReplaceFile(std::string_view name, std::string_view bytes) {
-  ReplaceFiles({{name, bytes}});
+}  // namespace
+
+void ReplaceFiles(std::initializer_list<FileContent> files) {
+  std::vector<PlannedFile> planned;
+  for (const FileContent& file : files) {
+    planned.push_back(
+        {file.name, [bytes = file.bytes] { return std::string(bytes); }, Existing::kMayCreate});
+  }
+  ReplaceAll(planned);
+}
+
+void ReplaceFile(std::string_view name, std::string_view bytes, Existing existing) {
+  ReplaceAll({{name, [bytes] { return std::string(bytes); }, existing}});
+}
+
+void UpdateFile(std::string_view name, std::size_t limit,
+                const std::function<std::string(std::string)>& change) {
+  ReplaceAll({{name, [&] { return change(ReadFileStart(name, limit)); }, Existing::kMustExist}});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -22,6 +23,10 @@ namespace horalis {
 // the program in open() or feed it without end.
 int ProbeFile(std::string_view name);
 
+// Whether a save may create the file, or replaces one that must be there: a file the save
+// has read, or that the program read at its start.
+enum class Existing { kMayCreate, kMustExist };
+
 // Replaces (or creates) a file with `bytes` so that a crash leaves either the old or the
 // new file, never a short one: a temporary file in the same directory, fsync, rename,
 // fsync of the directory. The file gets mode 0600 (the program's files hold the password).
@@ -30,7 +35,20 @@ int ProbeFile(std::string_view name);
 // file in that file's directory, and stays a link. A replaced file keeps its owner and
 // group where this process may give them (root may; another user's file becomes theirs);
 // a new file belongs to the user who creates it.
-void ReplaceFile(std::string_view name, std::string_view bytes);
+//
+// Only a regular file is replaced: what the name (or the end of its links) leads to is
+// checked when the save begins and again right before the rename; a directory is EISDIR,
+// a device, a FIFO or a socket ENXIO, a file that must exist and is missing ENOENT, and
+// nothing is renamed over it. A file in another directory than the current one is written
+// only under that directory's lock: DirectoryInUse when another program holds it.
+void ReplaceFile(std::string_view name, std::string_view bytes,
+                 Existing existing = Existing::kMayCreate);
+
+// Reads the first `limit` bytes of an existing file and replaces it, as ReplaceFile does,
+// with what `change` makes of them; the reading is done under the lock the writing holds,
+// so that no other program's save can fall between the two.
+void UpdateFile(std::string_view name, std::size_t limit,
+                const std::function<std::string(std::string)>& change);
 
 // Removes the temporary files that a crash in the middle of ReplaceFile left in the current
 // directory (".horalis-<name>.XXXXXX" for the parameter file, the last-times file or a month

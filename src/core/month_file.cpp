@@ -67,22 +67,24 @@ void MonthFile::ReadDaySlot(int slot, DayRecord& buffer) {
 
 void WriteDaySlots(std::string_view name, const DayRecord& record,
                    std::initializer_list<int> slots) {
-  std::string content = ReadFileStart(name, kMonthFileBytes);
   const DayRecord filler = FillerRecord(record);
-  for (const int slot : slots) {
-    const std::size_t offset = static_cast<std::size_t>(slot) * kDayRecordBytes;
-    // A file shorter than the slot grows to it. Every slot it gains gets the filler of a new
-    // file, never zero bytes, which the reports would take for a day saved under another
-    // password; a last record cut short keeps its bytes and is completed from the filler.
-    while (content.size() < offset + kDayRecordBytes) {
-      content.append(
-          filler.bytes.begin() + static_cast<std::ptrdiff_t>(content.size() % kDayRecordBytes),
-          filler.bytes.end());
+  UpdateFile(name, kMonthFileBytes, [&](std::string content) {
+    for (const int slot : slots) {
+      const std::size_t offset = static_cast<std::size_t>(slot) * kDayRecordBytes;
+      // A file shorter than the slot grows to it. Every slot it gains gets the filler of a
+      // new file, never zero bytes, which the reports would take for a day saved under
+      // another password; a last record cut short keeps its bytes and is completed from the
+      // filler.
+      while (content.size() < offset + kDayRecordBytes) {
+        content.append(
+            filler.bytes.begin() + static_cast<std::ptrdiff_t>(content.size() % kDayRecordBytes),
+            filler.bytes.end());
+      }
+      std::copy(record.bytes.begin(), record.bytes.end(),
+                content.begin() + static_cast<std::ptrdiff_t>(offset));
     }
-    std::copy(record.bytes.begin(), record.bytes.end(),
-              content.begin() + static_cast<std::ptrdiff_t>(offset));
-  }
-  ReplaceFile(name, content);
+    return content;
+  });
 }
 
 }  // namespace horalis

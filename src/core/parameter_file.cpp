@@ -28,8 +28,8 @@ std::string ParameterFileBytes(const ParameterRecord& record) {
   return content;
 }
 
-void WriteParameterFile(const ParameterRecord& record) {
-  ReplaceFile(kParameterFileName, ParameterFileBytes(record));
+void WriteParameterFile(const ParameterRecord& record, Existing existing) {
+  ReplaceFile(kParameterFileName, ParameterFileBytes(record), existing);
 }
 
 }  // namespace horalis

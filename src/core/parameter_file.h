@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_services.h"
 #include "core/parameter_record.h"
 
 namespace horalis {
@@ -18,7 +19,8 @@ ParameterRecord ReadParameterFile();
 // The file's content: the record three times.
 std::string ParameterFileBytes(const ParameterRecord& record);
 
-// Replaces the file (crash-safely) with the record written three times.
-void WriteParameterFile(const ParameterRecord& record);
+// Replaces the file (crash-safely) with the record written three times; the parameter
+// screen's save replaces only a file that is there.
+void WriteParameterFile(const ParameterRecord& record, Existing existing = Existing::kMayCreate);
 
 }  // namespace horalis

@@ -8,11 +8,16 @@
 
 namespace horalis {
 
-enum class SaveOutcome { kSaved, kRejected };
+enum class SaveOutcome {
+  kSaved,
+  kRejected,  // the mask's values were refused; the message says why
+  kLocked,    // the file is in a directory another running program holds: nothing was
+              // written, and the mask stays as typed
+};
 
 // Checks the mask and stores the day in its month file (creating the file if needed) and
 // its times in the last-times file. A rejection stores nothing and leaves its message in
-// MessageLine, for the mask to show.
+// MessageLine, for the mask to show; so does a save refused for a locked directory.
 SaveOutcome SaveDay(Program& program);
 
 // Like SaveDay, marked as a note ("N#", or "##" when every remark line is blank), with
@@ -22,7 +27,8 @@ SaveOutcome SaveNote(Program& program);
 // Shows the day stored for the typed date, or says in MessageLine that nothing is.
 void LookUpDay(Program& program);
 
-// After "Löschen ?" and J: the day's slot becomes an empty day again.
-void DeleteDay(Program& program);
+// After "Löschen ?" and J: the day's slot becomes an empty day again. kLocked, with its
+// message in MessageLine, when the month file's directory is locked by another program.
+SaveOutcome DeleteDay(Program& program);
 
 }  // namespace horalis

@@ -1,4 +1,5 @@
 #include "common/cp437.h"
+#include "common/directory_lock.h"
 #include "core/stored_day.h"
 #include "entry/day_operations.h"
 #include "entry/read_mask_entry.h"
@@ -17,16 +18,23 @@ bool AskToDelete(ScreenState& screen) {
 
 }  // namespace
 
-void DeleteDay(Program& program) {
+SaveOutcome DeleteDay(Program& program) {
   ScreenState& screen = program.screen;
-  if (!AskToDelete(screen)) return;
+  if (!AskToDelete(screen)) return SaveOutcome::kSaved;
   screen.messageLine.clear();
   screen.console.GoTo(6, 21);
   screen.console.Write(std::string(51, ' '));
   SetCursorVisible(screen, false);
-  EmptyEntry(ReadMaskEntry(screen),
-             program.settings.parameterRecord[ParameterSlot::currentPassword], program.dayBuffer);
+  SaveOutcome outcome = SaveOutcome::kSaved;
+  try {
+    EmptyEntry(ReadMaskEntry(screen),
+               program.settings.parameterRecord[ParameterSlot::currentPassword], program.dayBuffer);
+  } catch (const DirectoryInUse& locked) {
+    screen.messageLine = DirectoryInUseMessage(locked.FileName());
+    outcome = SaveOutcome::kLocked;
+  }
   SetCursorVisible(screen, true);
+  return outcome;
 }
 
 }  // namespace horalis

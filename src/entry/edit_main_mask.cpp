@@ -69,20 +69,32 @@ void ShowOutcome(Program& program, SaveOutcome outcome) {
   ScreenState& screen = program.screen;
   WholeScreen(screen.console);
   screen.console.WriteAt(6, kMessageRow, std::string(50, ' '));
-  if (outcome == SaveOutcome::kRejected) {
+  if (outcome != SaveOutcome::kSaved) {
     ShowMessage(screen);
   } else {
     program.lookedUpMask = TakeSnapshot(screen);
   }
 }
 
-// F10: "Sichern ?", then save on J; a rejected save starts the mask afresh.
-MaskResult EndQuestion(Program& program) {
+// F10: "Sichern ?", then save on J; a rejected save starts the mask afresh. A save refused
+// for a locked directory keeps the mask as typed, with its message, and the program runs on.
+std::optional<MaskResult> EndQuestion(Program& program) {
   ScreenState& screen = program.screen;
   AskYesNo(screen, 55, 14, "Sichern ?  J/N   ");
   screen.console.Write(screen.answerKey);
-  const bool rejected = screen.answerKey == 'J' && SaveDay(program) == SaveOutcome::kRejected;
-  return rejected ? MaskResult::kRestartMask : MaskResult::kEndProgram;
+  if (screen.answerKey != 'J') return MaskResult::kEndProgram;
+  switch (SaveDay(program)) {
+    case SaveOutcome::kSaved:
+      return MaskResult::kEndProgram;
+    case SaveOutcome::kRejected:
+      return MaskResult::kRestartMask;
+    case SaveOutcome::kLocked:
+      screen.console.GoTo(55, 14);
+      screen.console.Write(std::string(24, ' '));
+      ShowOutcome(program, SaveOutcome::kLocked);
+      return std::nullopt;
+  }
+  return MaskResult::kEndProgram;
 }
 
 // What follows every move onto another field with Up or Down.
@@ -132,7 +144,7 @@ std::optional<MaskResult> Dispatch(Program& program) {
       EditParameters(state, program.settings.parameterRecord);
       break;
     case scan::kF7:
-      DeleteDay(program);
+      if (DeleteDay(program) == SaveOutcome::kLocked) ShowMessage(state);
       break;
     case scan::kF10:
       return EndQuestion(program);

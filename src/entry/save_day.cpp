@@ -1,3 +1,4 @@
+#include "common/directory_lock.h"
 #include "core/stored_day.h"
 #include "entry/day_operations.h"
 #include "entry/read_mask_entry.h"
@@ -16,10 +17,16 @@ SaveOutcome Store(Program& program, DayKind kind) {
   SetCursorVisible(screen, false);
 
   const std::string& password = program.settings.parameterRecord[ParameterSlot::currentPassword];
-  if (auto message = SaveEntry(ReadMaskEntry(screen), password, kind, program.dayBuffer)) {
-    screen.messageLine = std::move(*message);
+  try {
+    if (auto message = SaveEntry(ReadMaskEntry(screen), password, kind, program.dayBuffer)) {
+      screen.messageLine = std::move(*message);
+      SetCursorVisible(screen, true);
+      return SaveOutcome::kRejected;
+    }
+  } catch (const DirectoryInUse& locked) {
+    screen.messageLine = DirectoryInUseMessage(locked.FileName());
     SetCursorVisible(screen, true);
-    return SaveOutcome::kRejected;
+    return SaveOutcome::kLocked;
   }
   SetCursorVisible(screen, true);
   return SaveOutcome::kSaved;

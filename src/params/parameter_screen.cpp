@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/cp437.h"
+#include "common/directory_lock.h"
 #include "common/keys.h"
 #include "core/parameter_file.h"
 #include "screen/attributes.h"
@@ -75,11 +76,13 @@ FieldTyping TypingOf(int number) {
   return typing;
 }
 
-// F7: "Sichern ?" at row 12; J stores.
-void AskToSave(ScreenState& state, ParameterRecord& parameters) {
+// F7: "Sichern ?" at row 12; J stores. False when the save was refused for a locked
+// directory: the screen stays, with what was typed.
+bool AskToSave(ScreenState& state, ParameterRecord& parameters) {
   AskYesNo(state, 55, 12, "Sichern ?  J/N   ");
   state.console.Write(state.answerKey);
-  if (state.answerKey == 'J') SaveParameters(state, parameters);
+  if (state.answerKey == 'J') return SaveParameters(state, parameters);
+  return true;
 }
 
 enum class Outcome { kStay, kLeave };
@@ -111,7 +114,7 @@ Outcome Dispatch(ScreenState& state, ParameterRecord& parameters) {
     case scan::kF5:
       return Outcome::kLeave;
     case scan::kF7:
-      AskToSave(state, parameters);
+      if (!AskToSave(state, parameters)) return Outcome::kStay;
       return Outcome::kLeave;
     default:  // F3, F4, F6 and every other key: nothing
       break;
@@ -176,15 +179,29 @@ void ShowParameterHelp(ScreenState& state) {
   SetAttributeRun(state, 2, 22, 78, kAttrHighlight);
 }
 
-void SaveParameters(ScreenState& state, ParameterRecord& parameters) {
+bool SaveParameters(ScreenState& state, ParameterRecord& parameters) {
+  ParameterRecord typed = parameters;
   for (int number = 1; number <= kParameterFieldCount; ++number) {
     const ParameterField& field = Field(number);
-    parameters[field.slot] = ReadScreenText(state, field.row, kParameterValueColumn,
-                                            kParameterValueColumn + field.width - 1);
+    typed[field.slot] = ReadScreenText(state, field.row, kParameterValueColumn,
+                                       kParameterValueColumn + field.width - 1);
   }
-  std::string& method = parameters[calculationMethod];
+  std::string& method = typed[calculationMethod];
   if (method != "1" && method != "2") method = "1";
-  WriteParameterFile(parameters);
+  try {
+    // The file was read at the start: a save never creates it anew.
+    WriteParameterFile(typed, Existing::kMustExist);
+  } catch (const DirectoryInUse& locked) {
+    // The program goes on with the parameters of the file; the screen keeps what was typed.
+    Console& console = state.console;
+    WholeScreen(console);
+    console.WriteAt(2, 22, std::string(78, ' '));
+    console.WriteAt(6, 22, DirectoryInUseMessage(locked.FileName()));
+    SetAttributeRun(state, 2, 22, 78, kAttrAlert);
+    return false;
+  }
+  parameters = typed;
+  return true;
 }
 
 void EditParameters(ScreenState& state, ParameterRecord& parameters) {

@@ -30,8 +30,10 @@ void EditParameters(ScreenState& state, ParameterRecord& parameters);
 // Draws the screen from the parameter record in memory.
 void DrawParameterMask(ScreenState& state, const ParameterRecord& parameters);
 
-// Reads the 17 fields back into the record and writes the parameter file.
-void SaveParameters(ScreenState& state, ParameterRecord& parameters);
+// Reads the 17 fields back into the record and writes the parameter file. False, with a
+// message on the help line and the record as it was, when the parameter file's directory
+// is locked by another running program.
+bool SaveParameters(ScreenState& state, ParameterRecord& parameters);
 
 // Fills the help lines with those of the parameter screen and shows the active field's.
 void ShowParameterHelp(ScreenState& state);

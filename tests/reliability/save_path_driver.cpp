@@ -3,15 +3,20 @@
 //
 //   save_path_driver <directory> <save path> prepare   writes the files that are there before
 //   save_path_driver <directory> <save path> run       plays the keys
+//   save_path_driver <directory> <save path> locked    plays them holding the directory's
+//                                                      lock, as the program does; exits
+//                                                      with 4 when another one holds it
 //
 // Like main, it reports an IoError on stderr and exits with 1; 0 when the keys are played.
 #include <unistd.h>
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "app/run_program.h"
+#include "common/directory_lock.h"
 #include "common/io_error.h"
 #include "program/program.h"
 #include "reliability_support.h"
@@ -20,7 +25,7 @@ int main(int argc, char** argv) {
   using namespace horalis;
   using namespace horalis::testing;
   if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <directory> <save path> prepare|run\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <directory> <save path> prepare|run|locked\n", argv[0]);
     return 2;
   }
   try {
@@ -34,7 +39,15 @@ int main(int argc, char** argv) {
       PrepareFiles(path);
       return 0;
     }
-    if (mode != "run") return 2;
+    if (mode != "run" && mode != "locked") return 2;
+    const std::optional<DirectoryLock> lock =
+        mode == "locked" ? DirectoryLock::Acquire() : std::nullopt;
+    if (mode == "locked") {
+      if (!lock) {
+        std::fprintf(stderr, "save_path_driver: the directory is locked\n");
+        return 4;
+      }
+    }
     ScriptedPlatform platform{kReliabilityToday, {9, 0, 0, 0}};
     AddKeys(platform, path.keys);
     Program program(platform);

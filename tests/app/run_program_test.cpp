@@ -12,6 +12,7 @@
 #include "core/parameter_file.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "support/file_size_limit.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
@@ -100,27 +101,6 @@ TEST(RunProgram, ADirectoryInPlaceOfTheLastTimesFileFailsTheFirstStartCleanly) {
   // Neither file takes its place when one cannot be written; no temporary file is left.
   EXPECT_EQ(s.FileNames(), std::vector<std::string>{"horalis1.dat"});
 }
-
-// Lowers the file-size limit while it lives, with SIGXFSZ ignored, so that writes beyond
-// the limit fail as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
 
 TEST(RunProgram, AFirstStartOnAFullDiskLeavesNoFileBehind) {
   for (const rlim_t limit : {rlim_t{0}, rlim_t{1000}}) {

@@ -62,21 +62,6 @@ std::string Differences(const DirectoryContent& expected, const DirectoryContent
   return report;
 }
 
-FileSizeLimit::FileSizeLimit(rlim_t bytes) {
-  if (::getrlimit(RLIMIT_FSIZE, &previous_) != 0)
-    throw std::system_error(errno, std::generic_category());
-  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit = previous_;
-  limit.rlim_cur = bytes;
-  if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-    throw std::system_error(errno, std::generic_category());
-}
-
-FileSizeLimit::~FileSizeLimit() {
-  ::setrlimit(RLIMIT_FSIZE, &previous_);
-  std::signal(SIGXFSZ, previousHandler_);
-}
-
 namespace {
 
 // The mask after the start: F1, then day 05, month 03, year 1995, 08:00 to 16:30, status 0;

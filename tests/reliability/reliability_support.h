@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/scripted/scripted_platform.h"
+#include "support/file_size_limit.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
@@ -31,21 +32,6 @@ bool IsTemporaryName(const std::string& name);
 // What differs between two contents, one line an entry (empty when nothing does). A
 // changed file is named with the first byte that differs and its 451-byte record.
 std::string Differences(const DirectoryContent& expected, const DirectoryContent& actual);
-
-// The file-size limit lowered while the object lives, with SIGXFSZ ignored: a write at or
-// beyond the limit fails with EFBIG as on a full disk (the kernel checks the position of
-// the write, so a write inside an existing file fails too when it lies beyond the limit).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes);
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-  ~FileSizeLimit();
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int);
-};
 
 // A pause in the script: no key for this long (the reports read their files while they
 // poll the keyboard, and a used-up script would end them before).

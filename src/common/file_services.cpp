@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include "common/cp437.h"
@@ -341,11 +342,15 @@ RecordFile::RecordFile(std::string_view name, std::size_t recordSize)
 RecordFile::~RecordFile() = default;
 
 void RecordFile::Read(std::size_t n, std::span<std::byte> record) {
+  if (!ReadIfThere(n, record)) Fail("Lesen", name_, kErrorReadPastEnd);
+}
+
+bool RecordFile::ReadIfThere(std::size_t n, std::span<std::byte> record) {
   const auto offset = static_cast<off_t>(n * recordSize_);
-  std::span<char> bytes(reinterpret_cast<char*>(record.data()), record.size());
-  if (ReadAt(fd_.Get(), bytes, offset, name_) != record.size()) {
-    Fail("Lesen", name_, kErrorReadPastEnd);
-  }
+  std::string bytes(record.size(), '\0');
+  if (ReadAt(fd_.Get(), bytes, offset, name_) != record.size()) return false;
+  std::memcpy(record.data(), bytes.data(), bytes.size());
+  return true;
 }
 
 void RecordFile::Close() {

@@ -81,6 +81,9 @@ class RecordFile {
 
   // Reads record n; a file too short for it is an error (kErrorReadPastEnd).
   void Read(std::size_t n, std::span<std::byte> record);
+  // Reads record n when the file holds it whole; false, with `record` unchanged, when the
+  // file is too short for it.
+  bool ReadIfThere(std::size_t n, std::span<std::byte> record);
   void Close();
 
  private:

@@ -33,6 +33,14 @@ MonthFileAccess ReportFileAccess(std::string_view name) {
   return IsSafeFileName(name) ? MonthFileAccessFor(name) : MonthFileAccess::kMissing;
 }
 
+MonthFileAccess YearMonthAccess(std::string_view name) {
+  const MonthFileAccess access = ReportFileAccess(name);
+  if (access != MonthFileAccess::kReadable) return access;
+  constexpr std::size_t kBytesRead = (kLastDaySlot + 1) * kDayRecordBytes;
+  return ReadFileStart(name, kBytesRead).size() < kBytesRead ? MonthFileAccess::kUnreadable
+                                                             : MonthFileAccess::kReadable;
+}
+
 bool ReportFileExists(std::string_view name) {
   return IsSafeFileName(name) && MonthFileExists(name);
 }
@@ -63,6 +71,11 @@ void CreateMonthFile(std::string_view name, const DayRecord& record, int daySlot
 
 void MonthFile::ReadDaySlot(int slot, DayRecord& buffer) {
   file_.Read(static_cast<std::size_t>(slot), std::as_writable_bytes(std::span(buffer.bytes)));
+}
+
+bool MonthFile::ReadDaySlotIfThere(int slot, DayRecord& buffer) {
+  return file_.ReadIfThere(static_cast<std::size_t>(slot),
+                           std::as_writable_bytes(std::span(buffer.bytes)));
 }
 
 void WriteDaySlots(std::string_view name, const DayRecord& record,

@@ -15,6 +15,7 @@ namespace horalis {
 
 inline constexpr int kMonthFileSlots = 41;
 inline constexpr int kCopySlot = 35;
+inline constexpr int kLastDaySlot = 31;  // the last slot a reading of the days takes
 inline constexpr std::size_t kMonthFileBytes = kMonthFileSlots * kDayRecordBytes;
 
 // The four characters of the year, a full stop and the two of the month.
@@ -39,6 +40,11 @@ MonthFileAccess MonthFileAccessFor(std::string_view name);
 // with a "/" or a NUL would reach outside the current directory: it is taken as missing,
 // never as a path.
 MonthFileAccess ReportFileAccess(std::string_view name);
+
+// What the export finds for a month of a year: as ReportFileAccess, and a file too short
+// for the days 1-31 that a reading goes through (copied in part, say) cannot be read
+// either, so that it is left out whole rather than ending the export half-way.
+MonthFileAccess YearMonthAccess(std::string_view name);
 
 // Whether a report or the export finds that month file (a file that cannot be read is an
 // I/O error, as in MonthFileExists).
@@ -67,6 +73,8 @@ class MonthFile {
   explicit MonthFile(std::string_view name) : file_(name, kDayRecordBytes) {}
 
   void ReadDaySlot(int slot, DayRecord& buffer);
+  // False, with `buffer` unchanged, when the file is too short for the slot.
+  bool ReadDaySlotIfThere(int slot, DayRecord& buffer);
   void Close() { file_.Close(); }
 
  private:

@@ -41,7 +41,7 @@ class MonthReader {
   MonthReader(std::string_view name, const ParameterRecord& parameters, Evaluation evaluation,
               DayRecord& buffer);
 
-  bool AtEnd() const { return day_ == kLastDay; }
+  bool AtEnd() const { return day_ == kLastDaySlot; }
 
   // Reads the next day's slot into the buffer, evaluates it into `totals` as told and says
   // what it held. After day 31 the file is closed.
@@ -51,8 +51,6 @@ class MonthReader {
   void Close() { file_.Close(); }
 
  private:
-  static constexpr int kLastDay = 31;
-
   MonthFile file_;
   const ParameterRecord& parameters_;
   Evaluation evaluation_;

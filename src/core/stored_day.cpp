@@ -61,8 +61,11 @@ LookUp LookUpEntry(const MaskEntry& entry, DayRecord& buffer) {
       break;
   }
   MonthFile file(name);
-  file.ReadDaySlot(static_cast<int>(entry.Day()), buffer);
+  const bool there = file.ReadDaySlotIfThere(static_cast<int>(entry.Day()), buffer);
   file.Close();
+  // A file cut short before the day (copied in part, say) is named like one that cannot
+  // be read, and the mask stays usable: a save then fills it up with filler records.
+  if (!there) return {LookUpOutcome::kUnreadable, UnreadableFileMessage(name)};
 
   const std::string mark = buffer.Text(day_field::kDayMark);
   if (mark == kEmptyDayMarker) {

@@ -26,7 +26,8 @@ std::optional<std::string> SaveEntry(const MaskEntry& entry, std::string_view pa
 enum class LookUpOutcome {
   kRefused,     // the date or the name was wrong: nothing read, nothing to change
   kMissing,     // no month file
-  kUnreadable,  // the file is there but cannot be read; the mask stays usable
+  kUnreadable,  // the file is there but cannot be read, or is too short for the day; the
+                // mask stays usable
   kEmptyDay,    // nothing saved on that day
   kStored,      // a day or a note stands in `buffer`, to be shown
 };

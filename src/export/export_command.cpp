@@ -71,7 +71,10 @@ constexpr std::string_view kHelp =
     "\n"
     "Ende mit 0 nach der Ausgabe, mit 1 bei falschem Passwort, fehlender Datei oder\n"
     "Dateifehler, mit 2 bei falschem Aufruf, ungültigem Zeitraum oder einem\n"
-    "VERZEICHNIS, in das nicht gewechselt werden kann.\n";
+    "VERZEICHNIS, in das nicht gewechselt werden kann, mit 3, wenn in einem Jahr\n"
+    "Monatsdateien nicht lesbar (oder zu kurz) waren: die übrigen Monate werden\n"
+    "ausgegeben, die fehlenden auf der Standardfehlerausgabe und in der Ausgabe\n"
+    "genannt (CSV: eine Zeile \"# Nicht lesbar, ...\", JSON: \"unreadableMonths\").\n";
 
 enum class Format { kCsv, kJson, kHtml };
 
@@ -169,11 +172,22 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
     return Failure(kExportFailed, "Die Monatsdatei " + period->Name() + " ist nicht vorhanden.");
   }
   ExportRun run;
+  // What could not be read is said, and the exit code says the output is not complete.
+  const auto leftOut = [&run](const std::vector<std::string>& months) {
+    for (const std::string& month : months) {
+      run.messages += std::string(kName) + ": Die Monatsdatei " + month +
+                      " ist nicht lesbar; sie fehlt in der Ausgabe.\n";
+    }
+    if (!months.empty()) run.exitCode = kExportIncomplete;
+  };
   if (options.format == Format::kHtml) {
-    run.output = FormatHtml(CollectPage(*period, parameters));
+    const PageData page = CollectPage(*period, parameters);
+    leftOut(page.data.unreadableMonths);
+    run.output = FormatHtml(page);
     return run;
   }
   const ExportData data = CollectPeriod(*period, parameters);
+  leftOut(data.unreadableMonths);
   if (options.format == Format::kJson) {
     run.output = FormatJson(data);
   } else {

@@ -13,10 +13,14 @@ namespace horalis {
 inline constexpr int kExportOk = 0;
 inline constexpr int kExportFailed = 1;  // wrong password, missing file, file error
 inline constexpr int kExportUsage = 2;   // wrong arguments or a bad period
+// A year exported without the months whose file could not be read (named on stderr and
+// in the output); the output holds every other month.
+inline constexpr int kExportIncomplete = 3;
 
 struct ExportRun {
   int exitCode = kExportOk;
-  std::string output;    // for standard output; empty unless the export succeeded
+  std::string output;    // for standard output; empty unless the export succeeded (in
+                         // full, or without the months it names)
   std::string messages;  // for standard error
 };
 

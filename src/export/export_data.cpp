@@ -72,13 +72,23 @@ ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& para
                          const PeriodObserver& observer) {
   ExportData data;
   data.period = period.Name();
+  data.year = period.IsYear();
   if (!period.IsYear()) {
     AddMonth(period, period.month, parameters, data, observer);
     return data;
   }
   for (int month = 1; month <= 12; ++month) {
-    if (ReportFileExists(MonthFileOf(period, month)))
-      AddMonth(period, month, parameters, data, observer);
+    const std::string name = MonthFileOf(period, month);
+    switch (YearMonthAccess(name)) {
+      case MonthFileAccess::kMissing:
+        break;
+      case MonthFileAccess::kUnreadable:
+        data.unreadableMonths.push_back(Cp437ToUtf8(name));
+        break;
+      case MonthFileAccess::kReadable:
+        AddMonth(period, month, parameters, data, observer);
+        break;
+    }
   }
   return data;
 }

@@ -33,8 +33,12 @@ struct ExportDay {
 
 struct ExportData {
   std::string period;  // "1995.03" or "1995"
+  bool year = false;   // the period is a year
   std::vector<ExportDay> days;
   Totals totals;  // the period's sums, as the reports add them up
+  // The months of a year whose file is there but cannot be read, or is too short for the
+  // days 1-31 ("1995.03"): left out of the days and the totals.
+  std::vector<std::string> unreadableMonths;
 };
 
 // The legend text of a status code as the main mask lists it ("Normaler Tag", "Urlaub",
@@ -57,7 +61,8 @@ void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& para
               ExportData& data, const PeriodObserver& observer = {});
 
 // The whole period: a month whose file must exist, or a year with the months that have a
-// file (a year without any gives no days and zero totals).
+// file (a year without any gives no days and zero totals); a month of a year that cannot
+// be read is named in unreadableMonths and left out.
 ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& parameters,
                          const PeriodObserver& observer = {});
 

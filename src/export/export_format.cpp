@@ -152,6 +152,13 @@ std::string FormatCsv(const ExportData& data) {
   AppendCsvRow(out, {"Krankheitstage", FormatInteger(totals.sickDays)});
   AppendCsvRow(out, {"Samstage", FormatInteger(totals.saturdays)});
   AppendCsvRow(out, {"Sonntage", FormatInteger(totals.sundays)});
+  if (!data.unreadableMonths.empty()) {
+    std::string names;
+    for (const std::string& name : data.unreadableMonths)
+      names += (names.empty() ? "" : ", ") + name;
+    out += kCsvLineEnd;
+    AppendCsvRow(out, {"# Nicht lesbar, in den Summen nicht enthalten: " + names});
+  }
   return out;
 }
 
@@ -167,7 +174,14 @@ std::string FormatJson(const ExportData& data) {
          ", \"vacationDays\": " + Number(totals.vacationDays, kVacationDecimals) +
          ", \"sickDays\": " + FormatInteger(totals.sickDays) +
          ", \"saturdays\": " + FormatInteger(totals.saturdays) +
-         ", \"sundays\": " + FormatInteger(totals.sundays) + "}\n}\n";
+         ", \"sundays\": " + FormatInteger(totals.sundays) + "}\n";
+  // A year names the months it had to leave out; a month is exported whole or not at all.
+  if (!data.year) return out + "}\n";
+  std::string unreadable;
+  for (const std::string& name : data.unreadableMonths)
+    unreadable += (unreadable.empty() ? "" : ", ") + JsonString(name);
+  out.insert(out.size() - 1, ",");
+  out += "  \"unreadableMonths\": [" + unreadable + "]\n}\n";
   return out;
 }
 

@@ -129,6 +129,16 @@ std::string Legend(const PageData& page) {
   return legend + "</ul>\n";
 }
 
+// The months of a year left out because their file could not be read; nothing when none.
+std::string UnreadableNote(const ExportData& data) {
+  if (data.unreadableMonths.empty()) return {};
+  std::string names;
+  for (const std::string& name : data.unreadableMonths)
+    names += (names.empty() ? "" : ", ") + Escaped(name);
+  return "<p class=\"key\">Nicht lesbar, in Kalender und Summen nicht enthalten: " + names +
+         "</p>\n";
+}
+
 std::string TotalsTable(const ExportData& data) {
   const Totals& totals = data.totals;
   return PairTable({
@@ -206,7 +216,7 @@ std::string YearPage(const PageData& page) {
                       "gestrichelt: Soll, die Arbeitstage mal " +
                       Hours(page.dailyTarget) + " Stunden pro Tag.</p>\n" + MonthTable(page));
   body += Section("urlaub", "Urlaub " + year, VacationTable(page));
-  body += Section("summen", "Summen " + year, TotalsTable(page.data));
+  body += Section("summen", "Summen " + year, TotalsTable(page.data) + UnreadableNote(page.data));
   return Document("Stunden\u00FCbersicht (Jahr) " + year, body);
 }
 

@@ -305,21 +305,27 @@ TEST(LookUpDay, ADeletedDayShowsNothingStored) {
     EXPECT_EQ(s.Text(row, 21, 72), Line()) << row;
 }
 
-TEST(LookUpDay, AMonthFileTooShortForTheSlotIsAnIoError) {
+// A file too short for the day's slot is named as one that cannot be read; the mask stays
+// usable and nothing is read from it.
+TEST(LookUpDay, AMonthFileTooShortForTheSlotIsNamedAndTheMaskStaysUsable) {
   struct Case {
     const char* what;
     std::size_t bytes;  // of the month file
-    std::optional<int> errorNumber;
+    bool shown;         // the slot is there and is shown
   } cases[] = {
-      {"twelve records: slot 12 is missing", 12 * kRecordSize, kErrorReadPastEnd},
-      {"slot 12 short by one byte", 13 * kRecordSize - 1, kErrorReadPastEnd},
-      {"slot 12 is the last one", 13 * kRecordSize, std::nullopt},
+      {"twelve records: slot 12 is missing", 12 * kRecordSize, false},
+      {"slot 12 short by one byte", 13 * kRecordSize - 1, false},
+      {"slot 12 is the last one", 13 * kRecordSize, true},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     Scenario s{kToday};
     s.WriteFile(kMonthFile, PreparedMarch().substr(0, c.bytes));
-    s.StartInMask().Press(Key::kUp).Type("12");
-    EXPECT_EQ(IoErrorOfRun(s), c.errorNumber) << c.what;
+    s.StartInMask().Press(Key::kUp).Type("12").Then([&] {
+      EXPECT_TRUE(s.InMask());
+      EXPECT_EQ(s.Text(21, 6, 41) == "Die Datei 1995.03 ist nicht lesbar !", !c.shown) << s.Dump();
+    });
+    EXPECT_EQ(IoErrorOfRun(s), std::nullopt);
   }
 }
 

@@ -211,6 +211,49 @@ TEST(SaveDay, SavingIntoAShortFileFillsTheSlotsItAdds) {
   }
 }
 
+// A month file for today cut short before today's slot: the start names it, as a month that
+// cannot be read, and the mask stays usable; F2 then fills it up like any short file.
+TEST(SaveDay, AShortMonthFileForTodayIsNamedAtTheStartAndFilledUpBySaving) {
+  RecordTexts old;
+  old.remarks[0] = RemarkLine("ALT");
+  const std::string oldFile = NewMonthFile(old, 2);
+  const DayEntry day{.day = "17", .arrival = "0800", .leave = "1630", .remark = "HEUTE"};
+  const RecordTexts saved = SavedRecord(day);
+  const struct {
+    const char* what;
+    std::size_t length;
+  } cases[] = {
+      {"seven records", 7 * kRecordSize},
+      {"100 bytes", 100},
+      {"empty", 0},
+      {"today's slot cut short", 17 * kRecordSize + 300},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string shortFile = oldFile.substr(0, c.length);
+    Scenario s{Date{1995, 3, 17}};
+    s.WriteFile(kMonthFile, shortFile);
+    s.StartInMask().Then([&s] {
+      EXPECT_TRUE(s.InMask()) << s.Dump();
+      EXPECT_EQ(s.Text(21, 6, 41), "Die Datei 1995.03 ist nicht lesbar !") << s.Dump();
+    });
+    EnterDay(s, day);
+    s.Press(Key::kF2);
+    EXPECT_EQ(s.Run(), std::nullopt);
+    // What was there before the day's slot stays, a record cut short completed from the
+    // filler; fillers up to the day, the day, fillers up to the copy slot, the copy.
+    const std::string filler = RecordBytes(FillerOf(saved));
+    std::string expected = shortFile.substr(0, std::min(c.length, 17 * kRecordSize));
+    while (expected.size() < 17 * kRecordSize)
+      expected += filler.substr(expected.size() % kRecordSize);
+    expected += RecordBytes(saved);
+    while (expected.size() < kCopySlotNumber * kRecordSize)
+      expected += filler;
+    expected += RecordBytes(saved);
+    ExpectSameFile(s.FileBytes(kMonthFile), expected, "after F2");
+  }
+}
+
 TEST(SaveDay, ARejectedSaveShowsWhyAndWritesNothing) {
   struct Case {
     const char* what;

@@ -300,7 +300,8 @@ TEST(ExportYear, WithoutFilesAnEmptyListAndZeroTotals) {
   EXPECT_EQ(FormatJson(data), R"({
   "period": "1995",
   "days": [],
-  "totals": {"hours": 0.000, "overtime": 0.000, "workingDays": 0, "vacationDays": 0.0, "sickDays": 0, "saturdays": 0, "sundays": 0}
+  "totals": {"hours": 0.000, "overtime": 0.000, "workingDays": 0, "vacationDays": 0.0, "sickDays": 0, "saturdays": 0, "sundays": 0},
+  "unreadableMonths": []
 }
 )");
   EXPECT_EQ(

@@ -324,6 +324,49 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
   }
 }
 
+// A year with months that cannot be read (a directory in a month file's place, a file too
+// short for the days) exports every other month, names the bad ones on stderr and in the
+// output, and says with exit code 3 that the output is not complete.
+TEST_F(ExportProgram, AYearWithMonthsThatCannotBeReadExportsTheOthers) {
+  WriteMonthFile("1995.07", {Worked(1)}, std::string(kDefaultPassword), 10);
+  std::filesystem::create_directory("1995.05");
+  WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
+  const std::string said =
+      "horalis-export: Die Monatsdatei 1995.05 ist nicht lesbar; sie fehlt in der Ausgabe.\n"
+      "horalis-export: Die Monatsdatei 1995.07 ist nicht lesbar; sie fehlt in der Ausgabe.\n";
+  const struct {
+    const char* format;
+    const char* days;   // a day of March and one of November, as the format writes them
+    const char* named;  // where the output names the months left out
+  } cases[] = {
+      {"csv", "05.11.1995;",
+       "\r\n# Nicht lesbar, in den Summen nicht enthalten: 1995.05, 1995.07\r\n"},
+      {"json", "\"05.11.1995\"", "\n  \"unreadableMonths\": [\"1995.05\", \"1995.07\"]\n}\n"},
+      {"html", "05.11.1995",
+       "<p class=\"key\">Nicht lesbar, in Kalender und Summen nicht enthalten: 1995.05, "
+       "1995.07</p>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const ChildProcess run = RunExportProgram({"--format", c.format, "1995"}, kDefaultPasswordLine);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.errors, said);
+    EXPECT_NE(run.output.find("01.03.1995"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.days), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
+    // (The page's calendar shows every date of the year, so only the lists are looked at.)
+    if (std::string(c.format) != "html") {
+      EXPECT_EQ(run.output.find("07.1995"), std::string::npos) << "nothing of July is exported";
+    }
+  }
+  // Without them the year is complete again.
+  std::filesystem::remove("1995.05");
+  std::filesystem::remove("1995.07");
+  const ChildProcess run = RunExportProgram({"--format", "json", "1995"}, kDefaultPasswordLine);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_NE(run.output.find("\"unreadableMonths\": []"), std::string::npos) << run.output;
+}
+
 TEST_F(ExportProgram, YearWithoutFiles) {
   const ChildProcess run = RunExportProgram({"--format", "json", "1994"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 0) << run.errors;

@@ -172,7 +172,8 @@ TEST(BadFiles, EveryByteOfAStoredRemarkStandsInItsCellInTheMonthOverview) {
 struct MonthCase {
   const char* what;
   std::string file;
-  std::optional<int> lookUpError;  // the IoError of the look-ups, if the file is too short
+  std::optional<int> lookUpError;  // the IoError of the look-ups (none: a file too short for
+                                   // a day is named as one that cannot be read)
   std::optional<int> reportError;  // the IoError of the reports
 };
 
@@ -180,12 +181,11 @@ std::vector<MonthCase> DamagedMonths() {
   std::vector<MonthCase> cases;
   const std::string good = MonthWith(5, Day("05", EveryByteRemarks()).bytes);
   const auto past = std::optional<int>(kErrorReadPastEnd);
-  cases.push_back({"empty", "", past, past});
+  cases.push_back({"empty", "", {}, past});
   cases.push_back({"one byte short", good.substr(0, kMonthBytes - 1), {}, {}});
-  cases.push_back({"ten slots", good.substr(0, 10 * kRecord), past, past});
-  cases.push_back({"cut inside slot 5", good.substr(0, 5 * kRecord + 100), past, past});
-  cases.push_back(
-      {"no slot 31, the last a report reads", good.substr(0, 31 * kRecord), past, past});
+  cases.push_back({"ten slots", good.substr(0, 10 * kRecord), {}, past});
+  cases.push_back({"cut inside slot 5", good.substr(0, 5 * kRecord + 100), {}, past});
+  cases.push_back({"no slot 31, the last a report reads", good.substr(0, 31 * kRecord), {}, past});
   cases.push_back({"1,000 bytes too long", good + Garbage(1000, 1), {}, {}});
   cases.push_back({"every byte FF", std::string(kMonthBytes, '\xFF'), {}, {}});
   cases.push_back({"every byte 00", std::string(kMonthBytes, '\0'), {}, {}});

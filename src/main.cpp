@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     horalis::Program program(platform);
     return horalis::RunProgram(program);
   } catch (const horalis::IoError& error) {
-    std::fprintf(stderr, "%s\n", horalis::IoErrorReport(error).c_str());
+    std::fprintf(stderr, "%s\n", horalis::IoErrorReport(error, "horalis").c_str());
     return 1;
   } catch (const horalis::ProgramInterrupted& interruption) {
     std::fprintf(stderr, "horalis: %s\n", interruption.what());

@@ -53,7 +53,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     } else if (argument == "--version") {
       version = true;
     } else if (argument == "-C") {
-      if (i + 1 == arguments.size()) return Wrong("Nach -C fehlt das Verzeichnis.");
+      // An empty one too: a variable that was not set ("-C $DIR") names no directory.
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+        return Wrong("Nach -C fehlt das Verzeichnis.");
+      }
       if (line.directory) return Wrong("-C ist nur einmal möglich.");
       line.directory = arguments[++i];
     } else {

@@ -18,8 +18,8 @@ IoError::IoError(std::string operation, std::string fileName, int errorNumber)
       fileName_(std::move(fileName)),
       errorNumber_(errorNumber) {}
 
-std::string IoErrorReport(const IoError& error) {
-  return "horalis: E/A-Fehler " + std::to_string(error.ErrorNumber()) + " beim " +
+std::string IoErrorReport(const IoError& error, std::string_view program) {
+  return std::string(program) + ": E/A-Fehler " + std::to_string(error.ErrorNumber()) + " beim " +
          error.Operation() + " von \"" + error.FileName() + "\" (" + Describe(error.ErrorNumber()) +
          ")";
 }

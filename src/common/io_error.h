@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace horalis {
 
@@ -13,6 +14,7 @@ inline constexpr int kErrorReadPastEnd = 100;
 
 class IoError : public std::runtime_error {
  public:
+  // `fileName` in UTF-8, as the file is named on the disk.
   IoError(std::string operation, std::string fileName, int errorNumber);
 
   const std::string& Operation() const { return operation_; }
@@ -25,7 +27,8 @@ class IoError : public std::runtime_error {
   int errorNumber_;
 };
 
-// The report written to stderr when an IoError ends the program (UTF-8, one line).
-std::string IoErrorReport(const IoError& error);
+// The report written to stderr when an IoError ends `program` (UTF-8, one line), beginning
+// with the program's name: "horalis: E/A-Fehler 2 beim Öffnen von ..."
+std::string IoErrorReport(const IoError& error, std::string_view program);
 
 }  // namespace horalis

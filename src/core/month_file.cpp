@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <span>
 
+#include "common/cp437.h"
 #include "common/io_error.h"
 
 namespace horalis {
@@ -19,7 +20,7 @@ bool IsSafeFileName(std::string_view name) {
 bool MonthFileExists(std::string_view name) {
   const int probe = ProbeFile(name);
   if (probe == ENOENT) return false;
-  if (probe != 0) throw IoError("Öffnen", std::string(name), probe);
+  if (probe != 0) throw IoError("Öffnen", Cp437ToUtf8(name), probe);
   return true;
 }
 

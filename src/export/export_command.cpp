@@ -108,7 +108,8 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
     } else if (argument == "--version") {
       options.version = true;
     } else if (argument == "-C") {
-      if (i + 1 == arguments.size()) {
+      // An empty one too: a variable that was not set ("-C $DIR") names no directory.
+      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
         return Failure(kExportUsage, "Nach -C fehlt das Verzeichnis.");
       }
       if (options.directory) return Failure(kExportUsage, "-C ist nur einmal möglich.");
@@ -223,7 +224,7 @@ ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsk
     return Export(options, askPassword);
   } catch (const IoError& error) {
     run.exitCode = kExportFailed;
-    run.messages = IoErrorReport(error) + "\n";
+    run.messages = IoErrorReport(error, kName) + "\n";
     return run;
   }
 }

@@ -76,6 +76,9 @@ TEST_F(HoralisProcess, WrongArgumentsAndDirectoriesAreUsageErrors) {
       {"-C without its directory",
        {"-C"},
        "horalis: Nach -C fehlt das Verzeichnis. " + std::string(kUsage) + "\n"},
+      {"-C with an empty directory",
+       {"-C", ""},
+       "horalis: Nach -C fehlt das Verzeichnis. " + std::string(kUsage) + "\n"},
       {"a directory that is not there",
        {"-C", "/nonexistent"},
        "horalis: In das Verzeichnis \"/nonexistent\" kann nicht gewechselt werden (No such file "

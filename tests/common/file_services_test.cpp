@@ -110,7 +110,7 @@ TEST_F(FileServices, ReadingPastTheEndIsAnError) {
     FAIL() << "expected an IoError";
   } catch (const IoError& error) {
     EXPECT_EQ(error.ErrorNumber(), kErrorReadPastEnd);
-    EXPECT_NE(IoErrorReport(error).find("100"), std::string::npos);
+    EXPECT_NE(IoErrorReport(error, "horalis").find("100"), std::string::npos);
   }
 }
 

@@ -463,7 +463,7 @@ int main(int argc, char** argv) {
     }
     return horalis::testing::Drive(argv[1], seed, runs);
   } catch (const horalis::IoError& error) {
-    std::fprintf(stderr, "crash_driver: %s\n", horalis::IoErrorReport(error).c_str());
+    std::fprintf(stderr, "crash_driver: %s\n", horalis::IoErrorReport(error, "horalis").c_str());
     return 1;
   } catch (const horalis::testing::DriverFailure& failure) {
     std::fprintf(stderr, "crash_driver: %s\n", failure.what());

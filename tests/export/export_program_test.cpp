@@ -246,6 +246,10 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
        {"1995.03", "-C"},
        2,
        "horalis-export: Nach -C fehlt das Verzeichnis."},
+      {"-C with an empty directory",
+       {"-C", "", "1995.03"},
+       2,
+       "horalis-export: Nach -C fehlt das Verzeichnis."},
       {"-C twice",
        {"-C", ".", "-C", ".", "1995.03"},
        2,
@@ -307,9 +311,11 @@ TEST_F(ExportProgram, FileErrorsNameTheirNumber) {
   };
   const Case cases[] = {
       {"a parameter file too short", std::string(100, '\0'), 41,
-       "horalis: E/A-Fehler 100 beim Lesen von \"horalis.par\" (Datei kürzer als erwartet)\n"},
+       "horalis-export: E/A-Fehler 100 beim Lesen von \"horalis.par\" (Datei kürzer als "
+       "erwartet)\n"},
       {"a month file too short", "", 10,
-       "horalis: E/A-Fehler 100 beim Lesen von \"1995.03\" (Datei kürzer als erwartet)\n"},
+       "horalis-export: E/A-Fehler 100 beim Lesen von \"1995.03\" (Datei kürzer als "
+       "erwartet)\n"},
   };
   for (const Case& c : cases) {
     WriteParameterFile(DefaultParameters());

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     return 0;
   } catch (const IoError& error) {
-    std::fprintf(stderr, "%s\n", IoErrorReport(error).c_str());
+    std::fprintf(stderr, "%s\n", IoErrorReport(error, "horalis").c_str());
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "save_path_driver: %s\n", error.what());

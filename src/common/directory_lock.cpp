@@ -35,16 +35,16 @@ void SaveLocks::Lock(const std::string& directory, std::string_view fileName) {
   const auto fail = [fileName](int error) {
     throw IoError("Sperren", Cp437ToUtf8(fileName), error);
   };
-  UniqueFd fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!fd.Valid()) fail(errno);
   struct stat info {};
   struct stat current {};
-  if (::fstat(fd.Get(), &info) != 0 || ::stat(".", &current) != 0) fail(errno);
+  if (::stat(directory.c_str(), &info) != 0 || ::stat(".", &current) != 0) fail(errno);
   const std::pair<dev_t, ino_t> id{info.st_dev, info.st_ino};
   // A second descriptor of a directory this process has locked would be refused by the
   // lock it holds itself.
   if (id == std::pair<dev_t, ino_t>{current.st_dev, current.st_ino}) return;
   if (std::find(locked_.begin(), locked_.end(), id) != locked_.end()) return;
+  UniqueFd fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd.Valid()) fail(errno);
   if (::flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) {
     if (errno == EWOULDBLOCK) throw DirectoryInUse(std::string(fileName));
     fail(errno);

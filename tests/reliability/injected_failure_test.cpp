@@ -124,12 +124,8 @@ int ErrorNumberOf(const std::string& name) {
 class InjectedFailure : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
-    if (std::string(HORALIS_STRACE).empty() || !fs::exists(HORALIS_STRACE))
-      GTEST_SKIP() << "strace is not installed";
-    const ProcessResult probe =
-        RunProcess({HORALIS_STRACE, "-f", "-o", "/dev/null", "-e", "trace=getpid", "-e",
-                    "inject=getpid:error=EIO:when=1", "/bin/true"});
-    if (probe.exitCode != 0) GTEST_SKIP() << "strace cannot trace here: " << probe.output;
+    if (const std::string why = WhyStraceCannotInject(HORALIS_STRACE); !why.empty())
+      GTEST_SKIP() << why;
   }
 
   // A fresh directory for run `n`, with the files of the save path.

@@ -84,8 +84,7 @@ TEST(LinkedDirectory, ASaveIntoADirectoryAnotherProgramHoldsIsRefusedAndKeepsThe
       EXPECT_EQ(s.Text(9, 1, 25) + s.Text(10, 1, 25), maskBefore) << "the times typed are kept";
       EXPECT_EQ(s.FileBytes("other/1995.03"), month);
       EXPECT_EQ(fs::read_symlink("1995.03"), "other/1995.03");
-      for (const auto& entry : fs::directory_iterator("other"))
-        EXPECT_FALSE(IsTemporaryName(entry.path().filename().string())) << entry.path();
+      EXPECT_FALSE(HasTemporaryFile("other"));
       other.End();
     });
     // The other program has ended: the same save goes through, through the link.

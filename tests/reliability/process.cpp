@@ -77,4 +77,12 @@ ProcessResult RunProcess(const std::vector<std::string>& arguments,
   return result;
 }
 
+std::string WhyStraceCannotInject(const std::string& strace) {
+  if (strace.empty() || ::access(strace.c_str(), X_OK) != 0) return "strace is not installed";
+  const ProcessResult probe = RunProcess({strace, "-f", "-o", "/dev/null", "-e", "trace=getpid",
+                                          "-e", "inject=getpid:error=EIO:when=1", "/bin/true"});
+  if (probe.exitCode != 0) return "strace cannot trace here: " + probe.output;
+  return {};
+}
+
 }  // namespace horalis::testing

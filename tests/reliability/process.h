@@ -18,4 +18,8 @@ struct ProcessResult {
 ProcessResult RunProcess(const std::vector<std::string>& arguments,
                          const std::vector<std::string>& extraEnvironment = {}, int seconds = 60);
 
+// Why strace (at `strace`, empty when it was not found) cannot inject into system calls
+// here: not installed, or no permission to trace. Empty when it can.
+std::string WhyStraceCannotInject(const std::string& strace);
+
 }  // namespace horalis::testing

@@ -39,6 +39,13 @@ bool IsTemporaryName(const std::string& name) {
   return name.starts_with(".horalis-");
 }
 
+bool HasTemporaryFile(const std::filesystem::path& directory) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    if (IsTemporaryName(entry.path().filename().string())) return true;
+  }
+  return false;
+}
+
 std::string Differences(const DirectoryContent& expected, const DirectoryContent& actual) {
   std::string report;
   for (const auto& [name, bytes] : expected) {

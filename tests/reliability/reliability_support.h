@@ -29,6 +29,9 @@ DirectoryContent ContentOf(const std::filesystem::path& directory);
 // ".horalis-<name>.XXXXXX": what a replacement leaves behind when it is not cleaned up.
 bool IsTemporaryName(const std::string& name);
 
+// Whether such a file is anywhere below the directory.
+bool HasTemporaryFile(const std::filesystem::path& directory);
+
 // What differs between two contents, one line an entry (empty when nothing does). A
 // changed file is named with the first byte that differs and its 451-byte record.
 std::string Differences(const DirectoryContent& expected, const DirectoryContent& actual);

@@ -76,35 +76,13 @@ const Kind kKinds[] = {
      BehindLink([](const std::string& name) { fs::create_directory(name); }), EISDIR},
 };
 
-// The kind of every entry below the directory, links not followed, and whether any
-// temporary file of a save is left.
+// The kind of every entry below the directory, links not followed.
 std::map<std::string, fs::file_type> Kinds() {
   std::map<std::string, fs::file_type> kinds;
   for (const auto& entry : fs::recursive_directory_iterator(fs::current_path())) {
     kinds[fs::relative(entry.path()).string()] = entry.symlink_status().type();
   }
   return kinds;
-}
-
-bool AnyTemporaryFile() {
-  for (const auto& entry : fs::recursive_directory_iterator(fs::current_path())) {
-    if (IsTemporaryName(entry.path().filename().string())) return true;
-  }
-  return false;
-}
-
-struct Outcome {
-  int error = 0;
-  std::string file;
-};
-
-Outcome RunToTheEnd(Scenario& s) {
-  try {
-    s.Run();
-  } catch (const IoError& error) {
-    return {error.ErrorNumber(), error.FileName()};
-  }
-  return {};
 }
 
 void EarlierStart() {
@@ -170,7 +148,7 @@ TEST(SaveTargets, NothingButARegularFileIsEverReplaced) {
         kind.make(moment.file);
         before = Kinds();
       });
-      const Outcome outcome = RunToTheEnd(s);
+      const RunError outcome = RunErrorOf(s);
       EXPECT_EQ(outcome.error, kind.error);
       EXPECT_EQ(outcome.file, moment.file);
       // Everything that was there is still of its kind (an F2 may have saved the month
@@ -181,7 +159,7 @@ TEST(SaveTargets, NothingButARegularFileIsEverReplaced) {
         ASSERT_NE(now, after.end()) << name << " has gone";
         EXPECT_EQ(now->second, type) << "a file was put in the place of " << name;
       }
-      EXPECT_FALSE(AnyTemporaryFile());
+      EXPECT_FALSE(HasTemporaryFile(fs::current_path()));
     }
   }
 }
@@ -193,7 +171,7 @@ TEST(SaveTargets, AParameterFileThatHasGoneIsReportedNotMadeAnew) {
   EarlierStart();
   s.StartWith(kDefaultPassword).Then([] { fs::remove("horalis.par"); });
   s.Press(Key::kF6).Press(Key::kF2);
-  const Outcome outcome = RunToTheEnd(s);
+  const RunError outcome = RunErrorOf(s);
   EXPECT_EQ(outcome.error, ENOENT);
   EXPECT_EQ(outcome.file, "horalis.par");
   EXPECT_FALSE(fs::exists(fs::symlink_status("horalis.par")));

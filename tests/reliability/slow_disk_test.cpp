@@ -25,12 +25,6 @@ constexpr char kSavePath[] = "f2-existing-month";
 // The save's first fsync waits this long, in microseconds.
 constexpr char kFsyncDelay[] = "2000000";
 
-bool HasTemporaryFile(const fs::path& directory) {
-  for (const auto& entry : fs::directory_iterator(directory))
-    if (IsTemporaryName(entry.path().filename().string())) return true;
-  return false;
-}
-
 // Waits until a temporary file of a save appears in `directory`, for at most `seconds`.
 bool WaitForTemporaryFile(const fs::path& directory, int watch, int seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -52,12 +46,8 @@ std::vector<std::string> Driver(const fs::path& directory, const std::string& mo
 }
 
 TEST(SlowDisk, AProgramStartedWhereASaveIsWritingIsRefusedAndTheSaveGoesThrough) {
-  if (std::string(HORALIS_STRACE).empty() || !fs::exists(HORALIS_STRACE))
-    GTEST_SKIP() << "strace is not installed";
-  const ProcessResult probe =
-      RunProcess({HORALIS_STRACE, "-f", "-o", "/dev/null", "-e", "trace=getpid", "-e",
-                  "inject=getpid:delay_enter=1:when=1", "/bin/true"});
-  if (probe.exitCode != 0) GTEST_SKIP() << "strace cannot trace here: " << probe.output;
+  if (const std::string why = WhyStraceCannotInject(HORALIS_STRACE); !why.empty())
+    GTEST_SKIP() << why;
 
   TemporaryDirectory base;
   const fs::path ours = base.Path() / "A";

@@ -35,21 +35,6 @@ void EarlierStart() {
   WriteLastTimesFile({"07:00", "15:12"});
 }
 
-// The error of the run: its number and the file it names, or nothing.
-struct Outcome {
-  int error = 0;
-  std::string file;
-};
-
-Outcome RunToTheEnd(Scenario& s) {
-  try {
-    s.Run();
-  } catch (const IoError& error) {
-    return {error.ErrorNumber(), error.FileName()};
-  }
-  return {};
-}
-
 TEST(SpecialFiles, AStartFileThatIsNoRegularFileIsReportedAtOnce) {
   const struct {
     const char* what;
@@ -67,7 +52,7 @@ TEST(SpecialFiles, AStartFileThatIsNoRegularFileIsReportedAtOnce) {
     fs::remove(c.name);
     c.make(c.name);
     s.StartWith(kDefaultPassword);
-    const Outcome outcome = RunToTheEnd(s);
+    const RunError outcome = RunErrorOf(s);
     EXPECT_EQ(outcome.error, ENXIO);
     EXPECT_EQ(outcome.file, c.name);
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(c.name))) << "it was not replaced";
@@ -82,7 +67,7 @@ TEST(SpecialFiles, TodaysMonthAsAFifoOrADeviceIsNamedAndNeverSavedInto) {
     s.StartWith(kDefaultPassword);
     s.Then([&] { EXPECT_EQ(s.Text(21, 6, 41), "Die Datei 1995.03 ist nicht lesbar !"); });
     s.Press(Key::kF2);
-    const Outcome outcome = RunToTheEnd(s);
+    const RunError outcome = RunErrorOf(s);
     EXPECT_EQ(outcome.error, ENXIO);
     EXPECT_EQ(outcome.file, "1995.03");
     EXPECT_FALSE(fs::is_regular_file(fs::symlink_status("1995.03")));
@@ -97,7 +82,7 @@ TEST(SpecialFiles, TheReportNamesTheFileInUtf8) {
   EarlierStart();
   fs::create_directory("19ä5.03");
   s.StartWith(kDefaultPassword).Type("03").Type("19ä5").Press(Key::kF7).Type("J");
-  const Outcome outcome = RunToTheEnd(s);
+  const RunError outcome = RunErrorOf(s);
   EXPECT_EQ(outcome.error, EISDIR);
   EXPECT_EQ(outcome.file, "19ä5.03");
 }

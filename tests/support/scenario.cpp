@@ -184,6 +184,15 @@ std::optional<int> IoErrorOfRun(Scenario& s) {
   return std::nullopt;
 }
 
+RunError RunErrorOf(Scenario& s) {
+  try {
+    s.Run();
+  } catch (const IoError& error) {
+    return {error.ErrorNumber(), error.FileName()};
+  }
+  return {};
+}
+
 std::vector<std::string> MaskRows(const Scenario& s) {
   constexpr int kHelpRow = 22;
   std::vector<std::string> rows;

@@ -115,6 +115,13 @@ class Scenario {
 // script ran out first.
 std::optional<int> IoErrorOfRun(Scenario& s);
 
+// The error that ended the run: its number and the file it names; 0 and empty when none did.
+struct RunError {
+  int error = 0;
+  std::string file;
+};
+RunError RunErrorOf(Scenario& s);
+
 // The main mask's rows as text, all but the help line of the active field: after a report
 // the mask goes on with the Enter that answered the prompt, which moves it to the next field.
 std::vector<std::string> MaskRows(const Scenario& s);

@@ -111,8 +111,8 @@ PromptTerminal::PromptTerminal(int fd, const termios& saved) : fd_(fd), saved_(s
   for (std::size_t i = 0; i < kPromptEndingSignals.size(); ++i)
     ::sigaction(kPromptEndingSignals[i], &restore, &previous_[i]);
 
-  // Keys typed before the prompt are discarded with the change, as they would have been
-  // echoed.
+  // Keys typed before the prompt was shown are discarded with the change: they were typed
+  // with the echo on.
   const termios prompt = PromptModes(saved);
   const bool switched = ::tcsetattr(fd, TCSAFLUSH, &prompt) == 0;
   const int switchError = errno;

@@ -1,8 +1,10 @@
 // The password an export asks for first, taken as the program takes it at its start: at
 // most five keys, each upper-cased (a-z only), Enter ending early, Esc cancelling. The
-// entry is compared exactly with the current password.
+// entry is compared exactly with the current password. On a terminal the keys come through
+// PasswordTyping (password_typing.h), which also lets a wrong key be taken back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -18,7 +20,17 @@ class PasswordKeys {
  public:
   enum class State { kOpen, kDone, kCancelled };
 
+  // A key as a line of text gives it: Esc cancels, Enter (or LF) ends, any other byte is a
+  // character of the entry.
   State Take(std::uint8_t key);
+  // A character, whatever its byte: a typed glyph such as "♪" shares its byte 13 with Enter.
+  State TakeCharacter(std::uint8_t character);
+  State End();
+  State Cancel();
+  // Takes back the last character, or all of them; how many were taken back.
+  std::size_t EraseLast();
+  std::size_t EraseAll();
+
   State Current() const { return state_; }
   const std::string& Entry() const { return entry_; }
 
@@ -35,12 +47,5 @@ std::optional<std::string> PasswordFromLine(std::string_view line);
 // The first line of a stream that is not a terminal; nothing when the stream holds no
 // line at all.
 std::optional<std::string> PasswordFromStream(std::istream& in);
-
-// Asks on the terminal `fd` with the prompt on stderr; the keys are read without echo
-// (a star for each). The terminal is restored afterwards, and also when a signal ends the
-// program meanwhile. Nothing when the user pressed Esc or the input ended. When the echo
-// cannot be switched off, no key is read and a std::runtime_error says so: the password
-// would be shown in clear.
-std::optional<std::string> PasswordFromTerminal(int fd);
 
 }  // namespace horalis

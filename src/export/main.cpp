@@ -13,6 +13,7 @@
 
 #include "export/export_command.h"
 #include "export/export_password.h"
+#include "export/terminal_password.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "common/cp437.h"
 #include "common/keys.h"
 #include "common/utf8.h"
-#include "platform/platform.h"
 #include "platform/terminal/key_sequences.h"
 
 namespace horalis {

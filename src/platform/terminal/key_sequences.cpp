@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "platform/platform.h"
+#include "common/keys.h"
 
 namespace horalis {
 

@@ -28,6 +28,7 @@
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/keyboard_modes.h"
 #include "platform/terminal/local_clock.h"
+#include "platform/terminal/locale_characters.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminfo_keys.h"
 

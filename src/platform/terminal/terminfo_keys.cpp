@@ -1,15 +1,12 @@
 #include "platform/terminal/terminfo_keys.h"
 
 #include <curses.h>
-#include <langinfo.h>
 #include <term.h>
 
 #include <cstdint>
-#include <cstring>
-#include <cwchar>
 #include <string>
 
-#include "platform/platform.h"
+#include "common/keys.h"
 
 namespace horalis {
 
@@ -59,18 +56,6 @@ std::vector<KeySequence> TerminfoKeySequences() {
     sequences.push_back({value, named.key});
   }
   return sequences;
-}
-
-CharacterSet LocaleCharacterSet() {
-  CharacterSet characters;
-  characters.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (characters.utf8) return characters;
-  for (int byte = 0x80; byte <= 0xFF; ++byte) {
-    const std::wint_t wide = btowc(byte);
-    characters.upperHalf[static_cast<std::size_t>(byte - 0x80)] =
-        wide == WEOF ? 0 : static_cast<char32_t>(wide);
-  }
-  return characters;
 }
 
 }  // namespace horalis

@@ -1,6 +1,6 @@
 // What the terminal's description (terminfo, through curses) says about its keyboard: the
-// sequences of its function and cursor keys and its character set. Needs curses to have
-// been set up on the terminal.
+// sequences of its function and cursor keys. Needs curses to have been set up on the
+// terminal.
 #pragma once
 
 #include <vector>
@@ -10,8 +10,5 @@
 namespace horalis {
 
 std::vector<KeySequence> TerminfoKeySequences();
-
-// The character set of the locale, in which the terminal sends its characters.
-CharacterSet LocaleCharacterSet();
 
 }  // namespace horalis

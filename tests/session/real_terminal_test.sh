@@ -120,14 +120,18 @@ expect_second_instance_refused() {
     fail "the second instance did not say why"
 }
 
-# From the main mask: the month printout (F5, item 6) of this month, up to the key it waits
-# for at its end.
-print_this_month() {
+# From the main mask: the month printout (F5, item 6) of this month, started.
+start_month_printout() {
   keys F5
   wait_for "DRUCKERAUSGABE  :"
   keys Down Down Down Down Down Enter
   wait_for "Welcher Monat soll ausgegeben werden    :    $(date +%m.%Y)"
   keys Enter
+}
+
+# The month printout up to the key it waits for at its end.
+print_this_month() {
+  start_month_printout
   wait_for "Weiter mit Tastendruck"
 }
 
@@ -327,6 +331,28 @@ case "$case_name" in
     print_month_and_quit
     grep -qF "$(date +%d)   07:00  15:12" "$work/elsewhere.prn" || fail "the saved day was not printed"
     cmp "$work/elsewhere.prn" "$work/piped.prn" || fail "the command did not get the same bytes"
+    ;;
+  printer-fails)
+    # A print command that takes the printout and fails at its end, as with a print server
+    # that is down: the program says so and goes on, with what was typed into the mask.
+    before_start="export HORALIS_PRINTER='|cat > /dev/null; exit 1';"
+    first_start
+    keys F2
+    to_remark_line
+    keys -l "nicht gesichert"
+    wait_for "BEMERKUNG   :  NICHT GESICHERT"
+    print_this_month
+    wait_for "Druckausgabe fehlgeschlagen !"
+    keys Enter
+    wait_for "BEMERKUNG   :  NICHT GESICHERT"
+    wait_for "F10ENDE"
+    expect_absent "Druckausgabe"
+    keys F10
+    wait_for "Sichern ?  J/N"
+    keys j
+    wait_for_exit 0
+    expect_terminal_restored
+    grep -qF "NICHT GESICHERT" "$work/$(date +%Y.%m)" || fail "what was typed was not saved"
     ;;
   printer-missing)
     [ -e /dev/lp0 ] && { echo "skipped: this machine has a printer at /dev/lp0"; exit 77; }

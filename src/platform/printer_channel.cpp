@@ -17,6 +17,11 @@ PrinterChannel::PrinterChannel(std::string printer, int waitMilliseconds)
   }
 }
 
+void PrinterChannel::SetInterrupt(int descriptor) {
+  interrupt_ = descriptor;
+  if (command_) command_->SetInterrupt(descriptor);
+}
+
 int PrinterChannel::Open() {
   if (fd_.Valid()) return 0;
   int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
@@ -28,10 +33,10 @@ int PrinterChannel::Open() {
 int PrinterChannel::Write(std::string_view bytes) {
   if (command_) return command_->Write(bytes);
   if (const int error = Open(); error != 0) return error;
-  const int error = WriteWithin(fd_.Get(), bytes, waitMilliseconds_);
+  const int error = WriteWithin(fd_.Get(), bytes, waitMilliseconds_, {interrupt_, -1});
   // A printer switched off goes away with its descriptor; the next write opens it anew.
-  // A busy one keeps it.
-  if (error != 0 && error != EAGAIN) fd_.Reset();
+  // A busy one keeps it, and so does one that was only interrupted.
+  if (error != 0 && error != EAGAIN && error != EINTR) fd_.Reset();
   return error;
 }
 

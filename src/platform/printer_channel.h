@@ -24,6 +24,10 @@ class PrinterChannel {
   PrinterChannel(const PrinterChannel&) = delete;
   PrinterChannel& operator=(const PrinterChannel&) = delete;
 
+  // A descriptor that becomes readable when the program has to end (-1: none): a write or
+  // the end of a printout that waits gives up on it with EINTR.
+  void SetInterrupt(int descriptor);
+
   // 0 when every byte was taken, otherwise the error number.
   int Write(std::string_view bytes);
   // The printout is complete. A command's run ends here; a device or file has nothing to
@@ -37,6 +41,7 @@ class PrinterChannel {
 
   std::string name_;
   int waitMilliseconds_;
+  int interrupt_ = -1;
   UniqueFd fd_;
   std::unique_ptr<PrintCommand> command_;  // set for "|command"
 };

@@ -7,6 +7,8 @@
 // ready, and every write tries to open it again, so that a printer switched on while the
 // program waits is found. A command is ready when it can be started. Writes never hang: a
 // printer that cannot take the bytes within a short time has failed.
+// A device or file that is one of the program's data files (by its name, or the same file
+// under another name or through a link) is never written: it is not ready.
 #pragma once
 
 #include <memory>

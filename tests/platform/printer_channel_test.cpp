@@ -16,6 +16,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "support/temporary_directory.h"
 
@@ -337,6 +338,38 @@ TEST_F(PrinterChannelTest, AnInterruptEndsTheWaitAtOnce) {
     EXPECT_TRUE(NoChildLeft());
     EXPECT_TRUE(SigpipeUntouched());
   }
+}
+
+TEST_F(PrinterChannelTest, TheProgramsOwnFilesAreNeverAPrinter) {
+  const std::filesystem::path here = directory.Path();
+  std::ofstream("horalis.par") << "PAR";
+  std::ofstream("horalis1.dat") << "DAT";
+  std::ofstream("1995.03") << "MONTH";
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_symlink("horalis.par", "drucker.lnk");
+  std::filesystem::create_hard_link("1995.03", "drucker.txt");
+  std::filesystem::create_symlink("../horalis1.dat", "sub/drucker");
+  std::filesystem::create_symlink("1995.05", "drucker.neu");  // a month not there yet
+  for (const std::string& printer : std::vector<std::string>{
+           "horalis.par", "horalis1.dat", "1995.03", "./horalis.par", (here / "1995.03").string(),
+           "1995.04", "sub/1995.04", "drucker.lnk", "drucker.txt", "sub/drucker",
+           (here / "sub/drucker").string(), "drucker.neu"}) {
+    SCOPED_TRACE(printer);
+    PrinterChannel channel(printer, 0);
+    EXPECT_NE(channel.Write("\a"), 0);
+    EXPECT_NE(channel.Write("ZEILE\r\n"), 0);
+    EXPECT_EQ(channel.EndPrintout(), 0);
+  }
+  EXPECT_EQ(Read("horalis.par"), "PAR");
+  EXPECT_EQ(Read("horalis1.dat"), "DAT");
+  EXPECT_EQ(Read("1995.03"), "MONTH");
+  EXPECT_FALSE(std::filesystem::exists("1995.04"));
+  EXPECT_FALSE(std::filesystem::exists("sub/1995.04"));
+  EXPECT_FALSE(std::filesystem::exists("1995.05"));
+  // A file of another name is a printer as before.
+  PrinterChannel printer("drucker.prn", 0);
+  EXPECT_EQ(printer.Write("\a"), 0);
+  EXPECT_EQ(Read("drucker.prn"), "\a");
 }
 
 }  // namespace

@@ -50,19 +50,26 @@ class SigpipeHeldBack {
 
 }  // namespace
 
-short PollWithin(int fd, short events, int milliseconds) {
+Polled PollWithin(int fd, short events, int milliseconds, const WaitBreaks& breaks) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
   while (true) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    pollfd ready{fd, events, 0};
+    // poll() passes over a negative descriptor: a break that is not given is never seen.
+    pollfd watched[3] = {{breaks.interrupt, POLLIN, 0}, {breaks.gone, POLLIN, 0}, {fd, events, 0}};
     const int polled =
-        ::poll(&ready, 1, static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX)));
-    if (polled > 0) return ready.revents;
-    if (polled == 0 || errno != EINTR) return 0;
+        ::poll(watched, 3, static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX)));
+    if (polled > 0) {
+      if (watched[0].revents != 0) return {0, EINTR};
+      if (watched[1].revents != 0) return {0, EPIPE};
+      return {watched[2].revents, 0};
+    }
+    if (polled == 0 || errno != EINTR) return {};
   }
 }
 
-int WriteWithin(int fd, std::string_view bytes, int waitMilliseconds) {
+int WriteWithin(int fd, std::string_view bytes, int waitMilliseconds, const WaitBreaks& breaks) {
+  // Nothing is written for a program that has to end, nor to a reader already gone.
+  if (const int broken = PollWithin(-1, 0, 0, breaks).brokenOff; broken != 0) return broken;
   const SigpipeHeldBack heldBack;
   std::size_t done = 0;
   // Set once a wait ended in an error condition rather than room: the next write names
@@ -77,9 +84,11 @@ int WriteWithin(int fd, std::string_view bytes, int waitMilliseconds) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno == EAGAIN) {
       // A busy printer gets a little time; a printer that stays busy has failed.
-      const short seen = wokeByError ? 0 : PollWithin(fd, POLLOUT, waitMilliseconds);
-      if ((seen & POLLOUT) != 0) continue;
-      if (seen != 0) {
+      if (wokeByError) return EAGAIN;
+      const Polled seen = PollWithin(fd, POLLOUT, waitMilliseconds, breaks);
+      if (seen.brokenOff != 0) return seen.brokenOff;
+      if ((seen.events & POLLOUT) != 0) continue;
+      if (seen.events != 0) {
         wokeByError = true;
         continue;
       }

@@ -91,7 +91,8 @@ class Platform {
   CursorShape GetCursorShape() const { return cursorShape_; }
 
   // Printer: sends bytes; 0 when the printer took them all, otherwise the error number.
-  // It never waits long: a printer that cannot take the bytes soon counts as failed.
+  // It never waits long: a printer that cannot take the bytes soon counts as failed. Both
+  // calls are wait points: when the program has to end, they throw as the keyboard does.
   virtual int PrinterWrite(std::string_view bytes) = 0;
   // The printout is complete, or was stopped: a printer that takes each printout as a job
   // of its own (a print command) gets it now. 0 when the printer took it, otherwise the

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,9 +12,13 @@
 #include <csignal>
 
 #include "platform/bounded_write.h"
+#include "platform/process_group.h"
 
 namespace horalis {
 namespace {
+
+// How long what the command left running gets to end on SIGTERM, and then on SIGKILL.
+constexpr int kGroupGraceMilliseconds = 200;
 
 // What the command starts with: its input from the pipe, its output and errors thrown
 // away, every signal as a fresh program has it, in its own process group.
@@ -93,6 +98,7 @@ int PrintCommand::Start() {
     return error;
   }
   input_ = std::move(writeEnd);
+  unread_ = std::move(readEnd);
   return 0;
 }
 
@@ -100,7 +106,10 @@ int PrintCommand::Write(std::string_view bytes) {
   if (pid_ < 0) {
     if (const int error = Start(); error != 0) return error;
   }
-  const int error = WriteWithin(input_.Get(), bytes, waitMilliseconds_);
+  // A command that has exited takes nothing more: our own read end would take the bytes
+  // silently, so its exit is the end of the reader.
+  const int error =
+      WriteWithin(input_.Get(), bytes, waitMilliseconds_, {interrupt_, exited_.Get()});
   if (error != 0) Kill();
   return error;
 }
@@ -108,18 +117,26 @@ int PrintCommand::Write(std::string_view bytes) {
 int PrintCommand::Finish() {
   if (pid_ < 0) return 0;
   input_.Reset();  // the end of the printout: the command reads end of file
-  if ((PollWithin(exited_.Get(), POLLIN, waitMilliseconds_) & POLLIN) == 0) {
+  const Polled exit = PollWithin(exited_.Get(), POLLIN, waitMilliseconds_, {interrupt_, -1});
+  if (exit.brokenOff != 0 || (exit.events & POLLIN) == 0) {
     Kill();
-    return EAGAIN;
+    return exit.brokenOff != 0 ? exit.brokenOff : EAGAIN;
   }
+  // What the command left in its input it has not printed.
+  int unread = 0;
+  const bool counted = ::ioctl(unread_.Get(), FIONREAD, &unread) == 0;
+  EndProcessGroup(pid_, kGroupGraceMilliseconds);
   const int status = Reap();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : EIO;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return EIO;
+  if (!counted) return EIO;
+  return unread == 0 ? 0 : EPIPE;
 }
 
 void PrintCommand::Kill() {
+  if (pid_ < 0) return;
   input_.Reset();
   // The command has not been reaped yet, so its process group cannot belong to anyone else.
-  ::kill(-pid_, SIGKILL);
+  EndProcessGroup(pid_, kGroupGraceMilliseconds);
   Reap();
 }
 
@@ -129,6 +146,7 @@ int PrintCommand::Reap() {
   }
   pid_ = -1;
   exited_.Reset();
+  unread_.Reset();
   return status;
 }
 

@@ -4,9 +4,12 @@
 //
 // The command starts with the first bytes of a printout and reads them on its standard
 // input; its standard output and error go to /dev/null, so that nothing of it reaches the
-// screen. Finish() closes its input and waits for it to end. It runs in a process group of
-// its own, so that a command that hangs can be ended with everything it started. Every run
-// is reaped, whichever way it ends. Nothing here waits longer than the given time.
+// screen. Finish() closes its input and waits for it to end. A printout has been printed
+// only when the command has taken every byte of it and exited with 0. It runs in a process
+// group of its own, which ends with the run, so that nothing it started outlives its
+// printout. Every run is reaped, whichever way it ends. Nothing here waits longer than the
+// given time (and the short grace in which the group ends), and no wait outlasts the
+// interrupt.
 #pragma once
 
 #include <sys/types.h>
@@ -26,26 +29,34 @@ class PrintCommand {
   PrintCommand(const PrintCommand&) = delete;
   PrintCommand& operator=(const PrintCommand&) = delete;
 
+  // A descriptor that becomes readable when the program has to end (-1: none): every wait
+  // gives up on it, the run is ended and the error is EINTR.
+  void SetInterrupt(int descriptor) { interrupt_ = descriptor; }
+
   // Sends bytes to the run, starting one when none is open. 0 when the command took them
-  // all; otherwise the error number (the command could not be started, or its input broke
-  // or stayed full too long), and the run has been ended.
+  // all; otherwise the error number (the command could not be started, has exited (EPIPE),
+  // its input stayed full too long (EAGAIN), the interrupt (EINTR)), and the run has been
+  // ended.
   int Write(std::string_view bytes);
-  // Ends the run: its input is closed and the command has to exit with 0 in time. 0 then
-  // or when no run was open; otherwise the error number: EIO for another exit status or a
-  // signal, EAGAIN for a command still running after the wait (it is killed).
+  // Ends the run: its input is closed and the command has to exit with 0 in time, having
+  // read every byte. 0 then or when no run was open; otherwise the error number: EIO for
+  // another exit status or a signal, EPIPE for bytes it left unread, EAGAIN for a command
+  // still running after the wait, EINTR for the interrupt (both are ended).
   int Finish();
 
  private:
   int Start();
-  // Kills the run's process group and reaps the command.
+  // Ends the run's process group and reaps the command.
   void Kill();
   // Reaps the command, which has exited; its wait status.
   int Reap();
 
   std::string command_;
   int waitMilliseconds_;
+  int interrupt_ = -1;
   pid_t pid_ = -1;
   UniqueFd input_;   // the write end of the command's standard input
+  UniqueFd unread_;  // our copy of its read end: what is left in it, the command never read
   UniqueFd exited_;  // the command as a pidfd: readable once it has exited
 };
 

@@ -7,6 +7,8 @@
 // ready, and every write tries to open it again, so that a printer switched on while the
 // program waits is found. A command is ready when it can be started. Writes never hang: a
 // printer that cannot take the bytes within a short time has failed.
+// A device or file that is one of the program's data files (by its name, or the same file
+// under another name or through a link) is never written: it is not ready.
 #pragma once
 
 #include <memory>
@@ -24,6 +26,10 @@ class PrinterChannel {
   PrinterChannel(const PrinterChannel&) = delete;
   PrinterChannel& operator=(const PrinterChannel&) = delete;
 
+  // A descriptor that becomes readable when the program has to end (-1: none): a write or
+  // the end of a printout that waits gives up on it with EINTR.
+  void SetInterrupt(int descriptor);
+
   // 0 when every byte was taken, otherwise the error number.
   int Write(std::string_view bytes);
   // The printout is complete. A command's run ends here; a device or file has nothing to
@@ -37,6 +43,7 @@ class PrinterChannel {
 
   std::string name_;
   int waitMilliseconds_;
+  int interrupt_ = -1;
   UniqueFd fd_;
   std::unique_ptr<PrintCommand> command_;  // set for "|command"
 };

@@ -57,18 +57,12 @@ void PrintFoot(ScreenState& state, const Totals& totals) {
   PrintLine(state, "\f");
 }
 
-}  // namespace
-
-void MonthPrintout(Program& program, ReportContext& context) {
+// Everything after the printer dialog.
+void PrintMonth(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskMonth(state, context);
-  if (context.cancelled) return;
-  SetCursorVisible(state, false);
-  if (!WaitForPrinter(state)) return;
-  ShowPrinting(state);
   if (const MonthFileAccess access = ReportFileAccess(context.periodName);
       access != MonthFileAccess::kReadable) {
-    EndPrintout(state);
+    StopPrintout(state);
     WriteAt(state, 2, 24, std::string(19, ' '));
     if (access == MonthFileAccess::kMissing) {
       ShowMissingFile(state);
@@ -83,7 +77,7 @@ void MonthPrintout(Program& program, ReportContext& context) {
   while (!reader.AtEnd()) {
     if (EscPressed(state)) {
       reader.Close();
-      EndPrintout(state);
+      StopPrintout(state);
       return;
     }
     const MonthSlot slot = reader.Next(context.totals);
@@ -95,6 +89,18 @@ void MonthPrintout(Program& program, ReportContext& context) {
   }
   PrintFoot(state, context.totals);
   FinishPrintout(state);
+}
+
+}  // namespace
+
+void MonthPrintout(Program& program, ReportContext& context) {
+  ScreenState& state = program.screen;
+  AskMonth(state, context);
+  if (context.cancelled) return;
+  SetCursorVisible(state, false);
+  if (!WaitForPrinter(state)) return;
+  ShowPrinting(state);
+  RunPrintout(state, [&] { PrintMonth(program, context); });
 }
 
 }  // namespace horalis

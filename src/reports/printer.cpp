@@ -1,8 +1,8 @@
 #include "reports/printer.h"
 
+#include <exception>
 #include <string>
 
-#include "common/io_error.h"
 #include "common/keys.h"
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
@@ -10,6 +10,24 @@
 #include "screen/typed_keys.h"
 
 namespace horalis {
+namespace {
+
+// A printer write or the end of the printout failed: the printout stops where it is.
+class PrintoutFailed : public std::exception {};
+
+// The status texts removed, then `message` at the status, and a key.
+void ShowEnd(ScreenState& state, std::string_view message) {
+  WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
+  SetMaskColours(state);
+  WriteAt(state, 20, 10, std::string(21, ' '));
+  WriteAt(state, 20, 12, std::string(27, ' '));
+  WriteAt(state, 20, 14, std::string(16, ' '));
+  WriteAt(state, 20, 15, std::string(30, ' '));
+  if (!message.empty()) WriteAt(state, 20, 10, message);
+  WaitForAnswerKey(state);
+}
+
+}  // namespace
 
 bool PrinterReady(ScreenState& state) {
   return state.platform.PrinterWrite("\a") == 0;
@@ -35,9 +53,19 @@ void ShowPrinting(ScreenState& state) {
   SetAttributeRun(state, 20, 10, 18, kAttrAlert);
 }
 
+void RunPrintout(ScreenState& state, const std::function<void()>& print) {
+  try {
+    print();
+  } catch (const PrintoutFailed&) {
+    ShowEnd(state, "Druckausgabe fehlgeschlagen !");
+  }
+}
+
 void Print(ScreenState& state, std::string_view bytes) {
-  if (const int error = state.platform.PrinterWrite(bytes); error != 0) {
-    throw IoError("Drucken", state.platform.PrinterName(), error);
+  if (state.platform.PrinterWrite(bytes) != 0) {
+    // Whatever the printer made of the part it has, the printout has failed.
+    StopPrintout(state);
+    throw PrintoutFailed();
   }
 }
 
@@ -45,22 +73,14 @@ void PrintLine(ScreenState& state, std::string_view text) {
   Print(state, std::string(text) + "\r\n");
 }
 
-void EndPrintout(ScreenState& state) {
-  if (const int error = state.platform.EndPrintout(); error != 0) {
-    throw IoError("Drucken", state.platform.PrinterName(), error);
-  }
+void StopPrintout(ScreenState& state) {
+  state.platform.EndPrintout();
 }
 
 void FinishPrintout(ScreenState& state) {
   // The job goes to the printer before the program waits for the user.
-  EndPrintout(state);
-  WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
-  SetMaskColours(state);
-  WriteAt(state, 20, 10, std::string(21, ' '));
-  WriteAt(state, 20, 12, std::string(27, ' '));
-  WriteAt(state, 20, 14, std::string(16, ' '));
-  WriteAt(state, 20, 15, std::string(30, ' '));
-  WaitForAnswerKey(state);
+  if (state.platform.EndPrintout() != 0) throw PrintoutFailed();
+  ShowEnd(state, "");
 }
 
 }  // namespace horalis

@@ -1,7 +1,12 @@
-// The printer as the printouts use it: the readiness probe and its dialog, checked writes,
-// and the status texts on the screen.
+// The printer as the printouts use it: the readiness probe and its dialog, the writes of a
+// printout, its end, and the status texts on the screen.
+//
+// A printer is not a data file: nothing it does ends the program. Before the first byte a
+// printer that fails is not ready (the dialog); later a failure stops the printout, which
+// says so and returns as after a complete printout.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "screen/screen_state.h"
@@ -18,16 +23,22 @@ bool WaitForPrinter(ScreenState& state);
 // "DRUCKERAUSGABE !", blinking, while the printout runs.
 void ShowPrinting(ScreenState& state);
 
-// Sends bytes to the printer; a failure ends the program with the I/O error report.
+// Runs `print`, which sends a printout with Print and PrintLine and ends it with
+// FinishPrintout or StopPrintout. A write or the end that fails stops it there: the
+// printout is ended, "Druckausgabe fehlgeschlagen !" and "Weiter mit Tastendruck " are
+// shown until a key is pressed, and RunPrintout returns.
+void RunPrintout(ScreenState& state, const std::function<void()>& print);
+
+// Sends bytes to the printer, within RunPrintout.
 void Print(ScreenState& state, std::string_view bytes);
 void PrintLine(ScreenState& state, std::string_view text);
 
-// The printout is complete or was stopped: a print command gets it as one job now. A
-// failure ends the program with the I/O error report.
-void EndPrintout(ScreenState& state);
+// The printout was stopped (Esc) or has nothing to print: a print command gets what it
+// has as one job now, and nothing is judged of it.
+void StopPrintout(ScreenState& state);
 
-// After the complete printout: the printout ended, then "Weiter mit Tastendruck ", the
-// status texts removed, a key.
+// After the complete printout: the printout ended (a print command gets it as one job),
+// then "Weiter mit Tastendruck ", the status texts removed, a key. Within RunPrintout.
 void FinishPrintout(ScreenState& state);
 
 }  // namespace horalis

@@ -69,17 +69,19 @@ void YearPrintout(Program& program, ReportContext& context) {
   SetCursorVisible(state, false);
   if (!WaitForPrinter(state)) return;
   ShowPrinting(state);
-  PrintHead(state, context);
-  Totals sums;  // the months added up; the context holds one month at a time
-  const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {
-    PrintMonthRow(state, context, monthMark);
+  RunPrintout(state, [&] {
+    PrintHead(state, context);
+    Totals sums;  // the months added up; the context holds one month at a time
+    const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {
+      PrintMonthRow(state, context, monthMark);
+    });
+    if (!complete) {
+      StopPrintout(state);
+      return;
+    }
+    PrintSums(state, sums);
+    FinishPrintout(state);
   });
-  if (!complete) {
-    EndPrintout(state);
-    return;
-  }
-  PrintSums(state, sums);
-  FinishPrintout(state);
 }
 
 }  // namespace horalis

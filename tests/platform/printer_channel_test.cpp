@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pthread.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,8 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "support/temporary_directory.h"
 
@@ -23,6 +27,9 @@ namespace {
 // command, never for the time.
 constexpr int kCommandWait = 10000;
 const std::string kPage(1 << 20, 'x');  // far more than a pipe holds
+// As long as a printout of the reports: it fits into a pipe, so only what the command does
+// with it can tell whether it was printed.
+const std::string kPrintout = "\a\a" + std::string(640, 'x') + "\r\n\f";
 
 std::optional<std::string> Read(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path)) return std::nullopt;
@@ -43,6 +50,65 @@ bool SigpipeUntouched() {
   pthread_sigmask(SIG_BLOCK, nullptr, &blocked);
   return sigismember(&pending, SIGPIPE) == 0 && sigismember(&blocked, SIGPIPE) == 0;
 }
+
+// The first error of a printout: of its write, or else of its end.
+int PrintoutError(PrinterChannel& printer, std::string_view bytes) {
+  const int writeError = printer.Write(bytes);
+  const int endError = printer.EndPrintout();
+  return writeError != 0 ? writeError : endError;
+}
+
+// A FIFO in the working directory, read without blocking: the test learns through it what
+// a command has done so far.
+class Fifo {
+ public:
+  explicit Fifo(const char* name) {
+    std::filesystem::remove(name);
+    if (::mkfifo(name, 0600) == 0) read_ = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  }
+  ~Fifo() {
+    if (read_ >= 0) ::close(read_);
+  }
+  Fifo(const Fifo&) = delete;
+  Fifo& operator=(const Fifo&) = delete;
+
+  int Descriptor() const { return read_; }
+  // What was written into it, once something was, within the commands' time.
+  std::string Await() const {
+    pollfd written{read_, POLLIN, 0};
+    if (::poll(&written, 1, kCommandWait) != 1) return "";
+    char buffer[64];
+    const ssize_t count = ::read(read_, buffer, sizeof buffer);
+    return count > 0 ? std::string(buffer, static_cast<std::size_t>(count)) : "";
+  }
+
+ private:
+  int read_ = -1;
+};
+
+// While it lives, the test is the reaper of orphans: what a print command leaves running
+// becomes the test's child when the command exits, so that the test sees how it ended.
+class OrphanReaper {
+ public:
+  OrphanReaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 1); }
+  ~OrphanReaper() { ::prctl(PR_SET_CHILD_SUBREAPER, 0); }
+  OrphanReaper(const OrphanReaper&) = delete;
+  OrphanReaper& operator=(const OrphanReaper&) = delete;
+
+  // The signal that ended an orphan, taken at once: 0 when it exited by itself, nothing
+  // while it still runs (it is killed then, so that it does not run for ever).
+  static std::optional<int> EndOf(pid_t orphan) {
+    siginfo_t info{};
+    if (orphan <= 0) return std::nullopt;
+    if (::waitid(P_PID, static_cast<id_t>(orphan), &info, WEXITED | WNOHANG) != 0 ||
+        info.si_pid != orphan) {
+      ::kill(orphan, SIGKILL);
+      ::waitpid(orphan, nullptr, 0);
+      return std::nullopt;
+    }
+    return info.si_code == CLD_KILLED || info.si_code == CLD_DUMPED ? info.si_status : 0;
+  }
+};
 
 class PrinterChannelTest : public ::testing::Test {
  protected:
@@ -175,6 +241,135 @@ TEST_F(PrinterChannelTest, NothingOfTheCommandReachesOurOutput) {
   }
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+}
+
+TEST_F(PrinterChannelTest, APrintoutCountsOnlyWhenTheCommandTookEveryByte) {
+  const std::string all = std::to_string(kPrintout.size());
+  struct Case {
+    const char* what;
+    std::string command;
+    int error;
+    std::optional<std::string> printed;
+  } cases[] = {
+      // It may have exited before the write, or only after it.
+      {"takes nothing and exits with 0", "|exit 0", EPIPE, std::nullopt},
+      {"takes ten bytes and exits with 0", "|head -c 10 > out.prn", EPIPE, kPrintout.substr(0, 10)},
+      {"leaves the last byte", "|read -r line", EPIPE, std::nullopt},
+      {"takes every byte and exits before the end of its input", "|head -c " + all + " > out.prn",
+       0, kPrintout},
+      {"takes every byte", "|cat > out.prn", 0, kPrintout},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove("out.prn");
+    PrinterChannel printer(c.command, kCommandWait);
+    EXPECT_EQ(PrintoutError(printer, kPrintout), c.error);
+    EXPECT_TRUE(NoChildLeft());
+    EXPECT_TRUE(SigpipeUntouched());
+    if (c.printed) {
+      EXPECT_EQ(Read("out.prn"), c.printed);
+    }
+  }
+}
+
+TEST_F(PrinterChannelTest, WhatTheCommandLeftRunningEndsWithItsPrintout) {
+  const OrphanReaper reaper;
+  struct Case {
+    const char* what;
+    const char* command;
+    int wait;
+    int error;
+    int endedBy;
+  } cases[] = {
+      {"a printout that succeeds", "|sleep 1000 & echo $! > started; cat > out.prn", kCommandWait,
+       0, SIGTERM},
+      {"a process that ignores SIGTERM",
+       "|sh -c 'trap \"\" TERM; echo $$ > started; exec sleep 1000' & cat > out.prn", kCommandWait,
+       0, SIGKILL},
+      {"a command that fails", "|sleep 1000 & echo $! > started; cat > /dev/null; exit 1",
+       kCommandWait, EIO, SIGTERM},
+      {"a command that does not end", "|sleep 1000 & echo $! > started; exec sleep 600", 0, EAGAIN,
+       SIGTERM},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Fifo started("started");
+    PrinterChannel printer(c.command, c.wait);
+    EXPECT_EQ(printer.Write("\a"), 0);
+    const pid_t left = std::atoi(started.Await().c_str());
+    ASSERT_GT(left, 0);
+    EXPECT_EQ(printer.EndPrintout(), c.error);
+    // Ended, and no more than that, by the time the printout's end returns.
+    EXPECT_EQ(OrphanReaper::EndOf(left), c.endedBy);
+    EXPECT_TRUE(NoChildLeft());
+  }
+}
+
+TEST_F(PrinterChannelTest, AnInterruptEndsTheWaitAtOnce) {
+  const std::string device = (directory.Path() / "lp0").string();
+  struct Case {
+    const char* what;
+    std::string printer;
+    std::string bytes;
+    bool interruptedBefore;  // otherwise the command interrupts the wait itself
+    int writeError;
+    int endError;
+  } cases[] = {
+      {"the end of a command that never exits",
+       "|cat > /dev/null; echo > interrupt; exec sleep 1000", "\a", false, 0, EINTR},
+      {"a write to a command that never reads", "|echo > interrupt; exec sleep 1000", kPage, false,
+       EINTR, 0},
+      {"a write to a device without room", device, kPage, true, EINTR, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Fifo interrupt("interrupt");
+    // The device nobody reads from: it has a reader, and its room is soon gone.
+    const Fifo lp0("lp0");
+    if (c.interruptedBefore) {
+      const int signalled = ::open("interrupt", O_WRONLY | O_CLOEXEC);
+      ASSERT_EQ(::write(signalled, "\n", 1), 1);
+      ::close(signalled);
+    }
+    PrinterChannel printer(c.printer, kCommandWait);
+    printer.SetInterrupt(interrupt.Descriptor());
+    EXPECT_EQ(printer.Write(c.bytes), c.writeError);
+    EXPECT_EQ(printer.EndPrintout(), c.endError);
+    EXPECT_TRUE(NoChildLeft());
+    EXPECT_TRUE(SigpipeUntouched());
+  }
+}
+
+TEST_F(PrinterChannelTest, TheProgramsOwnFilesAreNeverAPrinter) {
+  const std::filesystem::path here = directory.Path();
+  std::ofstream("horalis.par") << "PAR";
+  std::ofstream("horalis1.dat") << "DAT";
+  std::ofstream("1995.03") << "MONTH";
+  std::filesystem::create_directory("sub");
+  std::filesystem::create_symlink("horalis.par", "drucker.lnk");
+  std::filesystem::create_hard_link("1995.03", "drucker.txt");
+  std::filesystem::create_symlink("../horalis1.dat", "sub/drucker");
+  std::filesystem::create_symlink("1995.05", "drucker.neu");  // a month not there yet
+  for (const std::string& printer : std::vector<std::string>{
+           "horalis.par", "horalis1.dat", "1995.03", "./horalis.par", (here / "1995.03").string(),
+           "1995.04", "sub/1995.04", "drucker.lnk", "drucker.txt", "sub/drucker",
+           (here / "sub/drucker").string(), "drucker.neu"}) {
+    SCOPED_TRACE(printer);
+    PrinterChannel channel(printer, 0);
+    EXPECT_NE(channel.Write("\a"), 0);
+    EXPECT_NE(channel.Write("ZEILE\r\n"), 0);
+    EXPECT_EQ(channel.EndPrintout(), 0);
+  }
+  EXPECT_EQ(Read("horalis.par"), "PAR");
+  EXPECT_EQ(Read("horalis1.dat"), "DAT");
+  EXPECT_EQ(Read("1995.03"), "MONTH");
+  EXPECT_FALSE(std::filesystem::exists("1995.04"));
+  EXPECT_FALSE(std::filesystem::exists("sub/1995.04"));
+  EXPECT_FALSE(std::filesystem::exists("1995.05"));
+  // A file of another name is a printer as before.
+  PrinterChannel printer("drucker.prn", 0);
+  EXPECT_EQ(printer.Write("\a"), 0);
+  EXPECT_EQ(Read("drucker.prn"), "\a");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/io_error.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 
@@ -141,31 +141,50 @@ TEST(MonthPrintout, PrinterNotReady) {
   }
 }
 
-TEST(MonthPrintout, APrinterFailingEndsTheProgram) {
+TEST(MonthPrintout, APrinterThatFailsStopsThePrintoutAndTheProgramGoesOn) {
   struct Case {
     const char* what;
     std::size_t capacity;
     int endError;
-    int reported;
   } cases[] = {
-      {"paper out midway", 300, 0, ENOSPC},
-      {"the print command fails at the end", std::string::npos, EIO, EIO},
+      {"the first byte after the dialog", 2, 0},
+      {"paper out midway", 300, 0},
+      {"the print command fails at the end", std::string::npos, EIO},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kDate};
     s.Platform().SetPrinterCapacity(c.capacity);
     s.Platform().SetPrintoutEndError(c.endError);
-    StartPrintout(s).Idle(1);
+    s.StartInMask();
     WriteMonthFile("1995.03", {Worked(1), Worked(2)});
-    try {
-      s.Run();
-      ADD_FAILURE() << "expected an IoError";
-    } catch (const IoError& error) {
-      EXPECT_EQ(error.Operation(), "Drucken");
-      EXPECT_EQ(error.FileName(), "Drucker");
-      EXPECT_EQ(error.ErrorNumber(), c.reported);
-    }
+    // Typed into the mask and not saved.
+    for (int field = 0; field < 5; ++field)
+      s.Press(Key::kDown);
+    s.Type("NICHT GESICHERT");
+    std::vector<std::string> before;
+    s.Then([&] { before = MaskRows(s); });
+    s.Press(Key::kF5);
+    for (int item = 1; item < 6; ++item)
+      s.Press(Key::kDown);
+    s.Press(Key::kEnter).Press(Key::kEnter).Idle(1);
+    std::string shown;
+    s.Then([&] {
+      shown = s.Text(10, 20, 48) + "|" + s.Text(24, 2, 24) + "|" + s.Text(12, 20, 46) + "|" +
+              s.Text(15, 20, 49);
+    });
+    s.Press(Key::kEnter);
+    std::vector<std::string> after;
+    s.Then([&] { after = MaskRows(s); });
+    s.Press(Key::kF2);
+    EXPECT_EQ(IoErrorOfRun(s), std::nullopt);
+    EXPECT_TRUE(s.Platform().ScriptUsedUp());
+    EXPECT_EQ(shown, "Druckausgabe fehlgeschlagen !|Weiter mit Tastendruck |" +
+                         std::string(27, ' ') + "|" + std::string(30, ' '));
+    // The printout was ended, so that a print command does not linger.
+    EXPECT_EQ(s.Platform().PrintoutEnds().size(), 1u);
+    EXPECT_EQ(after, before);
+    EXPECT_NE(s.FileBytes("1995.03").find("NICHT GESICHERT"), std::string::npos);
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,38 @@ TEST(YearPrintout, EscWhileMarchIsReadStopsAfterFebruary) {
   EXPECT_EQ(s.Platform().PrintoutEnds(),
             std::vector<std::size_t>{s.Platform().PrinterBytes().size()});
   EXPECT_EQ(s.State().screen.answerKey, 27);
+}
+
+TEST(YearPrintout, APrinterThatFailsStopsThePrintoutAndTheProgramGoesOn) {
+  struct Case {
+    const char* what;
+    std::size_t capacity;
+    int endError;
+    std::string printed;
+  } cases[] = {
+      {"in January's row", 2 + kHead.size() + 10, 0, "\a\a" + kHead},
+      {"the print command fails at the end", std::string::npos, EIO, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate};
+    s.Platform().SetPrinterCapacity(c.capacity);
+    s.Platform().SetPrintoutEndError(c.endError);
+    WriteMonthFile("1995.01", {Worked(2)});
+    StartYearPrintout(s).Idle(1);
+    std::string shown;
+    s.Then([&] { shown = s.Text(10, 20, 48) + "|" + s.Text(24, 2, 24); });
+    s.Press(Key::kEnter);
+    bool backInMask = false;
+    s.Then([&] { backInMask = s.InMask(); });
+    EXPECT_EQ(IoErrorOfRun(s), std::nullopt);
+    EXPECT_EQ(shown, "Druckausgabe fehlgeschlagen !|Weiter mit Tastendruck ");
+    EXPECT_TRUE(backInMask);
+    EXPECT_EQ(s.Platform().PrintoutEnds().size(), 1u);
+    if (!c.printed.empty()) {
+      EXPECT_EQ(s.Platform().PrinterBytes(), c.printed);
+    }
+  }
 }
 
 }  // namespace

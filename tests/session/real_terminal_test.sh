@@ -47,9 +47,10 @@ fail() {
   exit 1
 }
 
-# Waits until the screen shows the text (a fixed string), for at most ten seconds.
+# Waits until the screen shows the text (a fixed string), for at most ten seconds or the
+# seconds given.
 wait_for() {
-  local deadline=$((SECONDS + 10))
+  local deadline=$((SECONDS + ${2:-10}))
   while ((SECONDS < deadline)); do
     screen | grep -qF -- "$1" && return 0
     sleep 0.02
@@ -57,10 +58,21 @@ wait_for() {
   fail "the screen never showed: $1"
 }
 
-# Waits until the shell reports this exit code of the program, and no other.
+# Waits until the shell reports this exit code of the program, and no other; within the
+# seconds given, or ten.
 wait_for_exit() {
-  wait_for "EXIT="
+  wait_for "EXIT=" "${2:-10}"
   screen | grep -qx -- "EXIT=$1" || fail "the exit code is not $1"
+}
+
+# Waits until a file in the working directory is there and not empty, for at most ten
+# seconds.
+wait_for_file() {
+  local deadline=$((SECONDS + 10))
+  until [ -s "$work/$1" ]; do
+    ((SECONDS < deadline)) || fail "the file $1 never came"
+    sleep 0.02
+  done
 }
 
 expect_absent() {
@@ -122,14 +134,18 @@ expect_second_instance_refused() {
     fail "the second instance did not say why"
 }
 
-# From the main mask: the month printout (F5, item 6) of this month, up to the key it waits
-# for at its end.
-print_this_month() {
+# From the main mask: the month printout (F5, item 6) of this month, started.
+start_month_printout() {
   keys F5
   wait_for "DRUCKERAUSGABE  :"
   keys Down Down Down Down Down Enter
   wait_for "Welcher Monat soll ausgegeben werden    :    $(date +%m.%Y)"
   keys Enter
+}
+
+# The month printout up to the key it waits for at its end.
+print_this_month() {
+  start_month_printout
   wait_for "Weiter mit Tastendruck"
 }
 
@@ -364,6 +380,49 @@ case "$case_name" in
     print_month_and_quit
     grep -qF "$(date +%d)   07:00  15:12" "$work/elsewhere.prn" || fail "the saved day was not printed"
     cmp "$work/elsewhere.prn" "$work/piped.prn" || fail "the command did not get the same bytes"
+    ;;
+  printer-fails)
+    # A print command that takes the printout and fails at its end, as with a print server
+    # that is down: the program says so and goes on, with what was typed into the mask.
+    before_start="export HORALIS_PRINTER='|cat > /dev/null; exit 1';"
+    first_start
+    keys F2
+    to_remark_line
+    keys -l "nicht gesichert"
+    wait_for "BEMERKUNG   :  NICHT GESICHERT"
+    print_this_month
+    wait_for "Druckausgabe fehlgeschlagen !"
+    keys Enter
+    wait_for "BEMERKUNG   :  NICHT GESICHERT"
+    wait_for "F10ENDE"
+    expect_absent "Druckausgabe"
+    keys F10
+    wait_for "Sichern ?  J/N"
+    keys j
+    wait_for_exit 0
+    expect_terminal_restored
+    grep -qF "NICHT GESICHERT" "$work/$(date +%Y.%m)" || fail "what was typed was not saved"
+    ;;
+  printer-signal)
+    # SIGTERM while the program waits for a print command that does not end: the printout
+    # and the program end at once (the printer's own wait is five seconds), the print job
+    # with them.
+    before_start="export HORALIS_PRINTER='|cat > /dev/null; echo \$\$ > job.pid; exec sleep 1000';"
+    first_start
+    keys F2
+    start_month_printout
+    # The command has read the whole printout: the program waits for its end.
+    wait_for_file job.pid
+    kill -TERM "$(program_pid)"
+    wait_for_exit 143 3
+    screen | grep -qF "horalis: Das Programm wurde durch das Signal SIGTERM beendet." ||
+      fail "no message of the signal"
+    expect_terminal_restored
+    job=$(cat "$work/job.pid")
+    case "$(ps -o stat= -p "$job" || true)" in
+      "" | Z*) ;;
+      *) fail "the print job is still running" ;;
+    esac
     ;;
   printer-missing)
     [ -e /dev/lp0 ] && { echo "skipped: this machine has a printer at /dev/lp0"; exit 77; }

@@ -19,6 +19,7 @@ TEST(SignalWatchTest, EndingSignalsAreNotedAndWakeThePipe) {
     SignalWatch watch;
     EXPECT_EQ(watch.EndingSignal(), 0) << "signal " << signalNumber;
     EXPECT_FALSE(Readable(watch.WakeDescriptor())) << "signal " << signalNumber;
+    EXPECT_FALSE(Readable(watch.EndingDescriptor())) << "signal " << signalNumber;
 
     ASSERT_EQ(std::raise(signalNumber), 0);
     EXPECT_EQ(watch.EndingSignal(), signalNumber);
@@ -26,6 +27,8 @@ TEST(SignalWatchTest, EndingSignalsAreNotedAndWakeThePipe) {
     watch.DrainWakeups();
     EXPECT_FALSE(Readable(watch.WakeDescriptor())) << "signal " << signalNumber;
     EXPECT_FALSE(watch.TakeResize()) << "signal " << signalNumber;
+    // The printer's waits give up on this one: it stays readable, whoever drains the other.
+    EXPECT_TRUE(Readable(watch.EndingDescriptor())) << "signal " << signalNumber;
   }
 }
 
@@ -43,6 +46,7 @@ TEST(SignalWatchTest, ResizeIsTakenOnceAndDoesNotEndTheProgram) {
     std::raise(signalNumber);
     std::raise(signalNumber);
     EXPECT_TRUE(Readable(watch.WakeDescriptor())) << signalNumber;
+    EXPECT_FALSE(Readable(watch.EndingDescriptor())) << signalNumber;
     EXPECT_EQ(watch.EndingSignal(), 0) << signalNumber;
     EXPECT_TRUE(watch.TakeResize()) << signalNumber;
     EXPECT_FALSE(watch.TakeResize()) << signalNumber;

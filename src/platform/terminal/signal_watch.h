@@ -2,7 +2,9 @@
 // size signal (SIGWINCH) and the continuing after a stop (SIGCONT: curses has redrawn its
 // own, empty screen by then, so ours has to be drawn anew, as after a resize). The
 // handlers only note the signal and write a byte into a pipe, so that a wait in poll()
-// wakes up; the program reacts at its next wait point.
+// wakes up; the program reacts at its next wait point. An ending signal also writes into a
+// second pipe, which is never emptied: a wait that must give up only on an ending signal
+// (the printer's) watches that one.
 // Only one watch can exist at a time: the handlers are process-wide.
 #pragma once
 
@@ -24,6 +26,8 @@ class SignalWatch {
   int WakeDescriptor() const { return wakeRead_; }
   // Empties the pipe after a wake-up.
   void DrainWakeups() const;
+  // Readable from the first ending signal on, for good.
+  int EndingDescriptor() const { return endingRead_; }
 
   // The first ending signal that arrived, 0 while none has.
   int EndingSignal() const;
@@ -36,6 +40,8 @@ class SignalWatch {
 
   int wakeRead_ = -1;
   int wakeWrite_ = -1;
+  int endingRead_ = -1;
+  int endingWrite_ = -1;
   std::array<struct sigaction, kSignals.size()> previous_{};
 };
 

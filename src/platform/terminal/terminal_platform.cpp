@@ -219,6 +219,19 @@ class TerminalPlatform::Session {
 
   bool HasKey() const { return !keys_.empty(); }
 
+  // Readable once an ending signal has arrived: the printer's waits give up on it.
+  int EndingDescriptor() const { return signals_.EndingDescriptor(); }
+
+  // Ends the program when an ending signal has arrived: ProgramInterrupted.
+  void ThrowIfEnding() const {
+    const int signalNumber = signals_.EndingSignal();
+    if (signalNumber != 0) {
+      throw ProgramInterrupted(
+          "Das Programm wurde durch das Signal " + SignalName(signalNumber) + " beendet.",
+          128 + signalNumber);
+    }
+  }
+
   Clock::time_point DelayDeadline(int milliseconds) {
     return delays_.Next(Clock::now(), std::chrono::milliseconds(milliseconds));
   }
@@ -233,15 +246,6 @@ class TerminalPlatform::Session {
   static int MillisecondsUntil(Clock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     return static_cast<int>(std::clamp<long long>(left.count(), 0, INT_MAX));
-  }
-
-  void ThrowIfEnding() const {
-    const int signalNumber = signals_.EndingSignal();
-    if (signalNumber != 0) {
-      throw ProgramInterrupted(
-          "Das Programm wurde durch das Signal " + SignalName(signalNumber) + " beendet.",
-          128 + signalNumber);
-    }
   }
 
   void Present() {
@@ -289,6 +293,7 @@ class TerminalPlatform::Session {
 TerminalPlatform::TerminalPlatform(std::string printer) : printer_(std::move(printer)) {
   SetUpLocale();
   session_ = std::make_unique<Session>(*this);
+  printer_.SetInterrupt(session_->EndingDescriptor());
 }
 
 TerminalPlatform::~TerminalPlatform() {
@@ -296,6 +301,12 @@ TerminalPlatform::~TerminalPlatform() {
 }
 
 void TerminalPlatform::Restore() {
+  if (session_) {
+    // A printout still open (the program ends in its middle) ends while an ending signal
+    // can still cut its wait short.
+    printer_.EndPrintout();
+    printer_.SetInterrupt(-1);
+  }
   session_.reset();
 }
 
@@ -353,12 +364,18 @@ void TerminalPlatform::Bell() {
   if (session_) beep();
 }
 
+// The printer's waits are wait points too: an ending signal ends the program from them.
+// A run still open then is ended by Restore().
 int TerminalPlatform::PrinterWrite(std::string_view bytes) {
-  return printer_.Write(bytes);
+  const int error = printer_.Write(bytes);
+  Active().ThrowIfEnding();
+  return error;
 }
 
 int TerminalPlatform::EndPrintout() {
-  return printer_.EndPrintout();
+  const int error = printer_.EndPrintout();
+  Active().ThrowIfEnding();
+  return error;
 }
 
 }  // namespace horalis

@@ -3,8 +3,9 @@
 // in as DOS key bytes. The program sits in poll() whenever it waits.
 //
 // A terminating signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT) or a terminal that goes away
-// ends the program at its next wait point with ProgramInterrupted. Let it propagate out of
-// the scope of the TerminalPlatform, so that the terminal is restored before the handler
+// ends the program at its next wait point with ProgramInterrupted. The printer's writes and
+// the end of a printout are wait points as well: a signal cuts their waits short. Let it propagate
+// out of the scope of the TerminalPlatform, so that the terminal is restored before the handler
 // prints the reason.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "common/cp437.h"
+#include "common/data_files.h"
 #include "common/directory_lock.h"
 #include "common/held_back_signal.h"
 #include "common/io_error.h"
@@ -293,14 +294,6 @@ bool IsRandomPart(std::string_view part) {
          });
 }
 
-// The disk name of a file the program writes: the parameter file, the last-times file or a
-// month file (four characters, a full stop, two characters, as typed into the mask).
-bool IsOwnFileName(std::string_view diskName) {
-  if (diskName == "horalis.par" || diskName == "horalis1.dat") return true;
-  const std::string name = Utf8ToCp437(diskName);
-  return name.size() == 7 && name[4] == '.' && Cp437ToUtf8(name) == diskName;
-}
-
 // ".horalis-<file>.XXXXXX", as Prepare names its temporary files for one of our files.
 bool IsOwnTemporaryName(std::string_view name) {
   if (!name.starts_with(kTemporaryPrefix)) return false;
@@ -309,7 +302,7 @@ bool IsOwnTemporaryName(std::string_view name) {
     return false;
   }
   return IsRandomPart(name.substr(name.size() - kRandomPartSize)) &&
-         IsOwnFileName(name.substr(0, name.size() - kRandomPartSize - 1));
+         IsDataFileName(name.substr(0, name.size() - kRandomPartSize - 1));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/bounded_write.h"
 
 #include <poll.h>
-#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,44 +8,13 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
-#include <ctime>
+
+#include "common/held_back_signal.h"
 
 namespace horalis {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Blocks SIGPIPE for this thread while it lives. A write into a pipe without reader then
-// leaves the signal pending instead of killing the process, and Discard() takes it away
-// (unless it was pending already before, from someone else).
-class SigpipeHeldBack {
- public:
-  SigpipeHeldBack() {
-    sigemptyset(&sigpipe_);
-    sigaddset(&sigpipe_, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &sigpipe_, &previous_);
-    sigset_t pending;
-    sigpending(&pending);
-    pendingBefore_ = sigismember(&pending, SIGPIPE) == 1;
-  }
-  ~SigpipeHeldBack() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-  SigpipeHeldBack(const SigpipeHeldBack&) = delete;
-  SigpipeHeldBack& operator=(const SigpipeHeldBack&) = delete;
-
-  void Discard() const {
-    if (pendingBefore_) return;
-    const int savedErrno = errno;
-    const timespec noWait{};
-    while (sigtimedwait(&sigpipe_, nullptr, &noWait) < 0 && errno == EINTR) {
-    }
-    errno = savedErrno;
-  }
-
- private:
-  sigset_t sigpipe_{};
-  sigset_t previous_{};
-  bool pendingBefore_ = false;
-};
 
 }  // namespace
 
@@ -70,7 +38,10 @@ Polled PollWithin(int fd, short events, int milliseconds, const WaitBreaks& brea
 int WriteWithin(int fd, std::string_view bytes, int waitMilliseconds, const WaitBreaks& breaks) {
   // Nothing is written for a program that has to end, nor to a reader already gone.
   if (const int broken = PollWithin(-1, 0, 0, breaks).brokenOff; broken != 0) return broken;
-  const SigpipeHeldBack heldBack;
+  // A reader gone (SIGPIPE) or a printer file grown past the file-size limit (SIGXFSZ) is
+  // the write's error number, never the end of the program.
+  const HeldBackSignal pipeSignal(SIGPIPE);
+  const HeldBackSignal fileSizeSignal(SIGXFSZ);
   std::size_t done = 0;
   // Set once a wait ended in an error condition rather than room: the next write names
   // the error, and if it only finds the descriptor busy again, it has failed.
@@ -94,7 +65,8 @@ int WriteWithin(int fd, std::string_view bytes, int waitMilliseconds, const Wait
       }
       return EAGAIN;
     }
-    if (n < 0 && errno == EPIPE) heldBack.Discard();
+    if (n < 0 && errno == EPIPE) pipeSignal.Discard();
+    if (n < 0 && errno == EFBIG) fileSizeSignal.Discard();
     return n < 0 ? errno : EIO;
   }
   return 0;

@@ -1,5 +1,5 @@
 // Writing to a printer that may be slow, stuck or gone, without ever hanging and without
-// SIGPIPE ending the program.
+// SIGPIPE or SIGXFSZ ending the program.
 #pragma once
 
 #include <string_view>
@@ -27,8 +27,9 @@ Polled PollWithin(int fd, short events, int milliseconds, const WaitBreaks& brea
 // Writes every byte to a non-blocking descriptor. A descriptor that takes nothing for
 // `waitMilliseconds` has failed with EAGAIN. A pipe whose reader has gone fails with EPIPE;
 // the SIGPIPE that comes with it is held back and taken away, so that it cannot end the
-// program. A break that is readable already before a byte is written, or while the write
-// waits, ends it with its error. 0 when every byte was taken, otherwise the error number.
+// program; so is the SIGXFSZ of a printer file written past the file-size limit (EFBIG). A break
+// that is readable already before a byte is written, or while the write waits, ends it with its
+// error. 0 when every byte was taken, otherwise the error number.
 int WriteWithin(int fd, std::string_view bytes, int waitMilliseconds,
                 const WaitBreaks& breaks = {});
 

@@ -23,7 +23,11 @@ void ShowEnd(ScreenState& state, std::string_view message) {
   WriteAt(state, 20, 12, std::string(27, ' '));
   WriteAt(state, 20, 14, std::string(16, ' '));
   WriteAt(state, 20, 15, std::string(30, ' '));
-  if (!message.empty()) WriteAt(state, 20, 10, message);
+  // A failure blinks as the status did, so that it is not taken for the end of a printout.
+  if (!message.empty()) {
+    WriteAt(state, 20, 10, message);
+    SetAttributeRun(state, 20, 10, static_cast<int>(message.size()), kAttrAlert);
+  }
   WaitForAnswerKey(state);
 }
 

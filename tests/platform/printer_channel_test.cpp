@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
@@ -125,6 +126,16 @@ TEST_F(PrinterChannelTest, AFileInTheWorkingDirectoryIsCreatedAndAppendedTo) {
   PrinterChannel again("drucker.txt", 0);
   EXPECT_EQ(again.Write("\f"), 0);
   EXPECT_EQ(Read("drucker.txt"), "\aZEILE\r\n\f");
+}
+
+// A printer file that reaches the file-size limit fails like a full one: the write says
+// EFBIG, and SIGXFSZ, which would end the program, is held back and taken away.
+TEST_F(PrinterChannelTest, AFileGrownPastTheFileSizeLimitFailsAndEndsNothing) {
+  PrinterChannel printer("drucker.txt", 0);
+  EXPECT_EQ(printer.Write("\a"), 0);
+  const testing::FileSizeLimit limit(4);
+  EXPECT_EQ(printer.Write("ZEILE\r\n"), EFBIG);
+  EXPECT_EQ(Read("drucker.txt"), "\aZEI");
 }
 
 TEST_F(PrinterChannelTest, AMissingDeviceIsNotReadyUntilItAppears) {

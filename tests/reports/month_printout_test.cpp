@@ -172,6 +172,8 @@ TEST(MonthPrintout, APrinterThatFailsStopsThePrintoutAndTheProgramGoesOn) {
     s.Then([&] {
       shown = s.Text(10, 20, 48) + "|" + s.Text(24, 2, 24) + "|" + s.Text(12, 20, 46) + "|" +
               s.Text(15, 20, 49);
+      EXPECT_EQ(s.Attribute(20, 10), 0x9C) << "the failure blinks";
+      EXPECT_EQ(s.Attribute(48, 10), 0x9C);
     });
     s.Press(Key::kEnter);
     std::vector<std::string> after;

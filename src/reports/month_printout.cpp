@@ -97,9 +97,6 @@ void MonthPrintout(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
   AskMonth(state, context);
   if (context.cancelled) return;
-  SetCursorVisible(state, false);
-  if (!WaitForPrinter(state)) return;
-  ShowPrinting(state);
   RunPrintout(state, [&] { PrintMonth(program, context); });
 }
 

@@ -58,6 +58,9 @@ void ShowPrinting(ScreenState& state) {
 }
 
 void RunPrintout(ScreenState& state, const std::function<void()>& print) {
+  SetCursorVisible(state, false);
+  if (!WaitForPrinter(state)) return;
+  ShowPrinting(state);
   try {
     print();
   } catch (const PrintoutFailed&) {

@@ -23,10 +23,11 @@ bool WaitForPrinter(ScreenState& state);
 // "DRUCKERAUSGABE !", blinking, while the printout runs.
 void ShowPrinting(ScreenState& state);
 
-// Runs `print`, which sends a printout with Print and PrintLine and ends it with
-// FinishPrintout or StopPrintout. A write or the end that fails stops it there: the
-// printout is ended, "Druckausgabe fehlgeschlagen !" and "Weiter mit Tastendruck " are
-// shown until a key is pressed, and RunPrintout returns.
+// The cursor hidden, the printer waited for (WaitForPrinter; nothing more when the user
+// gives up), "DRUCKERAUSGABE !", then `print`, which sends a printout with Print and
+// PrintLine and ends it with FinishPrintout or StopPrintout. A write or the end that fails
+// stops it there: the printout is ended, "Druckausgabe fehlgeschlagen !" and "Weiter mit
+// Tastendruck " are shown until a key is pressed, and RunPrintout returns.
 void RunPrintout(ScreenState& state, const std::function<void()>& print);
 
 // Sends bytes to the printer, within RunPrintout.

@@ -66,9 +66,6 @@ void YearPrintout(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
   AskYear(state, context);
   if (context.cancelled) return;
-  SetCursorVisible(state, false);
-  if (!WaitForPrinter(state)) return;
-  ShowPrinting(state);
   RunPrintout(state, [&] {
     PrintHead(state, context);
     Totals sums;  // the months added up; the context holds one month at a time

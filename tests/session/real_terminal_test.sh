@@ -47,15 +47,21 @@ fail() {
   exit 1
 }
 
+# True once a line of the screen matches the text with these grep options, within the
+# seconds given.
+screen_matches_within() {
+  local options=$1 text=$2 deadline=$((SECONDS + $3))
+  while ((SECONDS < deadline)); do
+    screen | grep -q "$options" -- "$text" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
 # Waits until the screen shows the text (a fixed string), for at most ten seconds or the
 # seconds given.
 wait_for() {
-  local deadline=$((SECONDS + ${2:-10}))
-  while ((SECONDS < deadline)); do
-    screen | grep -qF -- "$1" && return 0
-    sleep 0.02
-  done
-  fail "the screen never showed: $1"
+  screen_matches_within -F "$1" "${2:-10}" || fail "the screen never showed: $1"
 }
 
 # Waits until the shell reports this exit code of the program, and no other; within the
@@ -211,12 +217,7 @@ type_on_keypad() {
 # for it, for at most ten seconds. The pane's lines come without trailing blanks.
 wait_for_stars() {
   local line="Passwort (5 Tastendrücke, Abbruch mit ESC) :${1:+ $1}"
-  local deadline=$((SECONDS + 10))
-  while ((SECONDS < deadline)); do
-    screen | grep -qxF -- "$line" && return 0
-    sleep 0.02
-  done
-  fail "the prompt never showed: $line"
+  screen_matches_within -xF "$line" 10 || fail "the prompt never showed: $line"
 }
 
 # In the shell of the pane: horalis-export of March 1995 into out.csv, up to its prompt.

@@ -10,7 +10,7 @@ long MaskEntry::Day() const {
 }
 
 long MaskEntry::Month() const {
-  return IntegerOrZero(monthNumberText);
+  return IntegerOrZero(std::string_view(monthText).substr(0, 2));
 }
 
 std::string MaskEntry::FileName() const {

@@ -1,4 +1,4 @@
-// The values of a day as the main mask shows them (its cells, read back as text), and the
+// A day as typed into the main mask, every text exactly as typed and unchecked, and the
 // checks that a day must pass before it is stored.
 #pragma once
 
@@ -12,16 +12,19 @@
 namespace horalis {
 
 struct MaskEntry {
-  std::string dayText;          // row 5, columns 21-22
-  std::string monthNumberText;  // row 6, columns 21-22
-  std::string monthText;        // row 6, columns 21-23: the month and the blank behind it
-  std::string yearText;         // row 7, columns 21-24
-  std::string arrival;          // row 9, columns 21-25
-  std::string leave;            // row 10, columns 21-25
-  std::string status;           // row 12, column 21
-  std::string overtime;         // row 13, columns 21-25
-  std::array<std::string, kRemarkLines> remarks;  // rows 16-20, the first 52 columns
+  std::string dayText;  // the day of the month, two characters
+  // The month as a stored day keeps it: three characters, the month's two and the one after
+  // them (normally a blank), all three stored with the day; the file is named by the first
+  // two.
+  std::string monthText;
+  std::string yearText;  // four characters
+  std::string arrival;   // the arrival time, HH:MM
+  std::string leave;     // the leave time, HH:MM
+  std::string status;    // the status code, one character
+  std::string overtime;  // overtime entered directly, HHH:D; blanks when there is none
+  std::array<std::string, kRemarkLines> remarks;  // the remark lines, 52 characters each
 
+  // The day and the month as numbers, 0 when they do not convert.
   long Day() const;
   long Month() const;
   std::string FileName() const;

@@ -1,5 +1,7 @@
 #include "core/stored_day.h"
 
+#include <utility>
+
 #include "core/day_status.h"
 #include "core/last_times_file.h"
 #include "core/month_file.h"
@@ -25,73 +27,74 @@ DayRecord RecordOfEntry(const MaskEntry& entry, std::string_view password) {
 
 }  // namespace
 
-std::optional<std::string> SaveEntry(const MaskEntry& entry, std::string_view password,
-                                     DayKind kind, DayRecord& buffer) {
+SaveResult SaveEntry(const MaskEntry& entry, std::string_view password, DayKind kind) {
   if (auto message =
           RejectionMessage(entry, kind == DayKind::kDay ? kDayStatusCodes : kNoteStatusCodes)) {
-    return message;
+    return {std::move(message), {}};
   }
-  buffer = RecordOfEntry(entry, password);
+  DayRecord record = RecordOfEntry(entry, password);
   if (kind == DayKind::kDay) {
-    buffer.SetText(day_field::kDayMark, entry.dayText);
+    record.SetText(day_field::kDayMark, entry.dayText);
   } else {
-    buffer.SetText(day_field::kDayMark, buffer.RemarksBlank() ? kEmptyDayMarker : kNoteMarker);
+    record.SetText(day_field::kDayMark, record.RemarksBlank() ? kEmptyDayMarker : kNoteMarker);
   }
   const int slot = static_cast<int>(entry.Day());
   const std::string name = entry.FileName();
   if (MonthFileExists(name)) {
-    WriteDaySlots(name, buffer, {slot, kCopySlot});
+    WriteDaySlots(name, record, {slot, kCopySlot});
   } else {
-    CreateMonthFile(name, buffer, slot);
+    CreateMonthFile(name, record, slot);
   }
   if (kind == DayKind::kDay) WriteLastTimesFile({entry.arrival, entry.leave});
-  return std::nullopt;
+  return {std::nullopt, record};
 }
 
-LookUp LookUpEntry(const MaskEntry& entry, DayRecord& buffer) {
-  if (auto message = DateRangeMessage(entry)) return {LookUpOutcome::kRefused, *message};
+LookUp LookUpEntry(const MaskEntry& entry) {
+  if (auto message = DateRangeMessage(entry)) return {LookUpOutcome::kRefused, *message, {}};
   const std::string name = entry.FileName();
-  if (!IsSafeFileName(name)) return {LookUpOutcome::kRefused, kUnsafeNameMessage};
+  if (!IsSafeFileName(name)) return {LookUpOutcome::kRefused, kUnsafeNameMessage, {}};
   switch (MonthFileAccessFor(name)) {
     case MonthFileAccess::kMissing:
-      return {LookUpOutcome::kMissing, "Diese Datei ist nicht gespeichert !"};
+      return {LookUpOutcome::kMissing, "Diese Datei ist nicht gespeichert !", {}};
     case MonthFileAccess::kUnreadable:
-      return {LookUpOutcome::kUnreadable, UnreadableFileMessage(name)};
+      return {LookUpOutcome::kUnreadable, UnreadableFileMessage(name), {}};
     case MonthFileAccess::kReadable:
       break;
   }
+  DayRecord record;
   MonthFile file(name);
-  const bool there = file.ReadDaySlotIfThere(static_cast<int>(entry.Day()), buffer);
+  const bool there = file.ReadDaySlotIfThere(static_cast<int>(entry.Day()), record);
   file.Close();
   // A file cut short before the day (copied in part, say) is named like one that cannot
   // be read, and the mask stays usable: a save then fills it up with filler records.
-  if (!there) return {LookUpOutcome::kUnreadable, UnreadableFileMessage(name)};
+  if (!there) return {LookUpOutcome::kUnreadable, UnreadableFileMessage(name), {}};
 
-  const std::string mark = buffer.Text(day_field::kDayMark);
+  const std::string mark = record.Text(day_field::kDayMark);
   if (mark == kEmptyDayMarker) {
-    return {LookUpOutcome::kEmptyDay, "An diesem Tag ist nichts gespeichert worden !"};
+    return {LookUpOutcome::kEmptyDay, "An diesem Tag ist nichts gespeichert worden !", record};
   }
-  if (mark == kNoteMarker && !buffer.RemarksBlank()) {
-    return {LookUpOutcome::kStored, "An diesem Tag wurde eine Notiz gespeichert !"};
+  if (mark == kNoteMarker && !record.RemarksBlank()) {
+    return {LookUpOutcome::kStored, "An diesem Tag wurde eine Notiz gespeichert !", record};
   }
-  return {LookUpOutcome::kStored, ""};
+  return {LookUpOutcome::kStored, "", record};
 }
 
-void EmptyEntry(const MaskEntry& entry, std::string_view password, DayRecord& buffer) {
+std::optional<DayRecord> EmptyEntry(const MaskEntry& entry, std::string_view password) {
   const long day = entry.Day();
   const std::string name = entry.FileName();
-  if (day < 0 || day >= kMonthFileSlots || !IsSafeFileName(name)) return;
+  if (day < 0 || day >= kMonthFileSlots || !IsSafeFileName(name)) return std::nullopt;
+  if (!MonthFileExists(name)) return std::nullopt;
 
-  buffer = DayRecord{};
-  buffer.SetText(day_field::kMonthText, entry.monthText);
-  buffer.SetText(day_field::kYearText, entry.yearText);
-  buffer.SetText(day_field::kOvertimeText, "000:0");
+  DayRecord emptied;
+  emptied.SetText(day_field::kMonthText, entry.monthText);
+  emptied.SetText(day_field::kYearText, entry.yearText);
+  emptied.SetText(day_field::kOvertimeText, "000:0");
   for (const DayField& remark : day_field::kRemark)
-    buffer.SetText(remark, std::string(kRemarkLength, ' '));
-  buffer.SetText(day_field::kPassword, password);
-  if (!MonthFileExists(name)) return;
-  buffer = FillerRecord(buffer);
-  WriteDaySlots(name, buffer, {static_cast<int>(day)});
+    emptied.SetText(remark, std::string(kRemarkLength, ' '));
+  emptied.SetText(day_field::kPassword, password);
+  emptied = FillerRecord(emptied);
+  WriteDaySlots(name, emptied, {static_cast<int>(day)});
+  return emptied;
 }
 
 }  // namespace horalis

@@ -1,6 +1,6 @@
 // What the main mask's day operations do to the month files, on a day as typed: saving a
-// day or a note, looking up the stored day, emptying a day. Every read and write goes
-// through `buffer`, the one day buffer of the program.
+// day or a note, looking up the stored day, emptying a day. Each takes the entry and gives
+// back the record it read or wrote; nothing is kept between two operations.
 #pragma once
 
 #include <optional>
@@ -17,11 +17,17 @@ enum class DayKind {
   kNote,  // F4: marked "N#" ("##" when every remark line is blank), fewer statuses
 };
 
+struct SaveResult {
+  // The message that rejects the entry; nothing was stored then.
+  std::optional<std::string> rejection;
+  // Without a rejection: the record now in the day's slot and in the copy slot. It is made
+  // from the entry alone, so that its unused and reserved bytes are zero.
+  DayRecord record;
+};
+
 // Checks the entry and stores it in its month file (creating the file if needed), under
-// `password`; a day's times also go into the last-times file. A rejection stores nothing
-// and is its message; nothing means the record now in `buffer` was stored.
-std::optional<std::string> SaveEntry(const MaskEntry& entry, std::string_view password,
-                                     DayKind kind, DayRecord& buffer);
+// `password`; a day's times also go into the last-times file.
+SaveResult SaveEntry(const MaskEntry& entry, std::string_view password, DayKind kind);
 
 enum class LookUpOutcome {
   kRefused,     // the date or the name was wrong: nothing read, nothing to change
@@ -29,20 +35,21 @@ enum class LookUpOutcome {
   kUnreadable,  // the file is there but cannot be read, or is too short for the day; the
                 // mask stays usable
   kEmptyDay,    // nothing saved on that day
-  kStored,      // a day or a note stands in `buffer`, to be shown
+  kStored,      // a day or a note, to be shown
 };
 
 struct LookUp {
   LookUpOutcome outcome = LookUpOutcome::kRefused;
   std::string message;  // empty when there is nothing to say
+  DayRecord record;     // kStored and kEmptyDay: the day's slot as read; zero otherwise
 };
 
-// Reads the stored day of the typed date into `buffer`.
-LookUp LookUpEntry(const MaskEntry& entry, DayRecord& buffer);
+// Reads the stored day of the typed date.
+LookUp LookUpEntry(const MaskEntry& entry);
 
-// The day's slot becomes an empty day again (a filler under `password`); a day outside the
-// file's slots, a name reaching outside the directory or a missing file is left alone
-// without a word.
-void EmptyEntry(const MaskEntry& entry, std::string_view password, DayRecord& buffer);
+// The day's slot becomes an empty day again: the filler under `password` that is written,
+// or nothing when the day lies outside the file's slots, the name reaches outside the
+// directory or the file is missing; such a day is left alone without a word.
+std::optional<DayRecord> EmptyEntry(const MaskEntry& entry, std::string_view password);
 
 }  // namespace horalis

@@ -28,7 +28,7 @@ SaveOutcome DeleteDay(Program& program) {
   SaveOutcome outcome = SaveOutcome::kSaved;
   try {
     EmptyEntry(ReadMaskEntry(screen),
-               program.settings.parameterRecord[ParameterSlot::currentPassword], program.dayBuffer);
+               program.settings.parameterRecord[ParameterSlot::currentPassword]);
   } catch (const DirectoryInUse& locked) {
     screen.messageLine = DirectoryInUseMessage(locked.FileName());
     outcome = SaveOutcome::kLocked;

@@ -36,7 +36,7 @@ void ShowStoredDay(Console& console, const MaskEntry& entry, const DayRecord& re
 void Find(Program& program) {
   ScreenState& screen = program.screen;
   const MaskEntry entry = ReadMaskEntry(screen);
-  const LookUp found = LookUpEntry(entry, program.dayBuffer);
+  const LookUp found = LookUpEntry(entry);
   if (!found.message.empty()) screen.messageLine = found.message;
   if (found.outcome == LookUpOutcome::kRefused) return;
   Console& console = screen.console;
@@ -47,7 +47,7 @@ void Find(Program& program) {
       BlankRemarkLines(console);
       return;
     case LookUpOutcome::kStored:
-      ShowStoredDay(console, entry, program.dayBuffer);
+      ShowStoredDay(console, entry, found.record);
       return;
     case LookUpOutcome::kRefused:
     case LookUpOutcome::kUnreadable:

@@ -17,8 +17,8 @@ std::string FieldText(const ScreenState& state, int number, int extra = 0) {
 MaskEntry ReadMaskEntry(const ScreenState& state) {
   MaskEntry entry;
   entry.dayText = FieldText(state, kDayField);
-  entry.monthNumberText = FieldText(state, kMonthField);
-  entry.monthText = FieldText(state, kMonthField, 1);  // the month and the blank behind it
+  // The month's two cells and the one behind them, which the stored day keeps too.
+  entry.monthText = FieldText(state, kMonthField, 1);
   entry.yearText = FieldText(state, kYearField);
   entry.arrival = FieldText(state, kArrivalField);
   entry.leave = FieldText(state, kLeaveField);

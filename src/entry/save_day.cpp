@@ -18,7 +18,7 @@ SaveOutcome Store(Program& program, DayKind kind) {
 
   const std::string& password = program.settings.parameterRecord[ParameterSlot::currentPassword];
   try {
-    if (auto message = SaveEntry(ReadMaskEntry(screen), password, kind, program.dayBuffer)) {
+    if (auto message = SaveEntry(ReadMaskEntry(screen), password, kind).rejection) {
       screen.messageLine = std::move(*message);
       SetCursorVisible(screen, true);
       return SaveOutcome::kRejected;

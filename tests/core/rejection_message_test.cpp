@@ -27,8 +27,7 @@ struct Case {
 MaskEntry EntryOf(const Case& c) {
   MaskEntry entry;
   entry.dayText = c.day;
-  entry.monthNumberText = c.month;
-  entry.monthText = c.month + " ";  // the blank behind the month field
+  entry.monthText = c.month + " ";  // a stored day keeps the blank behind the month
   entry.yearText = c.year;
   entry.arrival = c.arrival;
   entry.leave = c.leave;

@@ -7,14 +7,14 @@
 namespace horalis {
 
 MonthReader::MonthReader(std::string_view name, const ParameterRecord& parameters,
-                         Evaluation evaluation, DayRecord& buffer)
-    : file_(name), parameters_(parameters), evaluation_(evaluation), buffer_(buffer) {}
+                         Evaluation evaluation)
+    : file_(name), parameters_(parameters), evaluation_(evaluation) {}
 
 MonthSlot MonthReader::Next(Totals& totals) {
   MonthSlot slot;
   slot.day = ++day_;
-  file_.ReadDaySlot(slot.day, buffer_);
-  const std::string mark = buffer_.Text(day_field::kDayMark);
+  file_.ReadDaySlot(slot.day, slot.record);
+  const std::string mark = slot.record.Text(day_field::kDayMark);
   if (mark == kEmptyDayMarker) {
     slot.content = SlotContent::kEmptyDay;
   } else if (mark == kNoteMarker) {
@@ -23,11 +23,11 @@ MonthSlot MonthReader::Next(Totals& totals) {
     slot.content = SlotContent::kDay;
   }
   slot.ownPassword =
-      buffer_.Text(day_field::kPassword) == parameters_[ParameterSlot::currentPassword];
+      slot.record.Text(day_field::kPassword) == parameters_[ParameterSlot::currentPassword];
   slot.evaluated = slot.content == SlotContent::kDay &&
                    (evaluation_ == Evaluation::kEveryDay ||
                     (evaluation_ == Evaluation::kOwnPasswordOnly && slot.ownPassword));
-  if (slot.evaluated) EvaluateDay(buffer_, parameters_, totals);
+  if (slot.evaluated) EvaluateDay(slot.record, parameters_, totals);
   if (AtEnd()) file_.Close();
   return slot;
 }

@@ -1,7 +1,7 @@
 // Reading a month file slot by slot, days 1 to 31, as every report and the export do. A
 // slot that holds a saved day (neither "##" nor "N#") is evaluated into the totals when
 // the reader is told to count it, before it is handed on, so that its times are blanked
-// as the lists show them.
+// as the lists show them. Each slot comes back as a value, with the record it held.
 #pragma once
 
 #include <string_view>
@@ -24,6 +24,9 @@ struct MonthSlot {
   SlotContent content = SlotContent::kEmptyDay;
   bool ownPassword = false;  // the slot was written under the current password
   bool evaluated = false;    // the day was added into the totals
+  // The record of the slot; a day that was evaluated has its times blanked where the month
+  // lists show none.
+  DayRecord record;
 };
 
 // Which saved days go into the totals.
@@ -37,14 +40,12 @@ enum class Evaluation {
 class MonthReader {
  public:
   // Opens the month file `name`; it must be there and readable (an I/O error otherwise).
-  // Each slot is read into `buffer`.
-  MonthReader(std::string_view name, const ParameterRecord& parameters, Evaluation evaluation,
-              DayRecord& buffer);
+  MonthReader(std::string_view name, const ParameterRecord& parameters, Evaluation evaluation);
 
   bool AtEnd() const { return day_ == kLastDaySlot; }
 
-  // Reads the next day's slot into the buffer, evaluates it into `totals` as told and says
-  // what it held. After day 31 the file is closed.
+  // Reads the next day's slot, evaluates it into `totals` as told and returns it. After
+  // day 31 the file is closed.
   MonthSlot Next(Totals& totals);
 
   // Closes the file before the end, for a reading the user stopped.
@@ -54,7 +55,6 @@ class MonthReader {
   MonthFile file_;
   const ParameterRecord& parameters_;
   Evaluation evaluation_;
-  DayRecord& buffer_;
   int day_ = 0;
 };
 

@@ -51,18 +51,17 @@ std::string StatusLegend(std::string_view status, const ParameterRecord& paramet
 void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
               ExportData& data, const PeriodObserver& observer) {
   Totals totals;
-  DayRecord day;
-  MonthReader reader(MonthFileOf(period, month), parameters, Evaluation::kEveryDay, day);
+  MonthReader reader(MonthFileOf(period, month), parameters, Evaluation::kEveryDay);
   while (!reader.AtEnd()) {
     const double hoursBefore = totals.totalHours;
     const MonthSlot slot = reader.Next(totals);
     const ExportDay* row = nullptr;
     if (slot.evaluated) {
       const std::string date = TwoDigits(slot.day) + "." + TwoDigits(month) + "." + period.year;
-      data.days.push_back(DayRow(day, totals, hoursBefore, date, parameters));
+      data.days.push_back(DayRow(slot.record, totals, hoursBefore, date, parameters));
       row = &data.days.back();
     }
-    if (observer.onSlot) observer.onSlot(month, slot, day, row);
+    if (observer.onSlot) observer.onSlot(month, slot, row);
   }
   AddPeriod(data.totals, totals);
   if (observer.onMonth) observer.onMonth(month, totals);

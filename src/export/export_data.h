@@ -50,8 +50,7 @@ std::string StatusLegend(std::string_view status, const ParameterRecord& paramet
 // them) with the row it gave (nullptr for an empty slot or a note), and each month's
 // totals. Either may be left empty.
 struct PeriodObserver {
-  std::function<void(int month, const MonthSlot& slot, const DayRecord& day, const ExportDay* row)>
-      onSlot;
+  std::function<void(int month, const MonthSlot& slot, const ExportDay* row)> onSlot;
   std::function<void(int month, const Totals& totals)> onMonth;
 };
 

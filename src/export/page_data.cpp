@@ -49,8 +49,8 @@ std::vector<CalendarCell> EmptyCells(int year, int firstMonth, int lastMonth) {
 }
 
 // What a slot shows in its cell.
-void FillCell(const MonthSlot& slot, const DayRecord& day, const ExportDay* row,
-              const ParameterRecord& parameters, CalendarCell& cell) {
+void FillCell(const MonthSlot& slot, const ExportDay* row, const ParameterRecord& parameters,
+              CalendarCell& cell) {
   if (slot.content == SlotContent::kEmptyDay) return;
   if (!slot.ownPassword) {
     // Nothing of a day or a note under another password is shown.
@@ -59,6 +59,7 @@ void FillCell(const MonthSlot& slot, const DayRecord& day, const ExportDay* row,
     cell.details.note = kForeignPasswordNote;
     return;
   }
+  const DayRecord& day = slot.record;
   const std::string status = day.Text(day_field::kStatus);
   if (slot.content == SlotContent::kNote) {
     cell.kind = CalendarKind::kNote;
@@ -71,15 +72,6 @@ void FillCell(const MonthSlot& slot, const DayRecord& day, const ExportDay* row,
   if (row != nullptr) cell.details = *row;
   const DayStatus* const dayStatus = FindDayStatus(status);
   cell.kind = dayStatus == nullptr ? CalendarKind::kUnknownStatus : KindOfStatus(*dayStatus);
-}
-
-// A vacation day or half day as the vacation overview counts it: by its status, on any
-// slot saved under the current password.
-double VacationOfSlot(const MonthSlot& slot, const DayRecord& day) {
-  if (!slot.ownPassword) return 0;
-  const DayStatus* const status = FindDayStatus(day.Text(day_field::kStatus));
-  if (status == nullptr || status->vacationDays == 0) return 0;
-  return status->vacationDays < 1 ? 0.5 : 1.0;
 }
 
 }  // namespace
@@ -95,24 +87,6 @@ CalendarKind KindOfStatus(const DayStatus& status) {
   return CalendarKind::kWorked;
 }
 
-double VacationSettingDays(std::string_view text) {
-  return DecimalOrZero(text.substr(0, 3));
-}
-
-VacationFigures WorkOutVacation(double entitlement, double carriedOver, double taken) {
-  VacationFigures figures;
-  figures.entitlement = entitlement;
-  figures.carriedOver = carriedOver;
-  figures.taken = taken;
-  figures.carriedOverLeft = carriedOver - taken;
-  figures.entitlementLeft = entitlement;
-  if (figures.carriedOverLeft < 0) {
-    figures.entitlementLeft = entitlement + figures.carriedOverLeft;
-    figures.carriedOverLeft = 0;
-  }
-  return figures;
-}
-
 PageData CollectPage(const ExportPeriod& period, const ParameterRecord& parameters) {
   PageData page;
   page.year = static_cast<int>(IntegerOrZero(period.year));
@@ -126,15 +100,14 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
   const int lastMonth = period.IsYear() ? 12 : period.month;
   page.cells = EmptyCells(page.year, firstMonth, lastMonth);
 
-  double taken = 0;
+  std::vector<VacationEntry> vacation;
   double balance = 0;
   PeriodObserver observer;
-  observer.onSlot = [&](int month, const MonthSlot& slot, const DayRecord& day,
-                        const ExportDay* row) {
+  observer.onSlot = [&](int month, const MonthSlot& slot, const ExportDay* row) {
     CalendarCell& cell =
         page.cells[static_cast<std::size_t>((month - firstMonth) * kSlotsPerMonth + slot.day - 1)];
-    FillCell(slot, day, row, parameters, cell);
-    taken += VacationOfSlot(slot, day);
+    FillCell(slot, row, parameters, cell);
+    if (const auto entry = VacationEntryOf(month, slot)) vacation.push_back(*entry);
     if (row == nullptr || row->foreignPassword) return;
     balance += row->overtime;
     page.balance.push_back({DaysBefore(page.year, month) + slot.day, row->date, balance});
@@ -147,9 +120,7 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
     bar.target = totals.workingDays * page.dailyTarget;
   };
   page.data = CollectPeriod(period, parameters, observer);
-  page.vacation =
-      WorkOutVacation(VacationSettingDays(parameters[ParameterSlot::vacationEntitlement]),
-                      VacationSettingDays(parameters[ParameterSlot::vacationCarriedOver]), taken);
+  page.vacation = WorkOutVacation(parameters, vacation);
   return page;
 }
 

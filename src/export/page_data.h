@@ -10,6 +10,7 @@
 
 #include "core/day_status.h"
 #include "core/parameter_record.h"
+#include "core/vacation.h"
 #include "export/export_data.h"
 #include "export/export_period.h"
 
@@ -64,24 +65,6 @@ struct MonthBar {
   double target = 0;    // working days times the hours per day
 };
 
-// The vacation of the year as the vacation overview works it out: the carried-over days
-// are used up first, what they do not cover comes out of the new entitlement.
-struct VacationFigures {
-  double entitlement = 0;      // vorhandener neuer Urlaub
-  double carriedOver = 0;      // vorhandener alter Urlaub
-  double taken = 0;            // a vacation day 1, a half day 0.5, current password only
-  double carriedOverLeft = 0;  // verbleibender alter Urlaub
-  double entitlementLeft = 0;  // verbleibender neuer Urlaub, negative when overdrawn
-};
-
-// The days of a vacation setting as the vacation overview reads them: its first three
-// characters as a decimal number ("030", "1.5"), 0 when they do not convert ("30 " with
-// its blank, "12." of "12.5"); the rest of the text is not looked at.
-double VacationSettingDays(std::string_view text);
-
-// The figures from the two settings' days and the days taken.
-VacationFigures WorkOutVacation(double entitlement, double carriedOver, double taken);
-
 struct PageData {
   ExportData data;  // the rows and totals, the same as CSV and JSON give
   int year = 0;
@@ -91,7 +74,7 @@ struct PageData {
   std::vector<CalendarCell> cells;
   std::vector<BalancePoint> balance;
   std::array<MonthBar, 12> months{};  // January first
-  VacationFigures vacation;
+  VacationFigures vacation;           // as the vacation overview works it out
   // The legend text of each status, in the order of kDayStatuses.
   std::array<std::string, kDayStatuses.size()> statusTexts;
 };

@@ -1,13 +1,12 @@
-// The whole program state: every program-wide value under its own name, in three parts
-// (the screen, the settings, the day buffer) and the main mask's memory of its last
-// look-up. Owned by main, or by a test; there are no globals. A routine takes the part it
-// needs; the masks and reports, which need several, take the program.
+// The whole program state: every program-wide value under its own name, in two parts (the
+// screen and the settings) and the main mask's memory of its last look-up. Owned by main, or by a
+// test; there are no globals. A routine takes the part it needs; the masks and reports, which need
+// several, take the program.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "core/day_record.h"
 #include "core/settings.h"
 #include "platform/platform.h"
 #include "screen/screen_state.h"
@@ -26,8 +25,6 @@ struct Program {
 
   ScreenState screen;
   Settings settings;
-  // The one record buffer through which every month-file read and write goes.
-  DayRecord dayBuffer;
   // The mask after the last look-up, F1 or save; nothing before the first one.
   std::optional<MaskSnapshot> lookedUpMask;
 };

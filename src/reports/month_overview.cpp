@@ -97,14 +97,14 @@ void ShowTotals(ScreenState& state, const Totals& totals) {
 void MonthOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
   if (!AskMonthWithFile(state, context)) return;
-  MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kEveryDay,
-                     program.dayBuffer);
+  MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kEveryDay);
   ClearArea(state, 2, 3, 79, 22);
   WriteAt(state, 3, 4, "TAG KOMMT GEHT  ÜBERS.  BEMERKUNG"_cp);
   WriteAt(state, 2, 5, std::string(78, '\xC4'));
   ListPages pages(state);
   while (!reader.AtEnd()) {
-    if (reader.Next(context.totals).evaluated) ListDay(program.dayBuffer, pages, context.totals);
+    if (MonthSlot slot = reader.Next(context.totals); slot.evaluated)
+      ListDay(slot.record, pages, context.totals);
     if (pages.Position() >= 13) pages.Break(-3);
   }
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");

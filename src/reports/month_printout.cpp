@@ -71,8 +71,7 @@ void PrintMonth(Program& program, ReportContext& context) {
     }
     return;
   }
-  MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kEveryDay,
-                     program.dayBuffer);
+  MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kEveryDay);
   PrintHead(state, context);
   while (!reader.AtEnd()) {
     if (EscPressed(state)) {
@@ -80,11 +79,11 @@ void PrintMonth(Program& program, ReportContext& context) {
       StopPrintout(state);
       return;
     }
-    const MonthSlot slot = reader.Next(context.totals);
+    MonthSlot slot = reader.Next(context.totals);
     if (slot.content == SlotContent::kEmptyDay) {
       PrintLine(state, "");
     } else if (slot.evaluated) {
-      PrintDay(state, program.dayBuffer, context.totals);
+      PrintDay(state, slot.record, context.totals);
     }
   }
   PrintFoot(state, context.totals);

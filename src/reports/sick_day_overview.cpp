@@ -5,12 +5,11 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "core/day_status.h"
-#include "core/month_file.h"
+#include "core/sick_days.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
-#include "reports/year_scan.h"
+#include "reports/year_list.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 
@@ -35,35 +34,29 @@ void SickDayOverview(Program& program, ReportContext& context) {
   // A sick day saved under another password takes no place in the list and is not
   // counted, so every list entry is one counted sick day; the note alone tells that such
   // days were met.
-  int sickDays = 0;
-  std::string protectionNote;
-  std::string unreadable;
-  const bool complete = ReadYear(
-      program, context, unreadable, [&](const DayRecord& day, const MonthSlot& slot, int month) {
-        const DayStatus* const status = FindDayStatus(day.Text(day_field::kStatus));
-        if (status == nullptr || !status->sick) return;
-        if (!slot.ownPassword) {
-          protectionNote = kProtectionNote;
-          return;
-        }
-        ++sickDays;
-        if (const auto position = PositionOf(sickDays)) {
-          WriteAt(state, position->column, position->row,
-                  FormatInteger(slot.day) + "." + FormatInteger(month) + "." + year);
-        }
-      });
-  if (!complete) return;
+  int listed = 0;
+  const SickDayYear sick = ReadSickDays(
+      year, program.settings.parameterRecord,
+      {[&state] { return !EscPressed(state); },
+       [&](const SickDay& day) {
+         if (const auto position = PositionOf(++listed)) {
+           WriteAt(state, position->column, position->row,
+                   FormatInteger(day.day) + "." + FormatInteger(day.month) + "." + year);
+         }
+       }});
+  if (!sick.complete) return;
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);
 
   ClearArea(state, 2, 6, 78, 22);
   WriteAt(state, 2, 8,
-          "        Krankheitstage " + year + "   : " + FormatInteger(sickDays) + " Tage");
-  if (!protectionNote.empty()) {
-    WriteAt(state, 2, 9, "        " + protectionNote);
+          "        Krankheitstage " + year + "   : " +
+              FormatInteger(static_cast<int>(sick.days.size())) + " Tage");
+  if (sick.foreignPassword) {
+    WriteAt(state, 2, 9, "        " + std::string(kProtectionNote));
     SetAttributeRun(state, 10, 9, 50, kAttrAlert);
   }
-  ShowUnreadableMonths(state, 11, unreadable);
+  ShowUnreadableMonths(state, 11, sick.unreadableMonths);
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);
 }

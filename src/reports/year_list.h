@@ -1,53 +1,28 @@
-// Reading a whole year slot by slot, and the list of dates that the vacation and sick-day
-// overviews fill: 15 entries a column, five columns.
+// What the vacation and sick-day overviews share on the screen: the list of dates they fill
+// as the year is read (15 entries a column, five columns), and the line that names the
+// months that could not be read.
 #pragma once
 
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "common/numbers.h"
-#include "core/month_file.h"
-#include "core/month_reader.h"
-#include "program/program.h"
-#include "reports/report_context.h"
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
+#include "screen/screen_state.h"
 #include "screen/screen_text.h"
 
 namespace horalis {
 
-// Reads slots 1 to 31 of every month file of the year into the day buffer, months without
-// a file left out, and hands each slot to `onSlot` with what it held and its month. The months
-// whose file is there but cannot be read are left out too and added to `unreadable` ("03 07").
-// False when the user ended the reading with Esc.
-template <typename OnSlot>
-bool ReadYear(Program& program, ReportContext& context, std::string& unreadable, OnSlot onSlot) {
-  for (int month = 1; month <= 12; ++month) {
-    context.periodName = context.periodYear + "." + TwoDigits(month);
-    const MonthFileAccess access = ReportFileAccess(context.periodName);
-    if (access == MonthFileAccess::kUnreadable) {
-      if (!unreadable.empty()) unreadable += ' ';
-      unreadable += TwoDigits(month);
-    }
-    if (access != MonthFileAccess::kReadable) continue;
-    MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kNone,
-                       program.dayBuffer);
-    while (!reader.AtEnd()) {
-      if (EscPressed(program.screen)) {
-        reader.Close();
-        return false;
-      }
-      const MonthSlot slot = reader.Next(context.totals);
-      onSlot(std::as_const(program.dayBuffer), slot, month);
-    }
+// The line of the summary page that names the months that could not be read ("03 07").
+inline void ShowUnreadableMonths(ScreenState& state, int row, const std::vector<int>& months) {
+  if (months.empty()) return;
+  std::string unreadable;
+  for (const int month : months) {
+    if (!unreadable.empty()) unreadable += ' ';
+    unreadable += TwoDigits(month);
   }
-  return true;
-}
-
-// The line of the summary page that names the months that could not be read.
-inline void ShowUnreadableMonths(ScreenState& state, int row, const std::string& unreadable) {
-  if (unreadable.empty()) return;
   WriteAt(state, 2, row, "        Nicht lesbare Monate : " + unreadable);
   SetAttributeRun(state, 10, row, 60, kAttrAlert);
 }

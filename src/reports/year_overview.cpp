@@ -6,10 +6,10 @@
 #include "common/numbers.h"
 #include "core/evaluate_day.h"
 #include "core/month_file.h"
+#include "core/year_sums.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
-#include "reports/year_sums.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 
@@ -20,10 +20,9 @@ void WriteRule(ScreenState& state, int row) {
   WriteAt(state, 2, row, std::string(78, '\xC4'));
 }
 
-void WriteMonthRow(ScreenState& state, int row, const ReportContext& context,
-                   const std::string& monthMark) {
-  const Totals& totals = context.totals;
-  WriteAt(state, 10, row, context.periodName);
+void WriteMonthRow(ScreenState& state, int row, const YearMonthRow& month) {
+  const Totals& totals = month.totals;
+  WriteAt(state, 10, row, month.name);
   WriteAt(state, 20, row, FormatFixed(totals.totalHours, 6, 3));
   // 7:3 like the year's overtime below it, so that the points of the column line up.
   WriteAt(state, 30, row, FormatFixed(totals.totalOvertime, 7, 3));
@@ -31,7 +30,7 @@ void WriteMonthRow(ScreenState& state, int row, const ReportContext& context,
   WriteAt(state, 48, row, FormatInteger(totals.sickDays));
   WriteAt(state, 57, row, FormatInteger(totals.saturdays));
   WriteAt(state, 66, row, FormatInteger(totals.sundays));
-  WriteAt(state, 69, row, monthMark);
+  WriteAt(state, 69, row, month.mark);
   SetAttributeRun(state, 69, row, 10, kAttrAlert);
 }
 
@@ -58,17 +57,18 @@ void YearOverview(Program& program, ReportContext& context) {
   SetCursorVisible(state, false);
   SetMaskColours(state);
 
-  Totals sums;  // the months added up; the context holds one month at a time
   int monthRows = 0;
-  const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {
-    ++monthRows;
-    WriteMonthRow(state, 6 + monthRows, context, monthMark);
-  });
-  if (!complete) return;
+  const YearSums year = EvaluateYear(context.periodYear, program.settings.parameterRecord,
+                                     {[&state] { return !EscPressed(state); },
+                                      [&](const YearMonthRow& month) {
+                                        ++monthRows;
+                                        WriteMonthRow(state, 6 + monthRows, month);
+                                      }});
+  if (!year.complete) return;
 
   SetMaskColours(state);
   WriteRule(state, 7 + monthRows);
-  WriteSums(state, 8 + monthRows, sums);
+  WriteSums(state, 8 + monthRows, year.sums);
   WriteAt(state, 2, 24, "Weiter mit Tastendruck ");
   WaitForAnswerKey(state);
 }

@@ -2,11 +2,11 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "core/year_sums.h"
 #include "reports/period_prompt.h"
 #include "reports/printer.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
-#include "reports/year_sums.h"
 #include "screen/screen_text.h"
 
 namespace horalis {
@@ -33,14 +33,14 @@ void PrintHead(ScreenState& state, const ReportContext& context) {
   PrintLine(state, "");
 }
 
-void PrintMonthRow(ScreenState& state, const ReportContext& context, const std::string& mark) {
-  const Totals& totals = context.totals;
-  Print(state, Piece(0, 1, context.periodName) + Piece(1, 3, FormatFixed(totals.totalHours, 6, 3)) +
+void PrintMonthRow(ScreenState& state, const YearMonthRow& month) {
+  const Totals& totals = month.totals;
+  Print(state, Piece(0, 1, month.name) + Piece(1, 3, FormatFixed(totals.totalHours, 6, 3)) +
                    Piece(2, 5, FormatFixed(totals.totalOvertime, 6, 3)) +
                    Piece(3, 6, FormatFixed(totals.vacationDays, 4, 2)) +
                    Piece(4, 7, FormatInteger(totals.sickDays)) +
                    Piece(5, 7, FormatInteger(totals.saturdays)) +
-                   Piece(7, 1, FormatInteger(totals.sundays)) + Piece(8, 0, mark));
+                   Piece(7, 1, FormatInteger(totals.sundays)) + Piece(8, 0, month.mark));
   PrintLine(state, "");
   PrintLine(state, "");
 }
@@ -68,15 +68,15 @@ void YearPrintout(Program& program, ReportContext& context) {
   if (context.cancelled) return;
   RunPrintout(state, [&] {
     PrintHead(state, context);
-    Totals sums;  // the months added up; the context holds one month at a time
-    const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {
-      PrintMonthRow(state, context, monthMark);
-    });
-    if (!complete) {
+    const YearSums year =
+        EvaluateYear(context.periodYear, program.settings.parameterRecord,
+                     {[&state] { return !EscPressed(state); },
+                      [&state](const YearMonthRow& month) { PrintMonthRow(state, month); }});
+    if (!year.complete) {
       StopPrintout(state);
       return;
     }
-    PrintSums(state, sums);
+    PrintSums(state, year.sums);
     FinishPrintout(state);
   });
 }

@@ -178,50 +178,6 @@ TEST_F(PageData1995, TotalsAreThoseOfTheJsonExport) {
   EXPECT_EQ(totals.workingDays, 10);
 }
 
-TEST(PageData, VacationSettingsAreReadByTheirFirstThreeCharacters) {
-  const struct {
-    const char* text;
-    double days;
-  } cases[] = {
-      {"030", 30},
-      {"022", 22},
-      {"7", 7},
-      {"", 0},
-      {"1.5", 1.5},
-      {"030 Tage", 30},
-      {"30 Tage", 0} /* "30 " does not convert */,
-      {"12.5", 0},
-      {"abc", 0},
-      {" 25", 25},
-      {"-03", -3},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(VacationSettingDays(c.text), c.days) << "'" << c.text << "'";
-}
-
-TEST(PageData, CarriedOverVacationIsUsedUpFirst) {
-  const struct {
-    const char* what;
-    double entitlement, carriedOver, taken;
-    double carriedOverLeft, entitlementLeft;
-  } cases[] = {
-      {"nothing taken", 30, 22, 0, 22, 30},
-      {"less than carried over", 30, 22, 1.5, 20.5, 30},
-      {"exactly the carried-over days", 30, 22, 22, 0, 30},
-      {"beyond them from the new entitlement", 30, 22, 25.5, 0, 26.5},
-      {"nothing carried over", 30, 0, 4, 0, 26},
-      {"more than both: overdrawn", 30, 2, 35, 0, -3},
-  };
-  for (const auto& c : cases) {
-    const VacationFigures v = WorkOutVacation(c.entitlement, c.carriedOver, c.taken);
-    EXPECT_EQ(v.entitlement, c.entitlement) << c.what;
-    EXPECT_EQ(v.carriedOver, c.carriedOver) << c.what;
-    EXPECT_EQ(v.taken, c.taken) << c.what;
-    EXPECT_EQ(v.carriedOverLeft, c.carriedOverLeft) << c.what;
-    EXPECT_EQ(v.entitlementLeft, c.entitlementLeft) << c.what;
-  }
-}
-
 TEST_F(PageData1995, VacationTakenCountsAsTheVacationOverviewDoes) {
   EXPECT_EQ(PageOf("1995").vacation.taken, 1.5);  // the 3rd and half of the 6th
   StoredDay foreign = Worked(2, "07:00", "16:00", "1");

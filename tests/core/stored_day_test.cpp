@@ -21,8 +21,11 @@ namespace {
 const std::string kFile = "1995.03";
 const std::string kPassword{kDefaultPassword};
 
-// 12 March 1995, 07:30 to 16:10, a normal day with one remark line.
-MaskEntry Typed() {
+using Change = std::function<void(MaskEntry&)>;
+
+// 12 March 1995, 07:30 to 16:10, a normal day with one remark line; `change` makes a case
+// of it.
+MaskEntry Typed(const Change& change = nullptr) {
   MaskEntry entry;
   entry.dayText = "12";
   entry.monthText = "03 ";
@@ -34,6 +37,7 @@ MaskEntry Typed() {
   for (std::string& remark : entry.remarks)
     remark = RemarkLine();
   entry.remarks[0] = RemarkLine("KUNDE MEIER");
+  if (change) change(entry);
   return entry;
 }
 
@@ -94,7 +98,7 @@ std::string SavedBeyondTheEnd(std::string file, int slot, const RecordTexts& w) 
 
 struct SaveCase {
   const char* what;
-  std::function<void(MaskEntry&)> change;  // what differs from Typed()
+  Change change;  // what differs from Typed()
   DayKind kind;
   std::optional<std::string> before;  // the month file, nothing: there is none
   std::optional<std::string> rejection;
@@ -155,8 +159,7 @@ TEST(SaveEntry, FilesBeforeAndAfter) {
     SCOPED_TRACE(c.what);
     const TemporaryDirectory directory;
     if (c.before) PutFile(kFile, *c.before);
-    MaskEntry entry = Typed();
-    if (c.change) c.change(entry);
+    const MaskEntry entry = Typed(c.change);
 
     const SaveResult result = SaveEntry(entry, kPassword, c.kind);
 
@@ -181,7 +184,7 @@ TEST(SaveEntry, FilesBeforeAndAfter) {
 
 struct LookUpCase {
   const char* what;
-  std::function<void(MaskEntry&)> change;
+  Change change;
   std::function<void()> before;  // makes the files
   LookUpOutcome outcome;
   std::string message;
@@ -235,8 +238,7 @@ TEST(LookUpEntry, FilesAndOutcomes) {
     const TemporaryDirectory directory;
     c.before();
     const std::optional<std::string> before = BytesOf(kFile);
-    MaskEntry entry = Typed();
-    if (c.change) c.change(entry);
+    const MaskEntry entry = Typed(c.change);
 
     const LookUp found = LookUpEntry(entry);
 
@@ -254,7 +256,7 @@ TEST(LookUpEntry, FilesAndOutcomes) {
 
 struct EmptyCase {
   const char* what;
-  std::function<void(MaskEntry&)> change;
+  Change change;
   std::optional<std::string> before;
   int slot;  // the slot emptied; 0 with `emptied` false: nothing written
   bool emptied;
@@ -288,8 +290,7 @@ TEST(EmptyEntry, FilesBeforeAndAfter) {
     SCOPED_TRACE(c.what);
     const TemporaryDirectory directory;
     if (c.before) PutFile(kFile, *c.before);
-    MaskEntry entry = Typed();
-    if (c.change) c.change(entry);
+    const MaskEntry entry = Typed(c.change);
 
     const std::optional<DayRecord> written = EmptyEntry(entry, kPassword);
 

@@ -28,6 +28,11 @@ MonthSlot MonthReader::Next(Totals& totals) {
                    (evaluation_ == Evaluation::kEveryDay ||
                     (evaluation_ == Evaluation::kOwnPasswordOnly && slot.ownPassword));
   if (slot.evaluated) EvaluateDay(slot.record, parameters_, totals);
+  if (slot.evaluated && !slot.ownPassword) {
+    // Nothing of a day under another password is shown: its remark lines go blank too.
+    for (const DayField& remark : day_field::kRemark)
+      slot.record.SetText(remark, std::string(kRemarkLength, ' '));
+  }
   if (AtEnd()) file_.Close();
   return slot;
 }

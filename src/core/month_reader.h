@@ -25,7 +25,7 @@ struct MonthSlot {
   bool ownPassword = false;  // the slot was written under the current password
   bool evaluated = false;    // the day was added into the totals
   // The record of the slot; a day that was evaluated has its times blanked where the month
-  // lists show none.
+  // lists show none, and one under another password its remark lines too.
   DayRecord record;
 };
 

@@ -2,7 +2,6 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "core/evaluate_day.h"
 #include "core/month_file.h"
 #include "core/month_reader.h"
 #include "reports/period_prompt.h"
@@ -49,7 +48,7 @@ class ListPages {
   bool firstPage_ = true;
 };
 
-void ListDay(DayRecord& day, ListPages& pages, const Totals& totals) {
+void ListDay(const DayRecord& day, ListPages& pages, const Totals& totals) {
   pages.Advance();
   pages.WriteLine(3, day.Text(day_field::kDayMark) + "  " + day.Text(day_field::kArriveTime) + " " +
                          day.Text(day_field::kLeaveTime) + " ");
@@ -61,11 +60,6 @@ void ListDay(DayRecord& day, ListPages& pages, const Totals& totals) {
   if (!totals.dayNote.empty()) {
     pages.WriteLine(27, totals.dayNote);
     pages.NextLineOfDay();
-  }
-  if (totals.dayNote == kForeignPasswordNote) {
-    // Nothing of a day under another password is shown.
-    for (const DayField& remark : day_field::kRemark)
-      day.SetText(remark, std::string(52, ' '));
   }
   const std::string blank(kRemarkLength, ' ');
   for (std::size_t line = 0; line < kRemarkLines; ++line) {
@@ -103,7 +97,7 @@ void MonthOverview(Program& program, ReportContext& context) {
   WriteAt(state, 2, 5, std::string(78, '\xC4'));
   ListPages pages(state);
   while (!reader.AtEnd()) {
-    if (MonthSlot slot = reader.Next(context.totals); slot.evaluated)
+    if (const MonthSlot slot = reader.Next(context.totals); slot.evaluated)
       ListDay(slot.record, pages, context.totals);
     if (pages.Position() >= 13) pages.Break(-3);
   }

@@ -2,7 +2,6 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "core/evaluate_day.h"
 #include "core/month_file.h"
 #include "core/month_reader.h"
 #include "reports/period_prompt.h"
@@ -25,15 +24,10 @@ void PrintHead(ScreenState& state, const ReportContext& context) {
   PrintLine(state, kRule);
 }
 
-void PrintDay(ScreenState& state, DayRecord& day, const Totals& totals) {
+void PrintDay(ScreenState& state, const DayRecord& day, const Totals& totals) {
   PrintLine(state, day.Text(day_field::kDayMark) + "   " + day.Text(day_field::kArriveTime) + "  " +
                        day.Text(day_field::kLeaveTime) + " " +
                        FormatFixed(totals.dayOvertime, 5, 3) + "    " + totals.dayNote);
-  if (totals.dayNote == kForeignPasswordNote) {
-    // Nothing of a day under another password is printed.
-    for (const DayField& remark : day_field::kRemark)
-      day.SetText(remark, std::string(52, ' '));
-  }
   const std::string blank(kRemarkLength, ' ');
   for (std::size_t line = 0; line < kRemarkLines; ++line) {
     if (day.Remark(line) != blank) PrintLine(state, std::string(26, ' ') + day.Remark(line));
@@ -79,7 +73,7 @@ void PrintMonth(Program& program, ReportContext& context) {
       StopPrintout(state);
       return;
     }
-    MonthSlot slot = reader.Next(context.totals);
+    const MonthSlot slot = reader.Next(context.totals);
     if (slot.content == SlotContent::kEmptyDay) {
       PrintLine(state, "");
     } else if (slot.evaluated) {

@@ -28,15 +28,17 @@ RecordTexts Day(const std::string& mark, const std::string& status,
   return day;
 }
 
-// Slot 1 a normal day, 2 a note, 3 a day under another password, 4 a vacation day, 5 an
-// empty slot under another password, every other slot a filler.
+// Slot 1 a normal day, 2 a note, 3 a day with a remark under another password, 4 a
+// vacation day, 5 an empty slot under another password, every other slot a filler.
 std::string March() {
   std::string file = NewMonthFile(FillerOf(Day("##", "0")), 0);
   RecordTexts note = Day("N#", "0");
   note.remarks[0] = RemarkLine("ANRUFEN");
   file = WithSlot(file, 1, Day("01", "0"));
   file = WithSlot(file, 2, note);
-  file = WithSlot(file, 3, Day("03", "0", "OTHER"));
+  RecordTexts foreign = Day("03", "0", "OTHER");
+  foreign.remarks[1] = RemarkLine("GEHEIM");
+  file = WithSlot(file, 3, foreign);
   file = WithSlot(file, 4, Day("04", "1"));
   return WithSlot(file, 5, FillerOf(Day("##", "0", "OTHER")));
 }
@@ -53,7 +55,8 @@ struct Case {
   std::vector<SlotSeen> firstFive;  // slots 1-5; 6-31 are own empty slots, never evaluated
   // Default parameters: 7.20 a day, lunch 0.75, coffee 0.25, minute-exact.
   // Slot 1: 16:00 - 07:00 = 9.00, less 0.75 and 0.25 = 8.00 hours, 0.80 overtime.
-  // Slot 3: another password counts nothing (its times are blanked when evaluated).
+  // Slot 3: another password counts nothing; when evaluated, its times and its remark are
+  // blanked, so that nothing of it is shown.
   // Slot 4: vacation counts the daily target, 7.20 hours, one vacation day, no working day.
   double hours, overtime, vacation;
   int workingDays;
@@ -117,6 +120,8 @@ TEST(MonthReader, EverySlotWithWhatItHeld) {
         stored.replace(place::kArriveTime.offset, 6, std::string("\x05     ", 6));
         stored.replace(place::kLeaveTime.offset, 6, std::string("\x05     ", 6));
       }
+      if (expected.timesBlanked && !expected.ownPassword)
+        stored.replace(place::kRemark[1].offset, 53, "\x34" + RemarkLine());
       EXPECT_EQ(std::string(slot.record.bytes.begin(), slot.record.bytes.end()), stored);
     }
     EXPECT_TRUE(reader.AtEnd());

@@ -6,14 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/foreign_password.h"
 #include "core/parameter_record.h"
 #include "core/totals.h"
 #include "core/year_reading.h"
 
 namespace horalis {
 
-// The mark of a month with a slot written under another password.
-inline constexpr std::string_view kForeignPasswordMark = "PASSWORT !";
 // The mark of a month whose file is there but cannot be read: its row counts nothing.
 inline constexpr std::string_view kUnreadableMark = "UNLESBAR !";
 

@@ -3,6 +3,7 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "core/foreign_password.h"
 #include "core/month_sums.h"
 #include "core/pay.h"
 #include "reports/period_prompt.h"
@@ -13,8 +14,6 @@
 
 namespace horalis {
 namespace {
-
-constexpr std::string_view kProtectionNote = "PASSWORTSCHUTZ WAR AKTIV !";
 
 void ShowOverview(ScreenState& state, const Totals& totals, const Pay& pay, double income,
                   std::string_view protectionNote) {

@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "core/foreign_password.h"
 #include "core/sick_days.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
@@ -14,12 +15,6 @@
 #include "screen/screen_text.h"
 
 namespace horalis {
-namespace {
-
-constexpr std::string_view kProtectionNote = "PASSWORTSCHUTZ WAR AKTIV !";
-
-}  // namespace
-
 void SickDayOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
   AskYear(state, context);

@@ -5,6 +5,7 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
+#include "core/foreign_password.h"
 #include "core/vacation.h"
 #include "reports/period_prompt.h"
 #include "reports/report_screen.h"
@@ -14,8 +15,6 @@
 
 namespace horalis {
 namespace {
-
-constexpr std::string_view kPasswordMark = "PASSWORT !";
 
 std::string Days(double days) {
   return FormatFixed(days, 4, 1) + " Tage";
@@ -43,7 +42,7 @@ void VacationOverview(Program& program, ReportContext& context) {
        [&](const VacationEntry& entry) {
          const auto position = PositionOf(++entries);
          if (!position) return;
-         std::string text(kPasswordMark);
+         std::string text(kForeignPasswordMark);
          if (entry.ownPassword) {
            text = FormatInteger(entry.day) + "." + FormatInteger(entry.month) + "." + year + " ";
            if (entry.HalfDay()) text += "½"_cp;

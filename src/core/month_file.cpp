@@ -6,11 +6,16 @@
 
 #include "common/cp437.h"
 #include "common/io_error.h"
+#include "common/numbers.h"
 
 namespace horalis {
 
 std::string MonthFileName(std::string_view yearText, std::string_view monthText) {
   return std::string(yearText) + "." + std::string(monthText.substr(0, 2));
+}
+
+std::string YearMonthFileName(std::string_view yearText, int month) {
+  return MonthFileName(yearText, TwoDigits(month));
 }
 
 bool IsSafeFileName(std::string_view name) {

@@ -21,6 +21,9 @@ inline constexpr std::size_t kMonthFileBytes = kMonthFileSlots * kDayRecordBytes
 // The four characters of the year, a full stop and the two of the month.
 std::string MonthFileName(std::string_view yearText, std::string_view monthText);
 
+// The file of a month (1-12) of a year typed as text: "1995.03".
+std::string YearMonthFileName(std::string_view yearText, int month);
+
 // A name typed into the mask names a file in the current directory only when it holds no
 // "/" and no NUL; anything else would reach outside it and is never used as a path.
 bool IsSafeFileName(std::string_view name);

@@ -1,13 +1,8 @@
 #include "core/year_reading.h"
 
-#include "common/numbers.h"
 #include "core/month_file.h"
 
 namespace horalis {
-
-std::string YearMonthFileName(std::string_view yearText, int month) {
-  return MonthFileName(yearText, TwoDigits(month));
-}
 
 YearScan ScanYear(std::string_view yearText, const ParameterRecord& parameters,
                   const YearWatch<YearSlot>& watch) {

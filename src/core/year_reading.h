@@ -29,9 +29,6 @@ struct YearWatch {
   }
 };
 
-// The month file of a month (1-12) of a year typed as text: "1995.03".
-std::string YearMonthFileName(std::string_view yearText, int month);
-
 // A slot of one of the year's month files, as read.
 struct YearSlot {
   int month = 0;  // 1-12

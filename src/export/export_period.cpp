@@ -31,7 +31,7 @@ std::optional<ExportPeriod> ParsePeriod(std::string_view text) {
 }
 
 std::string MonthFileOf(const ExportPeriod& period, int month) {
-  return MonthFileName(period.year, TwoDigits(month));
+  return YearMonthFileName(period.year, month);
 }
 
 }  // namespace horalis

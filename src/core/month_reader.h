@@ -41,6 +41,8 @@ class MonthReader {
  public:
   // Opens the month file `name`; it must be there and readable (an I/O error otherwise).
   MonthReader(std::string_view name, const ParameterRecord& parameters, Evaluation evaluation);
+  // The reader keeps the parameters it is given: they must outlive it.
+  MonthReader(std::string_view name, ParameterRecord&& parameters, Evaluation evaluation) = delete;
 
   bool AtEnd() const { return day_ == kLastDaySlot; }
 

@@ -135,7 +135,8 @@ TEST(MonthReader, EverySlotWithWhatItHeld) {
 TEST(MonthReader, AFileCutShortIsTheErrorOfAReadPastTheEnd) {
   const TemporaryDirectory directory;
   PutFile(kFile, March().substr(0, 3 * kRecordSize + 10));  // slots 0-2 and a piece of 3
-  MonthReader reader(kFile, DefaultParameters(), Evaluation::kEveryDay);
+  const ParameterRecord parameters = DefaultParameters();
+  MonthReader reader(kFile, parameters, Evaluation::kEveryDay);
   Totals totals;
   EXPECT_EQ(reader.Next(totals).day, 1);
   EXPECT_EQ(reader.Next(totals).day, 2);

@@ -111,7 +111,7 @@ std::string CodesOf(CalendarKind kind, const PageData& page) {
 void Legend(MarkupWriter& html, const PageData& page) {
   html.Open("ul").Class("legend");
   for (std::size_t i = 0; i < kCalendarKinds; ++i) {
-    const CalendarKind kind = static_cast<CalendarKind>(i);
+    const auto kind = static_cast<CalendarKind>(i);
     const KindLook& look = LookOf(kind);
     html.Open("li").Open("span").Class("sw " + std::string(look.cssClass));
     // The swatch of a kind without a mark keeps its height with a no-break space.

@@ -83,7 +83,8 @@ std::string HoursText(double value) {
 double TickStep(double span) {
   // No step covers infinity or NaN: the search below would not end.
   if (!std::isfinite(span)) return 1;
-  for (double power = 0.1;; power *= 10) {
+  for (int exponent = -1;; ++exponent) {
+    const double power = std::pow(10.0, exponent);
     for (const double factor : {1.0, 2.0, 5.0}) {
       if (span / (power * factor) <= 6) return power * factor;
     }

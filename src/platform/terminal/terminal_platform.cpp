@@ -161,7 +161,7 @@ class CursesScreen {
 
   [[noreturn]] static void ThrowUnusable() {
     const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("Das Terminal \"") + (type ? type : "") +
+    throw std::runtime_error(std::string("Das Terminal \"") + (type != nullptr ? type : "") +
                              "\" kann nicht benutzt werden.");
   }
 

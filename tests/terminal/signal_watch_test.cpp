@@ -105,6 +105,11 @@ std::array<int, count> NextDescriptors() {
 }
 
 TEST(SignalWatchTest, ASecondPipeThatCannotBeMadeLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' check of the thrown exception opens a pipe of its own, for which the
+  // lowered limit leaves no room; the plain build runs this test.
+  GTEST_SKIP() << "needs descriptors the sanitizers take";
+#endif
   // Room for the first pipe only: the second one fails with EMFILE.
   const std::array<int, 4> next = NextDescriptors<4>();
   rlimit before{};

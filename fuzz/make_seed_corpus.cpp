@@ -16,6 +16,7 @@
 
 #include "common/numbers.h"
 #include "core/day_record.h"
+#include "core/default_password.h"
 #include "core/month_file.h"
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"

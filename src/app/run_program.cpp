@@ -46,14 +46,12 @@ int RunProgram(Program& program) {
   SetMaskColours(screen);
   if (!LoadOrCreateParameters(program)) return 0;
   if (!CheckStartPassword(program)) return EndSequence(program);
-  MaskResult result;
   do {
     screen.console.Window(1, 1, kScreenColumns, kScreenRows);
     screen.console.ClearWindow();
     DrawMainMask(screen, program.settings);
     SetMaskColours(screen);
-    result = EditMainMask(program);
-  } while (result != MaskResult::kEndProgram);
+  } while (EditMainMask(program) != MaskResult::kEndProgram);
   return EndSequence(program);
 }
 

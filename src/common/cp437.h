@@ -127,6 +127,6 @@ constexpr std::uint8_t UpCase(std::uint8_t c) {
 std::string Cp437ToUtf8(std::string_view bytes);
 
 // UTF-8 to code page 437; characters without a byte, and malformed bytes, are dropped.
-std::string Utf8ToCp437(std::string_view utf8);
+std::string Utf8ToCp437(std::string_view text);
 
 }  // namespace horalis

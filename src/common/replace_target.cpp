@@ -64,7 +64,8 @@ ReplaceTarget FindReplaceTarget(std::string_view name, const std::string& diskNa
     if (link.starts_with('/') || directory == ".") {
       path = link;
     } else {
-      path = directory + "/" + link;
+      path = directory + '/';
+      path += link;
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/default_password.h"
+
 namespace horalis {
 
 ParameterRecord DefaultParameters() {

@@ -38,12 +38,6 @@ inline constexpr std::size_t kParameterSlotBytes = 81;  // length byte and 80 ch
 inline constexpr std::size_t kParameterTextMax = 80;
 inline constexpr std::size_t kParameterRecordBytes = kParameterSlots * kParameterSlotBytes;
 
-// The password a first start offers; a setting of the build.
-#ifndef HORALIS_DEFAULT_PASSWORD
-#error "HORALIS_DEFAULT_PASSWORD must be set by the build"
-#endif
-inline constexpr std::string_view kDefaultPassword = HORALIS_DEFAULT_PASSWORD;
-
 struct ParameterRecord {
   std::array<std::string, kParameterSlots> slots{};
 

@@ -31,6 +31,7 @@ void AppendCsvFields(std::string& out, const std::vector<std::string>& fields) {
 // A row of our own labels and numbers.
 void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
   std::vector<std::string> formed;
+  formed.reserve(fields.size());
   for (const std::string& field : fields)
     formed.push_back(CsvField(field));
   AppendCsvFields(out, formed);
@@ -51,7 +52,7 @@ std::vector<std::string> CsvDayFields(const ExportDay& day) {
   };
   for (const std::string& remark : day.remarks)
     fields.push_back(CsvText(remark));
-  fields.push_back(day.foreignPassword ? "ja" : "");
+  fields.emplace_back(day.foreignPassword ? "ja" : "");
   return fields;
 }
 
@@ -168,7 +169,7 @@ std::string FormatJson(const ExportData& data) {
     out += (i == 0 ? "\n    " : ",\n    ") + JsonDay(data.days[i]);
   out += data.days.empty() ? "],\n" : "\n  ],\n";
   const Totals& totals = data.totals;
-  out += "  \"totals\": {\"hours\": " + Number(totals.totalHours, kHourDecimals) +
+  out += R"(  "totals": {"hours": )" + Number(totals.totalHours, kHourDecimals) +
          ", \"overtime\": " + Number(totals.totalOvertime, kHourDecimals) +
          ", \"workingDays\": " + FormatInteger(totals.workingDays) +
          ", \"vacationDays\": " + Number(totals.vacationDays, kVacationDecimals) +

@@ -1,24 +1,19 @@
 #include "export/html_page.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/numbers.h"
 #include "core/day_status.h"
 #include "export/export_format.h"
+#include "export/markup_writer.h"
 #include "export/page_charts.h"
-#include "export/svg_writer.h"
 
 namespace horalis {
 namespace {
-
-// The colours of the kinds of day, in the order of CalendarKind; each kind also carries a
-// text mark, so that a print without colour still tells them apart.
-constexpr std::array<std::string_view, kCalendarKinds> kKindColours = {
-    "#9cc3e6", "#7cc77c", "#cdebc6", "#f2a0a0", "#c7b1e8", "#ffd27f",
-    "#f3a15a", "#7fd3cc", "#d9d9d9", "#fff1a0", "#ffffff", "#505050",
-};
 
 constexpr std::string_view kStyle =
     "@page{size:A4;margin:12mm}"
@@ -58,10 +53,6 @@ constexpr std::string_view kStyle =
     "@media print{body{max-width:none;padding:0;font-size:9pt}"
     "section+section{break-before:page}h2{break-after:avoid}tr{break-inside:avoid}}";
 
-std::string Hours(double value) {
-  return DecimalComma(value, kHourDecimals);
-}
-
 std::string Days(double value) {
   return DecimalComma(value, kVacationDecimals);
 }
@@ -71,37 +62,39 @@ std::string KindStyle() {
   std::string style;
   for (std::size_t i = 0; i < kCalendarKinds; ++i) {
     const KindLook& look = LookOf(static_cast<CalendarKind>(i));
-    style += ".calendar ." + std::string(look.cssClass) +
-             " rect{fill:" + std::string(kKindColours[i]) + "}.sw." + std::string(look.cssClass) +
-             "{background:" + std::string(kKindColours[i]) + "}";
+    style += ".calendar ." + std::string(look.cssClass) + " rect{fill:" + std::string(look.colour) +
+             "}.sw." + std::string(look.cssClass) + "{background:" + std::string(look.colour) + "}";
   }
   return style;
 }
 
-std::string Cell(std::string_view text, std::string_view cssClass = {}) {
-  std::string cell = "<td";
-  if (!cssClass.empty()) cell += " class=\"" + std::string(cssClass) + "\"";
-  return cell + ">" + Escaped(text) + "</td>";
-}
-
-std::string HeaderRow(const std::vector<std::string_view>& labels) {
-  std::string row = "<tr>";
+void HeaderRow(MarkupWriter& html, const std::vector<std::string_view>& labels) {
+  html.Open("tr");
   for (const std::string_view label : labels)
-    row += "<th>" + Escaped(label) + "</th>";
-  return row + "</tr>";
+    html.Element("th", label);
+  html.Close();
 }
 
 // A table of labels and values, one pair a row.
-std::string PairTable(const std::vector<std::pair<std::string, std::string>>& rows) {
-  std::string table = "<table>";
+void PairTable(MarkupWriter& html, const std::vector<std::pair<std::string, std::string>>& rows) {
+  html.Open("table");
   for (const auto& [label, value] : rows)
-    table += "<tr><th>" + Escaped(label) + "</th>" + Cell(value, "n") + "</tr>";
-  return table + "</table>\n";
+    html.Open("tr").Element("th", label).Element("td", value, "n").Close();
+  html.Close().NewLine();
 }
 
-std::string Section(std::string_view id, std::string_view heading, const std::string& body) {
-  return "<section id=\"" + std::string(id) + "\"><h2>" + Escaped(heading) + "</h2>\n" + body +
-         "</section>\n";
+// A line of explanation under a part of the page.
+void Key(MarkupWriter& html, std::string_view text) {
+  html.Element("p", text, "key").NewLine();
+}
+
+// A part of the page under its heading; closed by CloseSection.
+void OpenSection(MarkupWriter& html, std::string_view id, std::string_view heading) {
+  html.Open("section").Attribute("id", id).Element("h2", heading).NewLine();
+}
+
+void CloseSection(MarkupWriter& html) {
+  html.Close().NewLine();
 }
 
 // The codes of a kind with their legend texts: "0 Normaler Tag, 4 Ohne Pause, ...".
@@ -115,126 +108,145 @@ std::string CodesOf(CalendarKind kind, const PageData& page) {
   return codes;
 }
 
-std::string Legend(const PageData& page) {
-  std::string legend = "<ul class=\"legend\">";
+void Legend(MarkupWriter& html, const PageData& page) {
+  html.Open("ul").Class("legend");
   for (std::size_t i = 0; i < kCalendarKinds; ++i) {
-    const CalendarKind kind = static_cast<CalendarKind>(i);
+    const auto kind = static_cast<CalendarKind>(i);
     const KindLook& look = LookOf(kind);
-    legend += "<li><span class=\"sw " + std::string(look.cssClass) + "\">" +
-              (look.mark.empty() ? "&#160;" : Escaped(look.mark)) + "</span>" + Escaped(look.name);
+    html.Open("li").Open("span").Class("sw " + std::string(look.cssClass));
+    // The swatch of a kind without a mark keeps its height with a no-break space.
+    if (look.mark.empty()) {
+      html.Markup("&#160;");
+    } else {
+      html.Text(look.mark);
+    }
+    html.Close().Text(look.name);
     const std::string codes = CodesOf(kind, page);
-    if (!codes.empty()) legend += " <small>(" + Escaped(codes) + ")</small>";
-    legend += "</li>";
+    if (!codes.empty()) html.Text(" ").Element("small", "(" + codes + ")");
+    html.Close();
   }
-  return legend + "</ul>\n";
+  html.Close().NewLine();
 }
 
 // The months of a year left out because their file could not be read; nothing when none.
-std::string UnreadableNote(const ExportData& data) {
-  if (data.unreadableMonths.empty()) return {};
+void UnreadableNote(MarkupWriter& html, const ExportData& data) {
+  if (data.unreadableMonths.empty()) return;
   std::string names;
   for (const std::string& name : data.unreadableMonths)
-    names += (names.empty() ? "" : ", ") + Escaped(name);
-  return "<p class=\"key\">Nicht lesbar, in Kalender und Summen nicht enthalten: " + names +
-         "</p>\n";
+    names += (names.empty() ? "" : ", ") + name;
+  Key(html, "Nicht lesbar, in Kalender und Summen nicht enthalten: " + names);
 }
 
-std::string TotalsTable(const ExportData& data) {
+void TotalsTable(MarkupWriter& html, const ExportData& data) {
   const Totals& totals = data.totals;
-  return PairTable({
-      {"Zeitraum", data.period},
-      {"Gesamtstundenzahl", Hours(totals.totalHours)},
-      {"\u00DCberstunden", Hours(totals.totalOvertime)},
-      {"Arbeitstage", FormatInteger(totals.workingDays)},
-      {"Urlaubstage", Days(totals.vacationDays)},
-      {"Krankheitstage", FormatInteger(totals.sickDays)},
-      {"Samstage", FormatInteger(totals.saturdays)},
-      {"Sonntage", FormatInteger(totals.sundays)},
-  });
+  PairTable(html, {
+                      {"Zeitraum", data.period},
+                      {"Gesamtstundenzahl", HoursText(totals.totalHours)},
+                      {"\u00DCberstunden", HoursText(totals.totalOvertime)},
+                      {"Arbeitstage", FormatInteger(totals.workingDays)},
+                      {"Urlaubstage", Days(totals.vacationDays)},
+                      {"Krankheitstage", FormatInteger(totals.sickDays)},
+                      {"Samstage", FormatInteger(totals.saturdays)},
+                      {"Sonntage", FormatInteger(totals.sundays)},
+                  });
 }
 
-std::string MonthTable(const PageData& page) {
-  std::string table =
-      "<table>" + HeaderRow({"Monat", "Stunden", "Soll", "Arbeitstage", "Differenz"});
+void MonthTable(MarkupWriter& html, const PageData& page) {
+  html.Open("table");
+  HeaderRow(html, {"Monat", "Stunden", "Soll", "Arbeitstage", "Differenz"});
   for (int month = 1; month <= 12; ++month) {
     const MonthBar& bar = page.months[static_cast<std::size_t>(month - 1)];
-    table += "<tr>" + Cell(MonthName(month));
+    html.Open("tr").Element("td", MonthName(month));
     if (bar.hasFile) {
-      table += Cell(Hours(bar.hours), "n") + Cell(Hours(bar.target), "n") +
-               Cell(FormatInteger(bar.workingDays), "n") + Cell(Hours(bar.hours - bar.target), "n");
+      html.Element("td", HoursText(bar.hours), "n")
+          .Element("td", HoursText(bar.target), "n")
+          .Element("td", FormatInteger(bar.workingDays), "n")
+          .Element("td", HoursText(bar.hours - bar.target), "n");
     } else {
-      table += "<td colspan=\"4\">keine Monatsdatei</td>";
+      html.Open("td").Attribute("colspan", "4").Text("keine Monatsdatei").Close();
     }
-    table += "</tr>";
+    html.Close();
   }
-  return table + "</table>\n";
+  html.Close().NewLine();
 }
 
-std::string VacationTable(const PageData& page) {
+void VacationTable(MarkupWriter& html, const PageData& page) {
   const VacationFigures& v = page.vacation;
   const std::string year = FormatInteger(page.year);
   const auto days = [](double value) { return Days(value) + " Tage"; };
-  return PairTable({
-             {"vorhandener alter Urlaub", days(v.carriedOver)},
-             {"vorhandener neuer Urlaub", days(v.entitlement)},
-             {"Urlaub zusammen", days(v.carriedOver + v.entitlement)},
-             {"Urlaub " + year, days(v.taken)},
-             {"verbleibender alter Urlaub", days(v.carriedOverLeft)},
-             {"verbleibender neuer Urlaub", days(v.entitlementLeft)},
-             {"verbleibender Urlaub zusammen", days(v.carriedOverLeft + v.entitlementLeft)},
-         }) +
-         "<p class=\"key\">Der alte Urlaub wird zuerst verbraucht. Gez\u00E4hlt sind die Tage "
-         "unter dem aktuellen Passwort, ein halber Tag als 0,5.</p>\n" +
-         PairTable({
-             {"Krankheitstage", FormatInteger(page.data.totals.sickDays)},
-             {"Samstage", FormatInteger(page.data.totals.saturdays)},
-             {"Sonntage", FormatInteger(page.data.totals.sundays)},
-         });
+  PairTable(html,
+            {
+                {"vorhandener alter Urlaub", days(v.carriedOver)},
+                {"vorhandener neuer Urlaub", days(v.entitlement)},
+                {"Urlaub zusammen", days(v.carriedOver + v.entitlement)},
+                {"Urlaub " + year, days(v.taken)},
+                {"verbleibender alter Urlaub", days(v.carriedOverLeft)},
+                {"verbleibender neuer Urlaub", days(v.entitlementLeft)},
+                {"verbleibender Urlaub zusammen", days(v.carriedOverLeft + v.entitlementLeft)},
+            });
+  Key(html,
+      "Der alte Urlaub wird zuerst verbraucht. Gez\u00E4hlt sind die Tage unter dem aktuellen "
+      "Passwort, ein halber Tag als 0,5.");
+  PairTable(html, {
+                      {"Krankheitstage", FormatInteger(page.data.totals.sickDays)},
+                      {"Samstage", FormatInteger(page.data.totals.saturdays)},
+                      {"Sonntage", FormatInteger(page.data.totals.sundays)},
+                  });
 }
 
-std::string Document(const std::string& heading, const std::string& body) {
-  return "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
-         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<title>" +
-         Escaped(heading) + "</title>\n<style>" + std::string(kStyle) + KindStyle() +
-         "</style>\n</head>\n<body>\n<h1>" + Escaped(heading) + "</h1>\n" + body +
-         "</body>\n</html>\n";
-}
-
-std::string YearPage(const PageData& page) {
+void YearBody(MarkupWriter& html, const PageData& page) {
   const std::string year = FormatInteger(page.year);
-  std::string body;
-  body += Section("kalender", "Kalender " + year, CalendarPicture(page) + "\n" + Legend(page));
-  body +=
-      Section("ueberstunden", "\u00DCberstunden " + year,
-              BalancePicture(page) +
-                  "\n<p class=\"key\">Die Summe der \u00DCberstunden der Tage unter dem "
-                  "aktuellen Passwort, Tag f\u00FCr Tag; die gestrichelte Linie ist null.</p>\n");
-  body += Section("monate", "Stunden je Monat " + year,
-                  MonthBarsPicture(page) +
-                      "\n<p class=\"key\">Gef\u00FCllt: Gesamtstundenzahl des Monats; "
-                      "gestrichelt: Soll, die Arbeitstage mal " +
-                      Hours(page.dailyTarget) + " Stunden pro Tag.</p>\n" + MonthTable(page));
-  body += Section("urlaub", "Urlaub " + year, VacationTable(page));
-  body += Section("summen", "Summen " + year, TotalsTable(page.data) + UnreadableNote(page.data));
-  return Document("Stunden\u00FCbersicht (Jahr) " + year, body);
+  OpenSection(html, "kalender", "Kalender " + year);
+  html.Markup(CalendarPicture(page)).NewLine();
+  Legend(html, page);
+  CloseSection(html);
+
+  OpenSection(html, "ueberstunden", "\u00DCberstunden " + year);
+  html.Markup(BalancePicture(page)).NewLine();
+  Key(html,
+      "Die Summe der \u00DCberstunden der Tage unter dem aktuellen Passwort, Tag f\u00FCr Tag; "
+      "die gestrichelte Linie ist null.");
+  CloseSection(html);
+
+  OpenSection(html, "monate", "Stunden je Monat " + year);
+  html.Markup(MonthBarsPicture(page)).NewLine();
+  Key(html, "Gef\u00FCllt: Gesamtstundenzahl des Monats; gestrichelt: Soll, die Arbeitstage mal " +
+                HoursText(page.dailyTarget) + " Stunden pro Tag.");
+  MonthTable(html, page);
+  CloseSection(html);
+
+  OpenSection(html, "urlaub", "Urlaub " + year);
+  VacationTable(html, page);
+  CloseSection(html);
+
+  OpenSection(html, "summen", "Summen " + year);
+  TotalsTable(html, page.data);
+  UnreadableNote(html, page.data);
+  CloseSection(html);
 }
 
-std::string DayTable(const PageData& page) {
+void DayTable(MarkupWriter& html, const PageData& page) {
   double scale = page.dailyTarget;
   for (const ExportDay& day : page.data.days)
     scale = std::max(scale, day.hours);
-  std::string table =
-      "<table>" + HeaderRow({"Datum", "Kommt", "Geht", "Status", "Statustext", "Stunden", "",
-                             "\u00DCberstunden", "Hinweis", "Bemerkung"});
+  html.Open("table");
+  HeaderRow(html, {"Datum", "Kommt", "Geht", "Status", "Statustext", "Stunden", "",
+                   "\u00DCberstunden", "Hinweis", "Bemerkung"});
   for (const ExportDay& day : page.data.days) {
-    table += "<tr>" + Cell(day.date) + Cell(day.arrival) + Cell(day.leave) + Cell(day.status) +
-             Cell(day.statusText);
+    html.Open("tr")
+        .Element("td", day.date)
+        .Element("td", day.arrival)
+        .Element("td", day.leave)
+        .Element("td", day.status)
+        .Element("td", day.statusText);
     if (day.foreignPassword) {
-      table += "<td></td><td></td><td></td>";
+      html.Element("td", "").Element("td", "").Element("td", "");
     } else {
-      table += Cell(Hours(day.hours), "n") + "<td>" + DayBar(day.hours, page.dailyTarget, scale) +
-               "</td>" + Cell(Hours(day.overtime), "n");
+      html.Element("td", HoursText(day.hours), "n")
+          .Open("td")
+          .Markup(DayBar(day.hours, page.dailyTarget, scale))
+          .Close()
+          .Element("td", HoursText(day.overtime), "n");
     }
     std::string remarks;
     for (const std::string& remark : day.remarks) {
@@ -242,24 +254,58 @@ std::string DayTable(const PageData& page) {
       if (!remarks.empty()) remarks += '\n';
       remarks += remark;
     }
-    table += Cell(day.note) + Cell(remarks, "r") + "</tr>\n";
+    html.Element("td", day.note).Element("td", remarks, "r").Close().NewLine();
   }
-  return table + "</table>\n<p class=\"key\">Balken: die Stunden des Tages; rote Marke: " +
-         Hours(page.dailyTarget) + " Stunden pro Tag.</p>\n";
+  html.Close().NewLine();
+  Key(html, "Balken: die Stunden des Tages; rote Marke: " + HoursText(page.dailyTarget) +
+                " Stunden pro Tag.");
 }
 
-std::string MonthPage(const PageData& page) {
+void MonthBody(MarkupWriter& html, const PageData& page) {
   const std::string name = std::string(MonthName(page.month)) + " " + FormatInteger(page.year);
-  std::string body;
-  body += Section("tage", "Tage " + name, DayTable(page));
-  body += Section("summen", "Summen " + name, TotalsTable(page.data));
-  return Document("Stunden\u00FCbersicht (Monat) " + name, body);
+  OpenSection(html, "tage", "Tage " + name);
+  DayTable(html, page);
+  CloseSection(html);
+  OpenSection(html, "summen", "Summen " + name);
+  TotalsTable(html, page.data);
+  CloseSection(html);
+}
+
+void Head(MarkupWriter& html, std::string_view heading) {
+  html.Open("head").NewLine();
+  html.OpenVoid("meta").Attribute("charset", "utf-8").NewLine();
+  html.OpenVoid("meta")
+      .Attribute("name", "viewport")
+      .Attribute("content", "width=device-width, initial-scale=1")
+      .NewLine();
+  html.Element("title", heading).NewLine();
+  // The rules of a style element are no text to escape.
+  html.Open("style").Markup(kStyle).Markup(KindStyle()).Close().NewLine();
+  html.Close().NewLine();
 }
 
 }  // namespace
 
 std::string FormatHtml(const PageData& page) {
-  return page.month == 0 ? YearPage(page) : MonthPage(page);
+  const bool year = page.month == 0;
+  const std::string heading = year ? "Stunden\u00FCbersicht (Jahr) " + FormatInteger(page.year)
+                                   : "Stunden\u00FCbersicht (Monat) " +
+                                         std::string(MonthName(page.month)) + " " +
+                                         FormatInteger(page.year);
+  MarkupWriter html;
+  html.Markup("<!DOCTYPE html>\n");
+  html.Open("html").Attribute("lang", "de").NewLine();
+  Head(html, heading);
+  html.Open("body").NewLine();
+  html.Element("h1", heading).NewLine();
+  if (year) {
+    YearBody(html, page);
+  } else {
+    MonthBody(html, page);
+  }
+  html.Close().NewLine();  // body
+  html.Close().NewLine();  // html
+  return html.Finish();
 }
 
 }  // namespace horalis

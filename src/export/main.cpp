@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   try {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const horalis::PasswordAsker askPassword = []() -> std::optional<std::string> {
-      if (::isatty(STDIN_FILENO)) return horalis::PasswordFromTerminal(STDIN_FILENO);
+      if (::isatty(STDIN_FILENO) != 0) return horalis::PasswordFromTerminal(STDIN_FILENO);
       return horalis::PasswordFromStream(std::cin);
     };
     const horalis::ExportRun run = horalis::RunExport(arguments, askPassword);

@@ -13,20 +13,21 @@
 namespace horalis {
 namespace {
 
-// In the order of CalendarKind.
+// In the order of CalendarKind. Each kind carries a text mark besides its colour, so that a
+// print without colour still tells them apart.
 constexpr std::array<KindLook, kCalendarKinds> kLooks = {{
-    {"k-worked", "A", "Arbeitstag"},
-    {"k-vacation", "U", "Urlaub"},
-    {"k-half", "\u00BD", "halber Tag Urlaub"},
-    {"k-sick", "K", "Krank"},
-    {"k-holiday", "F", "Feiertag"},
-    {"k-saturday", "Sa", "Samstag gearbeitet"},
-    {"k-sunday", "So", "Sonntag gearbeitet"},
-    {"k-overtime", "\u00DC", "\u00DCberstunden direkt eingegeben"},
-    {"k-unknown", "?", "unbekannter Status"},
-    {"k-note", "N", "Notiz"},
-    {"k-empty", "", "nichts gespeichert"},
-    {"k-foreign", "P", "Fremdes Passwort"},
+    {"k-worked", "A", "Arbeitstag", "#9cc3e6"},
+    {"k-vacation", "U", "Urlaub", "#7cc77c"},
+    {"k-half", "\u00BD", "halber Tag Urlaub", "#cdebc6"},
+    {"k-sick", "K", "Krank", "#f2a0a0"},
+    {"k-holiday", "F", "Feiertag", "#c7b1e8"},
+    {"k-saturday", "Sa", "Samstag gearbeitet", "#ffd27f"},
+    {"k-sunday", "So", "Sonntag gearbeitet", "#f3a15a"},
+    {"k-overtime", "\u00DC", "\u00DCberstunden direkt eingegeben", "#7fd3cc"},
+    {"k-unknown", "?", "unbekannter Status", "#d9d9d9"},
+    {"k-note", "N", "Notiz", "#fff1a0"},
+    {"k-empty", "", "nichts gespeichert", "#ffffff"},
+    {"k-foreign", "P", "Fremdes Passwort", "#505050"},
 }};
 
 constexpr std::array<std::string_view, 12> kMonthNames = {
@@ -35,20 +36,6 @@ constexpr std::array<std::string_view, 12> kMonthNames = {
 
 constexpr std::array<std::string_view, 7> kWeekdayNames = {"Mo", "Di", "Mi", "Do",
                                                            "Fr", "Sa", "So"};
-
-std::string Hours(double value) {
-  return DecimalComma(value, kHourDecimals);
-}
-
-// A step for the ticks of an axis over `span` hours: 1, 2 or 5 times a power of ten, so
-// that at most six steps cover it.
-double TickStep(double span) {
-  for (double power = 0.1;; power *= 10) {
-    for (const double factor : {1.0, 2.0, 5.0}) {
-      if (span / (power * factor) <= 6) return power * factor;
-    }
-  }
-}
 
 // The value range of an axis, widened to whole steps and always holding zero.
 struct Axis {
@@ -87,15 +74,22 @@ int DaysInYear(int year) {
   return std::chrono::year{year}.is_leap() ? 366 : 365;
 }
 
-int DaysBeforeMonth(int year, int month) {
-  using namespace std::chrono;
-  const sys_days first{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-                       1};
-  const sys_days january{std::chrono::year{year} / January / 1};
-  return static_cast<int>((first - january).count());
+}  // namespace
+
+std::string HoursText(double value) {
+  return DecimalComma(value, kHourDecimals);
 }
 
-}  // namespace
+double TickStep(double span) {
+  // No step covers infinity or NaN: the search below would not end.
+  if (!std::isfinite(span)) return 1;
+  for (int exponent = -1;; ++exponent) {
+    const double power = std::pow(10.0, exponent);
+    for (const double factor : {1.0, 2.0, 5.0}) {
+      if (span / (power * factor) <= 6) return power * factor;
+    }
+  }
+}
 
 const KindLook& LookOf(CalendarKind kind) {
   return kLooks[static_cast<std::size_t>(kind)];
@@ -120,7 +114,7 @@ std::string CellTitle(const CalendarCell& cell) {
     if (!day.statusText.empty()) title += " " + day.statusText;
   }
   if (cell.kind != CalendarKind::kNote) {
-    title += "\nStunden " + Hours(day.hours) + ", \u00DCberstunden " + Hours(day.overtime);
+    title += "\nStunden " + HoursText(day.hours) + ", \u00DCberstunden " + HoursText(day.overtime);
   }
   if (!day.note.empty()) title += "\n" + day.note;
   for (const std::string& remark : day.remarks) {
@@ -191,8 +185,8 @@ std::string BalancePicture(const PageData& page) {
                  "\u00DCberstunden im Verlauf des Jahres " + FormatInteger(page.year));
   DrawValueAxis(svg, axis, kLeft, kRight, kTop, kBottom);
   for (int month = 1; month <= 12; ++month) {
-    const double start = x(DaysBeforeMonth(page.year, month));
-    const double end = month == 12 ? kRight : x(DaysBeforeMonth(page.year, month + 1));
+    const double start = x(DaysBefore(page.year, month));
+    const double end = month == 12 ? kRight : x(DaysBefore(page.year, month + 1));
     svg.Line(start, kTop, start, kBottom, "grid");
     svg.Text((start + end) / 2, kBottom + 14, MonthName(month), {}, TextAnchor::kMiddle);
   }
@@ -219,7 +213,7 @@ std::string BalancePicture(const PageData& page) {
   svg.Polyline(points, "line");
   const BalancePoint& last = page.balance.back();
   svg.Text(std::min(x(last.dayOfYear) + 4, kRight - 60), axis.Y(last.balance, kTop, kBottom) - 6,
-           Hours(last.balance), "end-label");
+           HoursText(last.balance), "end-label");
   return svg.Finish();
 }
 
@@ -242,8 +236,8 @@ std::string MonthBarsPicture(const PageData& page) {
       svg.Text(middle, zero - 4, "-", {}, TextAnchor::kMiddle);
       continue;
     }
-    const std::string title = std::string(MonthName(month)) + "\nStunden " + Hours(bar.hours) +
-                              "\nSoll " + Hours(bar.target) + " (" +
+    const std::string title = std::string(MonthName(month)) + "\nStunden " + HoursText(bar.hours) +
+                              "\nSoll " + HoursText(bar.target) + " (" +
                               FormatInteger(bar.workingDays) + " Arbeitstage)";
     svg.OpenGroup("month", title);
     const double targetTop = axis.Y(std::max(bar.target, 0.0), kTop, kBottom);
@@ -264,7 +258,8 @@ std::string DayBar(double hours, double target, double scale) {
   constexpr double kHeight = 12;
   if (scale <= 0) scale = 1;
   const auto x = [&](double value) { return std::clamp(value / scale, 0.0, 1.0) * kWidth; };
-  SvgPicture svg(kWidth, kHeight, "daybar", "Stunden " + Hours(hours) + " von " + Hours(target));
+  SvgPicture svg(kWidth, kHeight, "daybar",
+                 "Stunden " + HoursText(hours) + " von " + HoursText(target));
   svg.Rect(0, 0, kWidth, kHeight, "track");
   svg.Rect(0, 2, x(hours), kHeight - 4, "hours");
   svg.Line(x(target), 0, x(target), kHeight, "target");

@@ -12,13 +12,22 @@
 namespace horalis {
 
 // How a kind of day looks on the page: its CSS class, the text mark that tells it apart in
-// a black-and-white print, and the name the legend gives it.
+// a black-and-white print, the name the legend gives it and its colour.
 struct KindLook {
   std::string_view cssClass;
   std::string_view mark;
   std::string_view name;
+  std::string_view colour;
 };
 const KindLook& LookOf(CalendarKind kind);
+
+// Hours and overtime as the page shows them: three places behind a decimal comma, "7,250".
+std::string HoursText(double value);
+
+// The step between the ticks of an axis over `span` hours: the smallest of 0.1, 0.2, 0.5,
+// 1, 2, 5, 10, ... of which at most six cover the span. A span that no step covers
+// (infinity, NaN) gets the step 1.
+double TickStep(double span);
 
 // "Januar" ... "Dezember".
 std::string_view MonthName(int month);

@@ -8,6 +8,15 @@
 #include "core/month_reader.h"
 
 namespace horalis {
+
+int DaysBefore(int year, int month) {
+  using std::chrono::sys_days;
+  const std::chrono::year y{year};
+  return static_cast<int>(
+      (sys_days{y / std::chrono::month{static_cast<unsigned>(month)} / 1} - sys_days{y / 1 / 1})
+          .count());
+}
+
 namespace {
 
 constexpr int kSlotsPerMonth = 31;
@@ -21,13 +30,6 @@ std::string Utf8Trimmed(std::string_view cp437) {
 std::chrono::year_month_day DateOf(int year, int month, int day) {
   return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
          std::chrono::day{static_cast<unsigned>(day)};
-}
-
-// Days of the year before the first of `month`.
-int DaysBefore(int year, int month) {
-  using std::chrono::sys_days;
-  return static_cast<int>(
-      (sys_days{DateOf(year, month, 1)} - sys_days{DateOf(year, 1, 1)}).count());
 }
 
 std::vector<CalendarCell> EmptyCells(int year, int firstMonth, int lastMonth) {

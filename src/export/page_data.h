@@ -58,6 +58,9 @@ struct BalancePoint {
   double balance = 0;
 };
 
+// The days of `year` before the first of `month` (1-12): 0 for January, 31 for February.
+int DaysBefore(int year, int month);
+
 struct MonthBar {
   bool hasFile = false;
   double hours = 0;     // the month's Gesamtstundenzahl

@@ -1,6 +1,6 @@
-// The little the HTML page draws with: text escaped for HTML and SVG, and an inline SVG
-// picture of rectangles, lines, a polyline and text, each optionally with a title that a
-// browser shows on hover. Coordinates are in the picture's own units (its viewBox).
+// The little the HTML page draws with: an inline SVG picture of rectangles, lines, a
+// polyline and text, each optionally with a title that a browser shows on hover.
+// Coordinates are in the picture's own units (its viewBox).
 #pragma once
 
 #include <string>
@@ -8,11 +8,9 @@
 #include <utility>
 #include <vector>
 
-namespace horalis {
+#include "export/markup_writer.h"
 
-// Text for HTML and SVG, in element content and in quoted attributes alike: "&", "<", ">",
-// '"' and "'" become character references; everything else stays as it is.
-std::string Escaped(std::string_view text);
+namespace horalis {
 
 // A coordinate or length with at most one place behind the point ("12.5", "40").
 std::string Coordinate(double value);
@@ -41,9 +39,10 @@ class SvgPicture {
   std::string Finish();
 
  private:
-  void OpenElement(std::string_view name, std::string_view cssClass);
+  // The title of the element open now, when there is one.
+  void Title(std::string_view title);
 
-  std::string markup_;
+  MarkupWriter markup_;
   int openGroups_ = 0;
 };
 

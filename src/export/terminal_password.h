@@ -4,10 +4,10 @@
 // read is discarded on every way out.
 #pragma once
 
-#include <signal.h>
 #include <termios.h>
 
 #include <array>
+#include <csignal>
 #include <optional>
 #include <string>
 

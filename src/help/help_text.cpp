@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/cp437.h"
+#include "core/default_password.h"
 #include "core/parameter_record.h"
 
 namespace horalis {

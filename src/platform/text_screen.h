@@ -12,7 +12,7 @@ namespace horalis {
 
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kScreenRows = 25;
-inline constexpr std::size_t kScreenBytes = 2 * kScreenColumns * kScreenRows;
+inline constexpr std::size_t kScreenBytes = std::size_t{2} * kScreenColumns * kScreenRows;
 
 using ScreenBytes = std::array<std::uint8_t, kScreenBytes>;
 
@@ -21,7 +21,9 @@ struct TextScreen {
 
   // Byte offset of the character of cell (column, row), both counted from 1.
   static constexpr std::size_t Offset(int column, int row) {
-    return static_cast<std::size_t>((row - 1) * 2 * kScreenColumns + (column - 1) * 2);
+    return (static_cast<std::size_t>(row - 1) * kScreenColumns +
+            static_cast<std::size_t>(column - 1)) *
+           2;
   }
   std::uint8_t& Character(int column, int row) { return bytes[Offset(column, row)]; }
   std::uint8_t& Attribute(int column, int row) { return bytes[Offset(column, row) + 1]; }

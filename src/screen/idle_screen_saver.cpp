@@ -35,7 +35,7 @@ void IdleScreenSaver(ScreenState& state) {
     const int from = state.random.Below(250);
     const int to = state.random.Below(250);
     const int count = state.random.Below(20);
-    CopyScreenPiece(screen, static_cast<std::size_t>(16 * from), static_cast<std::size_t>(16 * to),
+    CopyScreenPiece(screen, 16 * static_cast<std::size_t>(from), 16 * static_cast<std::size_t>(to),
                     static_cast<std::size_t>(count));
     state.platform.Delay(kStepMilliseconds);
   }

@@ -76,7 +76,7 @@ TEST(FirstStart, PromptLayout) {
 TEST(FirstStart, TypedPasswords) {
   struct Case {
     const char* what;
-    std::vector<std::variant<std::string, Key>> keys;
+    std::vector<KeyStep> keys;
     std::string password;
   } cases[] = {
       {"Enter keeps the default", {Key::kEnter}, std::string(kDefaultPassword)},
@@ -95,14 +95,7 @@ TEST(FirstStart, TypedPasswords) {
   };
   for (const Case& c : cases) {
     Scenario s{kDate};
-    for (const auto& key : c.keys) {
-      if (const auto* text = std::get_if<std::string>(&key)) {
-        s.Type(*text);
-      } else {
-        s.Press(std::get<Key>(key));
-      }
-    }
-    s.Run();
+    s.Play(c.keys).Run();
     EXPECT_EQ(s.State().settings.parameterRecord[ParameterSlot::currentPassword], c.password)
         << c.what;
     EXPECT_EQ(s.FileBytes("horalis.par"), ExpectedParameterFile(c.password)) << c.what;

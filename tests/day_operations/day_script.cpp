@@ -6,16 +6,6 @@
 
 namespace horalis::testing {
 
-void Play(Scenario& s, const std::vector<Step>& steps) {
-  for (const Step& step : steps) {
-    if (const auto* text = std::get_if<std::string>(&step)) {
-      s.Type(*text);
-    } else {
-      s.Press(std::get<Key>(step));
-    }
-  }
-}
-
 void EnterDay(Scenario& s, const DayEntry& day) {
   // Each of day, month, year and the times fills its field, which moves on by itself.
   s.Press(Key::kF1).Type(day.day).Type("03").Type("1995").Type(day.arrival).Type(day.leave);

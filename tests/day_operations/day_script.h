@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "month_bytes.h"
@@ -17,9 +16,6 @@ inline const Date kToday{1995, 3, 5};
 inline constexpr char kMonthFile[] = "1995.03";
 // horalis1.dat as StartInMask writes it.
 inline constexpr char kStartTimes[] = "07:00\r\n15:12\r\n";
-
-using Step = std::variant<std::string, Key>;
-void Play(Scenario& s, const std::vector<Step>& steps);
 
 // A day typed into the mask, month 03 and year 1995.
 struct DayEntry {

@@ -30,8 +30,8 @@ std::vector<std::string> EntriesNamed(const fs::path& directory, const std::stri
 TEST(PathSafety, ANameReachingOutsideIsNeverUsed) {
   struct Case {
     const char* what;
-    std::vector<Step> keys;  // from the month field
-    std::string message;     // of the look-up, F2 and F4
+    std::vector<KeyStep> keys;  // from the month field
+    std::string message;        // of the look-up, F2 and F4
     // Where a file would land if the name were used, and a part of its name.
     bool outsideIsParent;
     std::string fragment;
@@ -58,7 +58,7 @@ TEST(PathSafety, ANameReachingOutsideIsNeverUsed) {
     s.StartInMask();
     std::vector<std::string> namesBefore;
     s.Then([&] { namesBefore = s.FileNames(); });
-    Play(s, c.keys);
+    s.Play(c.keys);
     s.Then([&] {
       EXPECT_EQ(s.Text(21, 6, 55), MessageCells(c.message)) << "the look-up";
       WipeMessageRow(s);
@@ -86,7 +86,7 @@ TEST(PathSafety, ANameReachingOutsideIsNeverUsed) {
 TEST(PathSafety, AMonthFileThatCannotBeOpenedIsAnIoError) {
   struct Case {
     const char* what;
-    std::vector<Step> keys;
+    std::vector<KeyStep> keys;
   } cases[] = {
       {"F2", {Key::kF2}},
       {"F4", {Key::kF4}},
@@ -102,7 +102,7 @@ TEST(PathSafety, AMonthFileThatCannotBeOpenedIsAnIoError) {
       fs::create_symlink(kMonthFile, kMonthFile);
       namesBefore = s.FileNames();
     });
-    Play(s, c.keys);
+    s.Play(c.keys);
     EXPECT_EQ(IoErrorOfRun(s), ELOOP);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(kMonthFile))) << "never replaced";
     EXPECT_EQ(fs::read_symlink(kMonthFile), fs::path(kMonthFile));

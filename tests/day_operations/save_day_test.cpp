@@ -257,8 +257,8 @@ TEST(SaveDay, AShortMonthFileForTodayIsNamedAtTheStartAndFilledUpBySaving) {
 TEST(SaveDay, ARejectedSaveShowsWhyAndWritesNothing) {
   struct Case {
     const char* what;
-    std::vector<Step> keys;  // from the month field
-    int row;                 // the row of the typed field and what it shows afterwards
+    std::vector<KeyStep> keys;  // from the month field
+    int row;                    // the row of the typed field and what it shows afterwards
     int firstColumn;
     int lastColumn;
     std::string typed;
@@ -302,7 +302,7 @@ TEST(SaveDay, ARejectedSaveShowsWhyAndWritesNothing) {
     s.StartInMask();
     std::vector<std::string> namesBefore;
     s.Then([&] { namesBefore = s.FileNames(); });
-    Play(s, c.keys);
+    s.Play(c.keys);
     s.Then([&s] { WipeMessageRow(s); });
     s.Press(Key::kF2);
     EXPECT_EQ(s.Run(), std::nullopt);

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "entry/main_mask.h"
@@ -16,23 +15,11 @@ namespace {
 
 const Date kDate{1995, 3, 5};
 
-using Step = std::variant<std::string, Key>;
-
-void Play(Scenario& s, const std::vector<Step>& steps) {
-  for (const Step& step : steps) {
-    if (const auto* text = std::get_if<std::string>(&step)) {
-      s.Type(*text);
-    } else {
-      s.Press(std::get<Key>(step));
-    }
-  }
-}
-
 // A session in the mask: the given keys, then the script runs out and the state is read.
 struct Session {
-  explicit Session(const std::vector<Step>& steps) {
+  explicit Session(const std::vector<KeyStep>& steps) {
     s.StartInMask();
-    Play(s, steps);
+    s.Play(steps);
     s.Run();
   }
   Scenario s{kDate};
@@ -63,7 +50,7 @@ TEST(EditMainMask, TheFirstPassMovesToTheMonthField) {
 TEST(EditMainMask, MovingBetweenFields) {
   struct Case {
     const char* what;
-    std::vector<Step> keys;
+    std::vector<KeyStep> keys;
     int field;
     int column;
   } cases[] = {
@@ -114,7 +101,7 @@ TEST(EditMainMask, OnlyTheActiveFieldIsHighlighted) {
 TEST(EditMainMask, TypingOverTheFields) {
   struct Case {
     const char* what;
-    std::vector<Step> keys;
+    std::vector<KeyStep> keys;
     int row;
     int firstColumn;
     int lastColumn;
@@ -191,14 +178,14 @@ TEST(EditMainMask, TypingOverTheFields) {
 }
 
 TEST(EditMainMask, TabStopsShortOfTheFieldEnd) {
-  std::vector<Step> keys(6, Key::kUp);  // month to the first remark line
+  std::vector<KeyStep> keys(6, Key::kUp);  // month to the first remark line
   keys.push_back(std::string(44, '-'));
   keys.push_back(Key::kTab);  // cell 45: eight more would leave the field
   keys.push_back(std::string("x"));
   Session session(keys);
   EXPECT_EQ(session.s.Text(16, 21 + 43, 21 + 45), "-X ");
 
-  std::vector<Step> fromCell44(6, Key::kUp);
+  std::vector<KeyStep> fromCell44(6, Key::kUp);
   fromCell44.push_back(std::string(43, '-'));
   fromCell44.push_back(Key::kTab);  // cell 44: cell 52 is still inside
   fromCell44.push_back(std::string("y"));
@@ -208,10 +195,10 @@ TEST(EditMainMask, TabStopsShortOfTheFieldEnd) {
 }
 
 TEST(EditMainMask, StatusField) {
-  const std::vector<Step> toStatus = {Key::kDown, Key::kDown, Key::kDown, Key::kDown};
+  const std::vector<KeyStep> toStatus = {Key::kDown, Key::kDown, Key::kDown, Key::kDown};
   struct Case {
     const char* what;
-    std::vector<Step> keys;
+    std::vector<KeyStep> keys;
     int field;
     std::string status;
     std::string times;     // arrival and leave
@@ -290,7 +277,7 @@ TEST(EditMainMask, StatusField) {
        false},
   };
   for (const Case& c : cases) {
-    std::vector<Step> keys = toStatus;
+    std::vector<KeyStep> keys = toStatus;
     keys.insert(keys.end(), c.keys.begin(), c.keys.end());
     Session session(keys);
     Scenario& s = session.s;

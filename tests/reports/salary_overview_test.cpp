@@ -11,6 +11,7 @@
 #include "core/last_times_file.h"
 #include "core/parameter_file.h"
 #include "screen/attributes.h"
+#include "shown_report.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"
@@ -20,22 +21,14 @@ namespace {
 
 const Date kDate{1995, 3, 5};
 
-// The screen at the moment the report waited for its final key.
-struct Shown {
-  TextScreen screen;
-  std::string dump;
-  bool cursorShown;
-
-  // Cells firstColumn to lastColumn of a row, trailing blanks left off.
-  std::string Cells(int row, int firstColumn, int lastColumn) const {
-    std::string text = ScreenText(screen, row, firstColumn, lastColumn);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
-  // The left-hand half (labels from column 2) and the right-hand half (from column 45).
-  std::string Left(int row) const { return Cells(row, 2, 44); }
-  std::string Right(int row) const { return Cells(row, 45, 79); }
-};
+// The left-hand half of a row (labels from column 2) and the right-hand half (from
+// column 45).
+std::string Left(const Shown& shown, int row) {
+  return shown.Cells(row, 2, 44);
+}
+std::string Right(const Shown& shown, int row) {
+  return shown.Cells(row, 45, 79);
+}
 
 StoredDay WithPassword(StoredDay day, std::string password) {
   day.password = std::move(password);
@@ -68,7 +61,7 @@ std::optional<Shown> SalaryOverviewOf(
   WriteMonthFile("1995.03", days, fillerPassword);
   OpenSalaryOverview(s);
   std::optional<Shown> shown;
-  s.Then([&] { shown = Shown{s.Platform().Screen(), s.Dump(), s.CursorShown()}; });
+  s.Then([&] { shown = ShownNow(s); });
   s.Press(Key::kEnter);
   s.Run();
   return shown;
@@ -106,8 +99,8 @@ TEST(SalaryOverview, Layout) {
   for (int row = 3; row <= 16; ++row) {
     if (row == 14) continue;
     const auto& [left, right] = rows[row - 3];
-    EXPECT_EQ(shown->Left(row), left) << row;
-    EXPECT_EQ(shown->Right(row), right) << row;
+    EXPECT_EQ(Left(*shown, row), left) << row;
+    EXPECT_EQ(Right(*shown, row), right) << row;
   }
   // 4644.75 + 30.16 * 6.8, reaching past column 44
   EXPECT_EQ(shown->Cells(14, 2, 79), "    Das Einkommen liegt bei ca. :  4849.84 DM");

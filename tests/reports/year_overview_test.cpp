@@ -9,6 +9,7 @@
 
 #include "common/io_error.h"
 #include "screen/attributes.h"
+#include "shown_report.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"
@@ -17,20 +18,6 @@ namespace horalis::testing {
 namespace {
 
 const Date kDate{1995, 3, 5};
-
-// The screen at the moment the report waited for its final key.
-struct Shown {
-  TextScreen screen;
-  std::string dump;
-  bool cursorShown;
-
-  // Columns 2-79 of a row (inside the frame), trailing blanks left off.
-  std::string Row(int row) const {
-    std::string text = ScreenText(screen, row, 2, 79);
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
-};
 
 struct File {
   std::string name;
@@ -60,7 +47,7 @@ std::optional<Shown> ShowYearOverview(Scenario& s, std::string_view year = "") {
   // final key out of its sight until it waits for it.
   s.Idle(1);
   std::optional<Shown> shown;
-  s.Then([&] { shown = Shown{s.Platform().Screen(), s.Dump(), s.CursorShown()}; });
+  s.Then([&] { shown = ShownNow(s); });
   s.Press(Key::kEnter);
   s.Run();
   return shown;
@@ -281,7 +268,7 @@ TEST(YearOverview, OtherKeysWhileReadingAreIgnored) {
     std::optional<Shown> shown;
     std::uint8_t lastKeyShown = 0;
     s.Then([&] {
-      shown = Shown{s.Platform().Screen(), s.Dump(), s.CursorShown()};
+      shown = ShownNow(s);
       lastKeyShown = s.State().screen.lastKey;
     });
     s.Type("q");

@@ -93,6 +93,17 @@ Scenario& Scenario::Press(Key key) {
   return *this;
 }
 
+Scenario& Scenario::Play(const std::vector<KeyStep>& steps) {
+  for (const KeyStep& step : steps) {
+    if (const auto* text = std::get_if<std::string>(&step)) {
+      Type(*text);
+    } else {
+      Press(std::get<Key>(step));
+    }
+  }
+  return *this;
+}
+
 Scenario& Scenario::Idle(double seconds) {
   platform_.AddIdle(static_cast<long>(seconds * 1000));
   return *this;

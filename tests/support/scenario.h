@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/scripted/scripted_platform.h"
@@ -51,6 +52,9 @@ enum class Key {
 // The bytes the keyboard gives for a named key (0 and the scan code for extended keys).
 std::vector<std::uint8_t> KeyBytes(Key key);
 
+// A step of a key script kept as data (a test's table of cases): text or a named key.
+using KeyStep = std::variant<std::string, Key>;
+
 class Scenario {
  public:
   explicit Scenario(Date date, TimeOfDay time = {9, 0, 0, 0});
@@ -60,6 +64,8 @@ class Scenario {
   // (13) as typed glyphs, "\r" as Enter; characters without a byte (€) are dropped.
   Scenario& Type(std::string_view utf8);
   Scenario& Press(Key key);
+  // Each step in turn: text as Type takes it, a named key as Press does.
+  Scenario& Play(const std::vector<KeyStep>& steps);
   Scenario& Idle(double seconds);
   // The next key comes after the program has polled the keyboard this many times without
   // waiting (while it reads files or prints).

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <stdexcept>
+#include <system_error>
 
 namespace horalis {
 namespace {
@@ -87,6 +91,37 @@ TEST(SignalWatchTest, PreviousHandlersComeBackAndANewWatchStartsClean) {
 TEST(SignalWatchTest, OnlyOneWatchAtATime) {
   const SignalWatch watch;
   EXPECT_THROW(SignalWatch second, std::logic_error);
+}
+
+// The descriptor numbers the next `count` descriptors would get, lowest first.
+template <std::size_t count>
+std::array<int, count> NextDescriptors() {
+  std::array<int, count> next{};
+  for (int& descriptor : next)
+    descriptor = dup(STDERR_FILENO);
+  for (const int descriptor : next)
+    close(descriptor);
+  return next;
+}
+
+TEST(SignalWatchTest, ASecondPipeThatCannotBeMadeLeavesNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' check of the thrown exception opens a pipe of its own, for which the
+  // lowered limit leaves no room; the plain build runs this test.
+  GTEST_SKIP() << "needs descriptors the sanitizers take";
+#endif
+  // Room for the first pipe only: the second one fails with EMFILE.
+  const std::array<int, 4> next = NextDescriptors<4>();
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &before), 0);
+  rlimit lowered = before;
+  lowered.rlim_cur = static_cast<rlim_t>(next[2]);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+  EXPECT_THROW(SignalWatch watch, std::system_error);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &before), 0);
+  // The first pipe is closed again, and the watch may be made.
+  EXPECT_EQ(NextDescriptors<4>(), next);
+  EXPECT_NO_THROW(SignalWatch watch);
 }
 
 }  // namespace

@@ -50,10 +50,10 @@ std::string FillCapability(const std::string& capability, int first, int second)
 }
 
 FrameEncoder::FrameEncoder(TerminalStrings strings, ColourCapability colours,
-                           const std::array<std::string, 256>& glyphs, int columns, int rows)
+                           std::array<std::string, 256> glyphs, int columns, int rows)
     : strings_(std::move(strings)),
       colours_(colours),
-      glyphs_(glyphs),
+      glyphs_(std::move(glyphs)),
       columns_(columns),
       rows_(rows) {
   for (std::size_t byte = 0; byte < styles_.size(); ++byte)

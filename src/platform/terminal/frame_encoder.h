@@ -52,7 +52,7 @@ class FrameEncoder {
   // `glyphs` holds the bytes the terminal needs for the glyph of each code page 437 byte
   // (one cell wide each); `columns` and `rows` are the terminal's size.
   FrameEncoder(TerminalStrings strings, ColourCapability colours,
-               const std::array<std::string, 256>& glyphs, int columns, int rows);
+               std::array<std::string, 256> glyphs, int columns, int rows);
 
   // The terminal changed its size.
   void SetTerminalSize(int columns, int rows);

@@ -95,7 +95,7 @@ class KeyDecoder {
  private:
   struct Step;  // the outcome of looking at the front of the waiting bytes
 
-  void Decode(bool expired, Clock::time_point now);
+  void Decode(bool expireFront, Clock::time_point now);
   Step DecodeFront(bool expired) const;
   Step DecodeEscape(bool expired) const;
   Step DecodeSequence(std::string_view bytes, bool expired) const;

@@ -46,30 +46,25 @@ extern "C" void OnSignal(int signalNumber) {
 
 }  // namespace
 
-SignalWatch::SignalWatch() {
+SignalWatch::Claim::Claim() {
   if (gWatchExists.exchange(true)) throw std::logic_error("only one SignalWatch at a time");
-  int descriptors[2];
-  int ending[2];
-  if (pipe2(descriptors, O_CLOEXEC | O_NONBLOCK) != 0) {
-    gWatchExists = false;
-    ThrowSystemError("pipe2");
-  }
-  if (pipe2(ending, O_CLOEXEC | O_NONBLOCK) != 0) {
-    const int error = errno;
-    close(descriptors[0]);
-    close(descriptors[1]);
-    gWatchExists = false;
-    errno = error;
-    ThrowSystemError("pipe2");
-  }
-  wakeRead_ = descriptors[0];
-  wakeWrite_ = descriptors[1];
-  endingRead_ = ending[0];
-  endingWrite_ = ending[1];
+}
+
+SignalWatch::Claim::~Claim() {
+  gWatchExists = false;
+}
+
+SignalWatch::Pipe SignalWatch::MakePipe() {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0) ThrowSystemError("pipe2");
+  return Pipe{UniqueFd(ends[0]), UniqueFd(ends[1])};
+}
+
+SignalWatch::SignalWatch() : wake_(MakePipe()), ending_(MakePipe()) {
   gEndingSignal = 0;
   gResizePending = 0;
-  gWakeWrite = wakeWrite_;
-  gEndingWrite = endingWrite_;
+  gWakeWrite = wake_.write.Get();
+  gEndingWrite = ending_.write.Get();
 
   struct sigaction action {};
   action.sa_handler = OnSignal;
@@ -84,20 +79,16 @@ SignalWatch::SignalWatch() {
 }
 
 SignalWatch::~SignalWatch() {
+  // No handler may write into a pipe once it is closed.
   for (std::size_t i = 0; i < kSignals.size(); ++i)
     sigaction(kSignals[i], &previous_[i], nullptr);
   gWakeWrite = -1;
   gEndingWrite = -1;
-  close(wakeRead_);
-  close(wakeWrite_);
-  close(endingRead_);
-  close(endingWrite_);
-  gWatchExists = false;
 }
 
 void SignalWatch::DrainWakeups() const {
   char buffer[64];
-  while (read(wakeRead_, buffer, sizeof buffer) > 0) {
+  while (read(wake_.read.Get(), buffer, sizeof buffer) > 0) {
   }
 }
 

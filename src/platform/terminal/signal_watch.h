@@ -11,23 +11,25 @@
 #include <array>
 #include <csignal>
 
+#include "common/unique_fd.h"
+
 namespace horalis {
 
 class SignalWatch {
  public:
-  // Creates the pipe and installs the handlers; throws std::system_error when it cannot.
+  // Creates the pipes and installs the handlers; throws std::system_error when it cannot.
   SignalWatch();
-  // Puts back the handlers that were there before and closes the pipe.
+  // Puts back the handlers that were there before; then the pipes are closed.
   ~SignalWatch();
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
 
   // The read end of the pipe, readable after any watched signal.
-  int WakeDescriptor() const { return wakeRead_; }
+  int WakeDescriptor() const { return wake_.read.Get(); }
   // Empties the pipe after a wake-up.
   void DrainWakeups() const;
   // Readable from the first ending signal on, for good.
-  int EndingDescriptor() const { return endingRead_; }
+  int EndingDescriptor() const { return ending_.read.Get(); }
 
   // The first ending signal that arrived, 0 while none has.
   int EndingSignal() const;
@@ -38,10 +40,26 @@ class SignalWatch {
   static constexpr std::array<int, 6> kSignals = {SIGINT,  SIGTERM,  SIGHUP,
                                                   SIGQUIT, SIGWINCH, SIGCONT};
 
-  int wakeRead_ = -1;
-  int wakeWrite_ = -1;
-  int endingRead_ = -1;
-  int endingWrite_ = -1;
+  // The one watch there may be: claimed before anything else is made and given back after
+  // everything else has gone, also when the constructor fails.
+  class Claim {
+   public:
+    Claim();
+    ~Claim();
+    Claim(const Claim&) = delete;
+    Claim& operator=(const Claim&) = delete;
+  };
+
+  struct Pipe {
+    UniqueFd read;
+    UniqueFd write;
+  };
+  // A pipe that never blocks and is not inherited by a child.
+  static Pipe MakePipe();
+
+  Claim claim_;
+  Pipe wake_;
+  Pipe ending_;
   std::array<struct sigaction, kSignals.size()> previous_{};
 };
 

@@ -22,13 +22,13 @@ std::size_t Width(const std::string& text) {
 // Cuts a unit that is wider than a line into line-wide pieces.
 std::vector<std::string> SplitWord(const std::string& word, std::size_t width) {
   std::vector<std::string> pieces(1);
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const bool startsCharacter = !utf8::IsContinuation(static_cast<unsigned char>(word[i]));
+  for (const char c : word) {
+    const bool startsCharacter = !utf8::IsContinuation(static_cast<unsigned char>(c));
     if (startsCharacter && Width(pieces.back()) == width) {
       pieces.emplace_back();
-      if (word[i] == ' ') continue;  // a cut at a blank starts the next piece after it
+      if (c == ' ') continue;  // a cut at a blank starts the next piece after it
     }
-    pieces.back() += word[i];
+    pieces.back() += c;
   }
   return pieces;
 }

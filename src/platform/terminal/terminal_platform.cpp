@@ -16,10 +16,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
+#include "common/unique_fd.h"
 #include "platform/program_interrupted.h"
 #include "platform/terminal/curses_display.h"
 #include "platform/terminal/delay_schedule.h"
@@ -53,6 +55,12 @@ void SetUpLocale() {
   }
 }
 
+// A stream of the C library that is closed when it goes out of scope.
+struct CloseStream {
+  void operator()(FILE* stream) const { std::fclose(stream); }
+};
+using UniqueStream = std::unique_ptr<FILE, CloseStream>;
+
 std::string SignalName(int signalNumber) {
   switch (signalNumber) {
     case SIGINT:
@@ -78,18 +86,14 @@ std::string SignalName(int signalNumber) {
 class CursesScreen {
  public:
   CursesScreen() : shellModes_(ShellModes()), output_(CursesOutput()) {
-    screen_ = newterm(nullptr, output_, stdin);
-    if (screen_ == nullptr) {
-      std::fclose(output_);
-      ThrowUnusable();
-    }
+    screen_ = newterm(nullptr, output_.get(), stdin);
+    if (screen_ == nullptr) ThrowUnusable();
     set_term(screen_);
     // Without cursor addressing the screen cannot be drawn at all.
     const char* cursorAddress = tigetstr("cup");
     if (cursorAddress == nullptr || reinterpret_cast<std::intptr_t>(cursorAddress) == -1) {
       endwin();
       delscreen(screen_);
-      std::fclose(output_);
       ThrowUnusable();
     }
     cbreak();
@@ -112,14 +116,12 @@ class CursesScreen {
     if (!end.empty() && write(STDOUT_FILENO, end.data(), end.size()) < 0) {
       // The terminal is gone; there is nothing left to restore on it.
     }
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (nowhere >= 0) {
-      dup2(nowhere, fileno(output_));
-      close(nowhere);
+    if (const UniqueFd nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC)); nowhere.Valid()) {
+      dup2(nowhere.Get(), fileno(output_.get()));
     }
     endwin();
     delscreen(screen_);
-    std::fclose(output_);
+    output_.reset();  // curses is done with its stream
     if (shellModes_) tcsetattr(STDIN_FILENO, TCSADRAIN, &*shellModes_);
   }
   CursesScreen(const CursesScreen&) = delete;
@@ -134,14 +136,12 @@ class CursesScreen {
 
   // Curses writes through a descriptor of its own for the terminal of standard output, so
   // that its last bytes can be sent nowhere.
-  static FILE* CursesOutput() {
-    const int descriptor = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
-    FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
-    if (file == nullptr) {
-      if (descriptor >= 0) close(descriptor);
-      throw std::runtime_error("Das Terminal kann nicht benutzt werden.");
-    }
-    return file;
+  static UniqueStream CursesOutput() {
+    UniqueFd descriptor(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
+    UniqueStream stream(descriptor.Valid() ? fdopen(descriptor.Get(), "w") : nullptr);
+    if (!stream) throw std::runtime_error("Das Terminal kann nicht benutzt werden.");
+    descriptor.Release();  // the stream closes it now
+    return stream;
   }
 
   static std::string StringOf(const char* name) {
@@ -161,12 +161,12 @@ class CursesScreen {
 
   [[noreturn]] static void ThrowUnusable() {
     const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("Das Terminal \"") + (type ? type : "") +
+    throw std::runtime_error(std::string("Das Terminal \"") + (type != nullptr ? type : "") +
                              "\" kann nicht benutzt werden.");
   }
 
   std::optional<termios> shellModes_;
-  FILE* output_;
+  UniqueStream output_;
   SCREEN* screen_ = nullptr;
 };
 

@@ -13,7 +13,7 @@ namespace horalis {
 namespace {
 
 struct NamedKey {
-  const char* capability;
+  const char* capability = nullptr;
   PcKey key;
 };
 

@@ -1,11 +1,9 @@
 // The whole program state: every program-wide value under its own name, in three parts
-// (the screen, the settings, the day buffer) and the main mask's memory of its last
-// look-up. Owned by main, or by a test; there are no globals. A routine takes the part it
-// needs; the masks and reports, which need several, take the program.
+// (the screen, the settings, the day buffer). Owned by main, or by a test; there are no
+// globals. A routine takes the part it needs; the masks and reports, which need several,
+// take the program. What only one screen needs (a field cursor, a message, the main
+// mask's last look-up) is that screen's own state and not kept here.
 #pragma once
-
-#include <optional>
-#include <string>
 
 #include "core/day_record.h"
 #include "core/settings.h"
@@ -14,13 +12,6 @@
 
 namespace horalis {
 
-// What the main mask showed at one moment: its date fields, and the cells of the fields
-// below them (times, status, overtime, remarks).
-struct MaskSnapshot {
-  std::string date;
-  std::string dayFields;
-};
-
 struct Program {
   explicit Program(Platform& platform) : screen(platform) {}
 
@@ -28,8 +19,6 @@ struct Program {
   Settings settings;
   // The one record buffer through which every month-file read and write goes.
   DayRecord dayBuffer;
-  // The mask after the last look-up, F1 or save; nothing before the first one.
-  std::optional<MaskSnapshot> lookedUpMask;
 };
 
 }  // namespace horalis

@@ -92,7 +92,7 @@ void ShowOverview(ScreenState& state, const Totals& totals, const Pay& pay, doub
 
 void SalaryOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  if (!AskMonthWithFile(state, context)) return;
+  if (!MonthFileReadable(state, context.periodName)) return;
   const bool foreignPassword = ReadMonth(program, context);
   const Pay pay = ReadPay(program.settings.parameterRecord);
   const double income = EstimateIncome(pay, context.totals);

@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "core/day_status.h"
 #include "core/month_file.h"
-#include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
 #include "reports/year_scan.h"
@@ -23,8 +22,6 @@ constexpr std::string_view kProtectionNote = "PASSWORTSCHUTZ WAR AKTIV !";
 
 void SickDayOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskYear(state, context);
-  if (context.cancelled) return;
   const std::string& year = context.periodYear;
   ClearArea(state, 2, 4, 79, 22);
   WriteAt(state, 25, 4, std::string("Krankheits-Übersicht "_cp) + year);

@@ -2,7 +2,6 @@
 
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "reports/period_prompt.h"
 #include "reports/printer.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -62,11 +61,9 @@ void PrintSums(ScreenState& state, const Totals& sums) {
 
 }  // namespace
 
-void YearPrintout(Program& program, ReportContext& context) {
+std::optional<KeyPress> YearPrintout(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskYear(state, context);
-  if (context.cancelled) return;
-  RunPrintout(state, [&] {
+  return RunPrintout(state, [&] {
     PrintHead(state, context);
     Totals sums;  // the months added up; the context holds one month at a time
     const bool complete = EvaluateYear(program, context, sums, [&](const std::string& monthMark) {

@@ -20,18 +20,19 @@ namespace horalis {
 // Reads slots 1 to 31 of every month file of the year into the day buffer, months without
 // a file left out, and hands each slot to `onSlot` with what it held and its month. The months
 // whose file is there but cannot be read are left out too and added to `unreadable` ("03 07").
-// False when the user ended the reading with Esc.
+// The context's period stays as it is; the slots are evaluated into its totals. False when
+// the user ended the reading with Esc.
 template <typename OnSlot>
 bool ReadYear(Program& program, ReportContext& context, std::string& unreadable, OnSlot onSlot) {
   for (int month = 1; month <= 12; ++month) {
-    context.periodName = context.periodYear + "." + TwoDigits(month);
-    const MonthFileAccess access = ReportFileAccess(context.periodName);
+    const std::string monthName = context.periodYear + "." + TwoDigits(month);
+    const MonthFileAccess access = ReportFileAccess(monthName);
     if (access == MonthFileAccess::kUnreadable) {
       if (!unreadable.empty()) unreadable += ' ';
       unreadable += TwoDigits(month);
     }
     if (access != MonthFileAccess::kReadable) continue;
-    MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kNone,
+    MonthReader reader(monthName, program.settings.parameterRecord, Evaluation::kNone,
                        program.dayBuffer);
     while (!reader.AtEnd()) {
       if (EscPressed(program.screen)) {

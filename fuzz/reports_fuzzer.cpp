@@ -2,11 +2,11 @@
 //
 // Input: two bytes that choose the month files of 1995 (bit 0 of the first byte for
 // January up to bit 3 of the second for December; a missing byte leaves all of them in),
-// then the bytes every chosen month file gets. The month reports ask for 03.1995, the year
-// reports for 1995.
+// then the bytes every chosen month file gets. The month reports run for 03.1995, the year
+// reports for 1995, as their prompts propose on 5 March 1995.
 //
 // Each report runs on a fresh scripted platform with the settings of a first start: Enter
-// takes the proposed period, and Enter answers every page prompt, each key after a pause so
+// answers every page prompt and the printer's end, each key after a pause so
 // that the polls between two slots of a year find no key waiting. When the keys are used
 // up the platform ends the run with ScriptEnded. A month file too short for a slot ends a
 // report with the I/O error of a read past the end. Anything else that escapes is a finding.
@@ -37,10 +37,19 @@ constexpr std::uint8_t kEnter = 13;
 constexpr int kAnswers = 48;
 constexpr long kPauseMilliseconds = 1000;
 
-using Report = void (*)(Program&, ReportContext&);
-constexpr std::array<Report, 7> kReports = {MonthOverview,    YearOverview,    SalaryOverview,
-                                            VacationOverview, SickDayOverview, MonthPrintout,
-                                            YearPrintout};
+struct Report {
+  void (*run)(Program&, ReportContext&);
+  bool month;  // a month report, else a year report
+};
+constexpr std::array<Report, 7> kReports = {{
+    {MonthOverview, true},
+    {YearOverview, false},
+    {SalaryOverview, true},
+    {VacationOverview, false},
+    {SickDayOverview, false},
+    {[](Program& program, ReportContext& context) { MonthPrintout(program, context); }, true},
+    {[](Program& program, ReportContext& context) { YearPrintout(program, context); }, false},
+}};
 
 // The terminal draws a cell from two tables of 256 entries, one for the character byte and
 // one for the attribute byte, so any screen content can be shown when both are complete:
@@ -77,17 +86,15 @@ void RunReport(Report report) {
   Program program(platform);
   ScreenState& state = program.screen;
   program.settings.parameterRecord = DefaultParameters();
-  state.todayYear = 1995;
-  state.todayMonthText = "03";
-  state.todayDayText = "05";
   for (int answer = 0; answer < kAnswers; ++answer) {
     platform.AddAction([&platform, &state] { CheckScreen(platform, state); });
     platform.AddIdle(kPauseMilliseconds);
     platform.AddKey(kEnter);
   }
-  ReportContext context;
+  ReportContext context = ContextFor(report.month ? ReportPeriod{"1995.03", "03", "1995"}
+                                                  : ReportPeriod{"", "", "1995"});
   try {
-    report(program, context);
+    report.run(program, context);
   } catch (const ScriptEnded&) {
     // The keys are used up in the middle of the report: the run is over.
   } catch (const IoError& error) {

@@ -49,9 +49,10 @@ int RunProgram(Program& program) {
   do {
     screen.console.Window(1, 1, kScreenColumns, kScreenRows);
     screen.console.ClearWindow();
-    DrawMainMask(screen, program.settings);
+    const Date today = DrawMainMask(screen, program.settings);
     SetMaskColours(screen);
-  } while (EditMainMask(program) != MaskResult::kEndProgram);
+    result = EditMainMask(program, today);
+  } while (result != MaskResult::kEndProgram);
   return EndSequence(program);
 }
 

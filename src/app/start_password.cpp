@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/cp437.h"
-#include "common/keys.h"
 #include "entry/main_mask.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
@@ -14,11 +13,6 @@ namespace horalis {
 namespace {
 
 constexpr int kPasswordLength = 5;
-
-std::uint8_t NextKey(ScreenState& state) {
-  state.lastKey = UpCase(state.platform.ReadKey());
-  return state.lastKey;
-}
 
 }  // namespace
 
@@ -38,7 +32,8 @@ bool CreatePassword(Program& program) {
   SetAttributeRun(program.screen, 10, 12, 63, kAttrNotice);
   SetAttributeRun(program.screen, 10, 13, 60, kAttrNotice);
 
-  if (EditFixedCells(program.screen, kFirstCell, kRow, kPasswordLength) == PromptEnd::kCancelled)
+  if (EditFixedCells(program.screen, kFirstCell, kRow, kPasswordLength).end ==
+      PromptEnd::kCancelled)
     return false;
 
   SetAttributeRun(program.screen, kFirstCell, kRow, kPasswordLength, kAttrNormal);
@@ -66,15 +61,18 @@ bool CheckStartPassword(Program& program) {
   console.WriteAt(2, 24, "Abbruch mit ESC .");
   console.GoTo(kFirstCell, kRow);
 
-  // An extended key arrives as two keys, 0 and its scan code, and so counts twice.
+  // An extended key gives two codes, 0 and its scan code, and so counts twice; the entry
+  // ends after the fifth code, also when that is the 0 of an extended key.
   do {
     SetAttributeRun(program.screen, kFirstCell, kRow, kPasswordLength, kAttrHighlight);
-    const std::uint8_t key = NextKey(program.screen);
-    if (IsControlKey(program.screen, key, kEsc)) return false;
-    if (IsControlKey(program.screen, key, kEnter)) break;
-    ++keystrokes;
-    console.Write('*');
-    entry += static_cast<char>(key);
+    const KeyPress key = ReadKeyPress(program.screen.platform).UpCased();
+    if (key.IsControl(kEsc)) return false;
+    if (key.IsControl(kEnter)) break;
+    for (int code = 0; code < key.CodeCount() && keystrokes < kPasswordLength; ++code) {
+      ++keystrokes;
+      console.Write('*');
+      entry += static_cast<char>(key.CodeAt(code));
+    }
   } while (keystrokes < kPasswordLength);
   SetAttributeRun(program.screen, kFirstCell, kRow, kPasswordLength, kAttrNormal);
 

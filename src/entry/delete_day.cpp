@@ -10,31 +10,29 @@ namespace horalis {
 namespace {
 
 bool AskToDelete(ScreenState& screen) {
-  AskYesNo(screen, 55, 14, "Löschen ?  J/N   "_cp);
+  const Answer answer = AskYesNo(screen, 55, 14, "Löschen ?  J/N   "_cp);
   screen.console.GoTo(55, 14);
   screen.console.Write(std::string(24, ' '));
-  return screen.answerKey == 'J';
+  return answer == Answer::kYes;
 }
 
 }  // namespace
 
-SaveOutcome DeleteDay(Program& program) {
+MaskSaveResult DeleteDay(Program& program) {
   ScreenState& screen = program.screen;
-  if (!AskToDelete(screen)) return SaveOutcome::kSaved;
-  screen.messageLine.clear();
+  if (!AskToDelete(screen)) return {};
   screen.console.GoTo(6, 21);
   screen.console.Write(std::string(51, ' '));
   SetCursorVisible(screen, false);
-  SaveOutcome outcome = SaveOutcome::kSaved;
+  MaskSaveResult result;
   try {
     EmptyEntry(ReadMaskEntry(screen),
                program.settings.parameterRecord[ParameterSlot::currentPassword]);
   } catch (const DirectoryInUse& locked) {
-    screen.messageLine = DirectoryInUseMessage(locked.FileName());
-    outcome = SaveOutcome::kLocked;
+    result = {SaveOutcome::kLocked, DirectoryInUseMessage(locked.FileName())};
   }
   SetCursorVisible(screen, true);
-  return outcome;
+  return result;
 }
 
 }  // namespace horalis

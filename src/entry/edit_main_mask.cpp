@@ -16,6 +16,7 @@
 #include "reports/output_menu.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "widgets/field_cursor.h"
 #include "widgets/field_typing.h"
 #include "widgets/fixed_cell_prompt.h"
 #include "widgets/yes_no_question.h"
@@ -42,48 +43,67 @@ void WholeScreen(Console& console) {
   console.Window(1, 1, kScreenColumns, kScreenRows);
 }
 
-void PaintField(ScreenState& state, std::uint8_t attribute) {
-  SetAttributeRun(state, state.fieldColumn, state.fieldRow, MainFieldAt(state.fieldNumber).width,
+// What the editor keeps while it runs, made afresh for every mask it edits.
+struct MainMaskState {
+  explicit MainMaskState(const Date& shownToday) : today(shownToday) {}
+
+  FieldCursor cursor{kMainFieldCount};
+  // The date the mask shows as today; the output menu's prompts propose it.
+  Date today;
+  // The mask after the last look-up, F1 or save; nothing before the first one.
+  std::optional<MaskSnapshot> lookedUp;
+};
+
+// What a key of the dispatch leads to.
+struct Dispatched {
+  std::optional<MaskResult> result = std::nullopt;  // after F10: the editor ends
+  EditState edit = EditState::kNormal;
+  // The screen called last ended with Enter: the next pass acts on it as on a typed Enter.
+  bool enterLeft = false;
+};
+
+void PaintField(ScreenState& state, const FieldCursor& cursor, std::uint8_t attribute) {
+  SetAttributeRun(state, cursor.Column(), cursor.Row(), MainFieldAt(cursor.Number()).width,
                   attribute);
 }
 
 // The active field as the console's window, one cell wider than the field: the cursor on
 // that spare cell says that the field is full.
-void OpenFieldWindow(ScreenState& state) {
-  const MainField& field = MainFieldAt(state.fieldNumber);
+void OpenFieldWindow(ScreenState& state, int number) {
+  const MainField& field = MainFieldAt(number);
   state.console.Window(field.column, field.row, field.column + field.width, field.row);
 }
 
-// Row 21 shows MessageLine, blinking.
-void ShowMessage(ScreenState& state) {
+// Row 21 shows the message, blinking.
+void ShowMessage(ScreenState& state, const std::string& message) {
   Console& console = state.console;
   WholeScreen(console);
   console.WriteAt(6, kMessageRow, std::string(50, ' '));
-  console.WriteAt(6, kMessageRow, state.messageLine);
+  console.WriteAt(6, kMessageRow, message);
   SetAttributeRun(state, 6, kMessageRow, 50, kAttrAlert);
 }
 
 // After a save or a note: the message line is emptied, and shows why when it was rejected.
 // What was saved is what the mask now holds: nothing typed is left to protect.
-void ShowOutcome(Program& program, SaveOutcome outcome) {
-  ScreenState& screen = program.screen;
+void ShowOutcome(ScreenState& screen, MainMaskState& mask, const MaskSaveResult& saved) {
   WholeScreen(screen.console);
   screen.console.WriteAt(6, kMessageRow, std::string(50, ' '));
-  if (outcome != SaveOutcome::kSaved) {
-    ShowMessage(screen);
+  if (saved.outcome != SaveOutcome::kSaved) {
+    ShowMessage(screen, saved.message);
   } else {
-    program.lookedUpMask = TakeSnapshot(screen);
+    mask.lookedUp = TakeSnapshot(screen);
   }
 }
 
 // F10: "Sichern ?", then save on J; a rejected save starts the mask afresh. A save refused
 // for a locked directory keeps the mask as typed, with its message, and the program runs on.
-std::optional<MaskResult> EndQuestion(Program& program) {
+std::optional<MaskResult> EndQuestion(Program& program, MainMaskState& mask) {
   ScreenState& screen = program.screen;
-  AskYesNo(screen, 55, 14, "Sichern ?  J/N   ");
-  screen.console.Write(screen.answerKey);
-  if (screen.answerKey != 'J') return MaskResult::kEndProgram;
-  switch (SaveDay(program)) {
+  const Answer answer = AskYesNo(screen, 55, 14, "Sichern ?  J/N   ");
+  screen.console.Write(Letter(answer));
+  if (answer != Answer::kYes) return MaskResult::kEndProgram;
+  const MaskSaveResult saved = SaveDay(program);
+  switch (saved.outcome) {
     case SaveOutcome::kSaved:
       return MaskResult::kEndProgram;
     case SaveOutcome::kRejected:
@@ -91,16 +111,17 @@ std::optional<MaskResult> EndQuestion(Program& program) {
     case SaveOutcome::kLocked:
       screen.console.GoTo(55, 14);
       screen.console.Write(std::string(24, ' '));
-      ShowOutcome(program, SaveOutcome::kLocked);
+      ShowOutcome(screen, mask, saved);
       return std::nullopt;
   }
   return MaskResult::kEndProgram;
 }
 
 // What follows every move onto another field with Up or Down.
-void AfterVerticalMove(Program& program) {
+void AfterVerticalMove(Program& program, MainMaskState& mask) {
   ScreenState& screen = program.screen;
-  if (screen.fieldNumber == kStatusField) {
+  const int number = mask.cursor.Number();
+  if (number == kStatusField) {
     ShowStatusLegend(screen, program.settings.parameterRecord);
   } else {
     screen.console.Window(29, 4, 78, 15);
@@ -108,75 +129,75 @@ void AfterVerticalMove(Program& program) {
   }
   // Onto a date field: the stored day is looked up, unless that would throw away what was
   // typed for this very date; the screen then stays as it is.
-  if (screen.fieldNumber <= 4 && !LookUpWouldDiscardTyping(screen, program.lookedUpMask)) {
-    LookUpDay(program);
-    ShowMessage(screen);
-    program.lookedUpMask = TakeSnapshot(screen);
+  if (number <= 4 && !LookUpWouldDiscardTyping(screen, mask.lookedUp)) {
+    ShowMessage(screen, LookUpDay(program));
+    mask.lookedUp = TakeSnapshot(screen);
   }
-  ShowFieldHelp(screen);
+  ShowFieldHelp(screen, number);
 }
 
-// Acts on a key that the typing loop left over; returns the mask's result after F10.
-std::optional<MaskResult> Dispatch(Program& program) {
+// Acts on the key the typing loop left over, an extended key; a character here is the Enter
+// or Esc that ended the direct entry of overtime, which only says what comes next.
+Dispatched Dispatch(Program& program, MainMaskState& mask, const KeyPress& key) {
   ScreenState& state = program.screen;
-  switch (state.lastKey) {
+  if (!key.IsExtended()) return {.enterLeft = key.IsCharacter(kEnter)};
+  switch (mask.cursor.Move(key, state.console, TypingOf(mask.cursor.Number()))) {
+    case CursorMove::kToOtherField:
+      AfterVerticalMove(program, mask);
+      return {};
+    case CursorMove::kInsideField:
+      return {.edit = EditState::kCursorMoved};
+    case CursorMove::kNone:
+      break;
+  }
+  switch (key.Code()) {
     case scan::kF1:
       WholeScreen(state.console);
       state.console.ClearWindow();
-      DrawMainMask(state, program.settings);
-      program.lookedUpMask = TakeSnapshot(state);
-      state.fieldNumber = 1;
-      ShowFieldHelp(state);
+      mask.today = DrawMainMask(state, program.settings);
+      mask.lookedUp = TakeSnapshot(state);
+      mask.cursor.Select(1);
+      ShowFieldHelp(state, mask.cursor.Number());
       break;
     case scan::kF2:
-      ShowOutcome(program, SaveDay(program));
+      ShowOutcome(state, mask, SaveDay(program));
       break;
     case scan::kF3:
       HelpWindow(state);
       break;
     case scan::kF4:
-      ShowOutcome(program, SaveNote(program));
+      ShowOutcome(state, mask, SaveNote(program));
       break;
     case scan::kF5:
-      OutputMenu(program);
-      break;
+      // An Enter the menu ended with moves the mask on, whether typed or from the printer
+      // dialog.
+      return {.enterLeft = OutputMenu(program, mask.today).IsCharacter(kEnter)};
     case scan::kF6:
       EditParameters(state, program.settings.parameterRecord);
       break;
     case scan::kF7:
-      if (DeleteDay(program) == SaveOutcome::kLocked) ShowMessage(state);
+      if (const MaskSaveResult deleted = DeleteDay(program); deleted.outcome == SaveOutcome::kLocked)
+        ShowMessage(state, deleted.message);
       break;
     case scan::kF10:
-      return EndQuestion(program);
-    case scan::kUp:
-      state.fieldNumber = state.fieldNumber == 1 ? kMainFieldCount : state.fieldNumber - 1;
-      AfterVerticalMove(program);
-      break;
-    case scan::kDown:
-      state.fieldNumber = state.fieldNumber == kMainFieldCount ? 1 : state.fieldNumber + 1;
-      AfterVerticalMove(program);
-      break;
-    case scan::kRight:
-      MoveCursorRight(state, TypingOf(state.fieldNumber));
-      break;
-    case scan::kLeft:
-      MoveCursorLeft(state, TypingOf(state.fieldNumber));
-      break;
+      return {.result = EndQuestion(program, mask)};
     default:  // F8, F9 and every other key: nothing
       break;
   }
-  return std::nullopt;
+  return {};
 }
 
-}  // namespace
-
-void LeaveStatusField(ScreenState& state) {
+// Checks the status field when the cursor leaves it with `key`, Up or Down; runs the direct
+// entry of overtime for status 8. Returns the key to dispatch: `key`, or the Enter or Esc
+// that ended the overtime entry.
+KeyPress LeaveStatusField(ScreenState& state, FieldCursor& cursor, const KeyPress& key) {
   const MainField& statusCell = MainFieldAt(kStatusField);
   const std::string status =
       ReadScreenText(state, statusCell.row, statusCell.column, statusCell.column);
   if (FindDayStatus(status) == nullptr) {
-    --state.fieldNumber;  // the move that follows brings the cursor back, or one further up
-    return;
+    // The move that follows brings the cursor back, or one further up.
+    cursor.Select(cursor.Number() - 1);
+    return key;
   }
   Console& console = state.console;
   WholeScreen(console);
@@ -191,53 +212,54 @@ void LeaveStatusField(ScreenState& state) {
       console.WriteAt(kOvertimeColumn, kOvertimeRow, "000:0");
     }
     // Esc returns at once: the status field stays active, the cells keep what was typed.
-    if (EditFixedCells(state, kOvertimeColumn, kOvertimeRow, kOvertimeCells) ==
-        PromptEnd::kCancelled)
-      return;
-    ++state.fieldNumber;
+    const PromptResult entry = EditFixedCells(state, kOvertimeColumn, kOvertimeRow, kOvertimeCells);
+    if (entry.end == PromptEnd::kCancelled) return entry.key;
+    cursor.Select(cursor.Number() + 1);
     SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrNormal);
-    state.lastKey = kEnter;
-    return;
+    // The Enter is acted on in the next pass: the cursor ends one field below the first
+    // remark line.
+    return entry.key;
   }
   console.WriteAt(kOvertimeColumn, kOvertimeRow, std::string(10, ' '));
   console.WriteLineEnd();
+  return key;
 }
 
-MaskResult EditMainMask(Program& program) {
+}  // namespace
+
+MaskResult EditMainMask(Program& program, const Date& today) {
   ScreenState& state = program.screen;
-  program.lookedUpMask.reset();
+  MainMaskState mask(today);
+  FieldCursor& cursor = mask.cursor;
   state.idleSeconds = 0;
   state.lastSecond = 0;
   SetCursorVisible(state, true);
-  state.fieldNumber = 1;
-  state.fieldColumn = MainFieldAt(1).column;
-  state.fieldRow = MainFieldAt(1).row;
-  // The first pass acts as Enter in the day field: on to the month, with a look-up.
-  state.lastKey = kEnter;
-  state.console.GoTo(state.fieldColumn, state.fieldRow);
+  cursor.Place(MainFieldAt(1).column, MainFieldAt(1).row);
+  state.console.GoTo(cursor.Column(), cursor.Row());
   SetMaskColours(state);
+  // The first pass acts as Enter in the day field: on to the month, with a look-up.
+  KeyPress key = kEnterKey;
   for (;;) {
-    state.editState = EditState::kNormal;
     SetMaskColours(state);
-    if (state.lastKey == 0 || state.lastKey == kEnter) {
-      if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
-      if (state.lastKey == kEnter) state.lastKey = scan::kDown;
-      if (state.fieldNumber == kStatusField &&
-          (state.lastKey == scan::kDown || state.lastKey == scan::kUp)) {
-        LeaveStatusField(state);
-      }
-      PaintField(state, kAttrNormal);
-      if (const auto result = Dispatch(program)) return *result;
+    // Enter (and what counts as Enter: Esc, a full field) is a move down.
+    if (key.IsCharacter(kEnter)) key = KeyPress::Extended(scan::kDown);
+    if (cursor.Number() == kStatusField &&
+        (key.IsScanCode(scan::kDown) || key.IsScanCode(scan::kUp))) {
+      key = LeaveStatusField(state, cursor, key);
     }
-    state.fieldColumn = MainFieldAt(state.fieldNumber).column;
-    state.fieldRow = MainFieldAt(state.fieldNumber).row;
-    if (state.editState != EditState::kCursorMoved) {
+    PaintField(state, cursor, kAttrNormal);
+    const Dispatched dispatched = Dispatch(program, mask, key);
+    if (dispatched.result) return *dispatched.result;
+    cursor.Place(MainFieldAt(cursor.Number()).column, MainFieldAt(cursor.Number()).row);
+    if (dispatched.edit != EditState::kCursorMoved) {
       WholeScreen(state.console);
-      PaintField(state, kAttrHighlight);
-      OpenFieldWindow(state);
+      PaintField(state, cursor, kAttrHighlight);
+      OpenFieldWindow(state, cursor.Number());
     }
     SetMaskColours(state);
-    TypeIntoField(state, TypingOf(state.fieldNumber));
+    key = dispatched.enterLeft
+              ? kEnterKey
+              : TypeIntoField(state, cursor.Column(), cursor.Row(), TypingOf(cursor.Number()));
   }
 }
 

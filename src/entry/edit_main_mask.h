@@ -1,5 +1,7 @@
 // The editor of the main mask: the highlighted field moves through the 11 fields, keys
 // are typed straight into the screen cells, and the function keys run the operations.
+// The editor keeps its own state while it runs (the field cursor, the date the mask shows,
+// the mask after the last look-up); the screens it calls return their results to it.
 #pragma once
 
 #include "program/program.h"
@@ -12,12 +14,8 @@ enum class MaskResult {
   kRestartMask = 2,  // a save asked for with F10 was rejected: a fresh mask
 };
 
-// Runs the mask until F10: then the program ends, or starts the mask afresh because the
-// save asked for with F10 was rejected.
-MaskResult EditMainMask(Program& program);
-
-// Checks the status field when the cursor leaves it up or down; runs the direct entry of
-// overtime for status 8. May change FieldNumber and LastKey.
-void LeaveStatusField(ScreenState& state);
+// Runs the mask that DrawMainMask has drawn with `today` until F10: then the program
+// ends, or starts the mask afresh because the save asked for with F10 was rejected.
+MaskResult EditMainMask(Program& program, const Date& today);
 
 }  // namespace horalis

@@ -33,36 +33,38 @@ void ShowStoredDay(Console& console, const MaskEntry& entry, const DayRecord& re
   }
 }
 
-void Find(Program& program) {
+// Shows what the look-up found; returns its message, empty when it has none.
+std::string Find(Program& program) {
   ScreenState& screen = program.screen;
   const MaskEntry entry = ReadMaskEntry(screen);
   const LookUp found = LookUpEntry(entry);
-  if (!found.message.empty()) screen.messageLine = found.message;
-  if (found.outcome == LookUpOutcome::kRefused) return;
+  if (found.outcome == LookUpOutcome::kRefused) return found.message;
   Console& console = screen.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
   switch (found.outcome) {
     case LookUpOutcome::kMissing:
     case LookUpOutcome::kEmptyDay:
       BlankRemarkLines(console);
-      return;
+      break;
     case LookUpOutcome::kStored:
       ShowStoredDay(console, entry, found.record);
-      return;
+      break;
     case LookUpOutcome::kRefused:
     case LookUpOutcome::kUnreadable:
       // The mask stays as it is and usable; only saving into the file would fail.
-      return;
+      break;
   }
+  return found.message;
 }
 
 }  // namespace
 
-void LookUpDay(Program& program) {
-  program.screen.messageLine = std::string(52, ' ');
+std::string LookUpDay(Program& program) {
   SetCursorVisible(program.screen, false);
-  Find(program);
+  std::string message = Find(program);
   SetCursorVisible(program.screen, true);
+  // Without a message the line is blanked, a little wider than it is shown.
+  return message.empty() ? std::string(52, ' ') : message;
 }
 
 }  // namespace horalis

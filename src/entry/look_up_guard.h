@@ -6,10 +6,18 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
-#include "program/program.h"
+#include "screen/screen_state.h"
 
 namespace horalis {
+
+// What the main mask showed at one moment: its date fields, and the cells of the fields
+// below them (times, status, overtime, remarks).
+struct MaskSnapshot {
+  std::string date;
+  std::string dayFields;
+};
 
 // The mask as it stands now, to be remembered.
 MaskSnapshot TakeSnapshot(const ScreenState& state);

@@ -42,11 +42,8 @@ void DrawMaskHeader(ScreenState& state) {
   SetAttributeRun(state, 2, 2, 78, kAttrHighlight);
 }
 
-void DrawMainMask(ScreenState& state, const Settings& settings) {
+Date DrawMainMask(ScreenState& state, const Settings& settings) {
   const Date today = state.platform.Today();
-  state.todayYear = today.year;
-  state.todayMonthText = TwoDigits(today.month);
-  state.todayDayText = TwoDigits(today.day);
 
   Console& console = state.console;
   console.ClearWindow();
@@ -59,9 +56,9 @@ void DrawMainMask(ScreenState& state, const Settings& settings) {
   const auto writeLabel = [&console](int field, const std::string& text) {
     console.WriteAt(kLabelColumn, MainFieldAt(field).row, text);
   };
-  writeLabel(kDayField, "TAG         :  " + state.todayDayText);
-  writeLabel(kMonthField, "MONAT       :  " + state.todayMonthText);
-  writeLabel(kYearField, "JAHR        :  " + FormatInteger(state.todayYear));
+  writeLabel(kDayField, "TAG         :  " + TwoDigits(today.day));
+  writeLabel(kMonthField, "MONAT       :  " + TwoDigits(today.month));
+  writeLabel(kYearField, "JAHR        :  " + FormatInteger(today.year));
   writeLabel(kArrivalField, "KOMMTZEIT   :  " + settings.lastArrival);
   writeLabel(kLeaveField, "GEHTZEIT    :  " + settings.lastLeave);
   writeLabel(kStatusField, "STATUS      :  0");
@@ -76,6 +73,7 @@ void DrawMainMask(ScreenState& state, const Settings& settings) {
                     kAttrHighlight);
   }
   console.Window(1, 1, kScreenColumns, kScreenRows);
+  return today;
 }
 
 void ShowStatusLegend(ScreenState& state, const ParameterRecord& parameters) {
@@ -100,24 +98,31 @@ void ShowStatusLegend(ScreenState& state, const ParameterRecord& parameters) {
   }
 }
 
-void ShowFieldHelp(ScreenState& state) {
-  const std::string remarkHelp =
-      Padded("Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !");
-  state.helpLines[1] = Padded("An dieser Stelle den Tag des zu speichernden Datums eingeben !");
-  state.helpLines[2] = Padded("An dieser Stelle den Monat des zu speichernden Datums eingeben !");
-  state.helpLines[3] = Padded("An dieser Stelle das Jahr des zu speichernden Datums eingeben !");
-  state.helpLines[4] = Padded("Hier den Arbeitsbeginn im vorgegebenen Format eingeben !");
-  state.helpLines[5] = Padded("Hier das Arbeitsende im vorgegebenen Format eingeben !");
-  state.helpLines[6] = Padded("Hier den Status des Tages eingeben ! (Bedeutung siehe Tabelle)");
-  for (std::size_t entry = 7; entry <= 11; ++entry)
-    state.helpLines[entry] = remarkHelp;
-  for (std::size_t entry = 12; entry <= 17; ++entry)
-    state.helpLines[entry] = Padded("");
+const std::array<std::string, kHelpLineCount + 1>& MainFieldHelpLines() {
+  static const std::array<std::string, kHelpLineCount + 1> lines = [] {
+    std::array<std::string, kHelpLineCount + 1> text{};
+    const std::string remarkHelp =
+        Padded("Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !");
+    text[1] = Padded("An dieser Stelle den Tag des zu speichernden Datums eingeben !");
+    text[2] = Padded("An dieser Stelle den Monat des zu speichernden Datums eingeben !");
+    text[3] = Padded("An dieser Stelle das Jahr des zu speichernden Datums eingeben !");
+    text[4] = Padded("Hier den Arbeitsbeginn im vorgegebenen Format eingeben !");
+    text[5] = Padded("Hier das Arbeitsende im vorgegebenen Format eingeben !");
+    text[6] = Padded("Hier den Status des Tages eingeben ! (Bedeutung siehe Tabelle)");
+    for (std::size_t entry = 7; entry <= 11; ++entry)
+      text[entry] = remarkHelp;
+    for (std::size_t entry = 12; entry <= kHelpLineCount; ++entry)
+      text[entry] = Padded("");
+    return text;
+  }();
+  return lines;
+}
 
+void ShowFieldHelp(ScreenState& state, int fieldNumber) {
   Console& console = state.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
-  if (state.fieldNumber >= 1 && state.fieldNumber <= 17) {
-    console.WriteAt(6, kHelpRow, state.helpLines[static_cast<std::size_t>(state.fieldNumber)]);
+  if (fieldNumber >= 1 && fieldNumber <= static_cast<int>(kHelpLineCount)) {
+    console.WriteAt(6, kHelpRow, MainFieldHelpLines()[static_cast<std::size_t>(fieldNumber)]);
   }
   SetAttributeRun(state, 2, kHelpRow, 78, kAttrHighlight);
 }

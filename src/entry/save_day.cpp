@@ -7,10 +7,9 @@
 namespace horalis {
 namespace {
 
-SaveOutcome Store(Program& program, DayKind kind) {
+MaskSaveResult Store(Program& program, DayKind kind) {
   ScreenState& screen = program.screen;
   Console& console = screen.console;
-  screen.messageLine.clear();
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.GoTo(6, 21);
   console.Write(std::string(52, ' '));
@@ -19,26 +18,24 @@ SaveOutcome Store(Program& program, DayKind kind) {
   const std::string& password = program.settings.parameterRecord[ParameterSlot::currentPassword];
   try {
     if (auto message = SaveEntry(ReadMaskEntry(screen), password, kind).rejection) {
-      screen.messageLine = std::move(*message);
       SetCursorVisible(screen, true);
-      return SaveOutcome::kRejected;
+      return {SaveOutcome::kRejected, std::move(*message)};
     }
   } catch (const DirectoryInUse& locked) {
-    screen.messageLine = DirectoryInUseMessage(locked.FileName());
     SetCursorVisible(screen, true);
-    return SaveOutcome::kLocked;
+    return {SaveOutcome::kLocked, DirectoryInUseMessage(locked.FileName())};
   }
   SetCursorVisible(screen, true);
-  return SaveOutcome::kSaved;
+  return {};
 }
 
 }  // namespace
 
-SaveOutcome SaveDay(Program& program) {
+MaskSaveResult SaveDay(Program& program) {
   return Store(program, DayKind::kDay);
 }
 
-SaveOutcome SaveNote(Program& program) {
+MaskSaveResult SaveNote(Program& program) {
   return Store(program, DayKind::kNote);
 }
 

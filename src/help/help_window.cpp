@@ -56,10 +56,26 @@ void ShowIndicator(Console& console, int top) {
   console.Write(top > 1 ? kUpArrow : kDoubleLine);
 }
 
+// How far a key moves the text; 0 for every key but the four that scroll.
+int ScrollStep(const KeyPress& key) {
+  if (!key.IsExtended()) return 0;
+  switch (key.Code()) {
+    case scan::kDown:
+      return 1;
+    case scan::kUp:
+      return -1;
+    case scan::kPgDn:
+      return kPageLines;
+    case scan::kPgUp:
+      return -kPageLines;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 void HelpWindow(ScreenState& state) {
-  const int fieldNumber = state.fieldNumber;
   const SavedScreen saved(state.platform.Screen());
   SetCursorVisible(state, false);
   Console& console = state.console;
@@ -84,26 +100,19 @@ void HelpWindow(ScreenState& state) {
   int top = 1;
   WritePage(console, top);
   for (;;) {
-    state.lastKey = state.platform.ReadKey();
-    if (IsControlKey(state, state.lastKey, kEsc)) break;
-    if (state.lastKey != 0) continue;
-    state.lastKey = state.platform.ReadKey();
-    int step = 0;
-    if (state.lastKey == scan::kDown) step = 1;
-    if (state.lastKey == scan::kUp) step = -1;
-    if (state.lastKey == scan::kPgDn) step = kPageLines;
-    if (state.lastKey == scan::kPgUp) step = -kPageLines;
+    const KeyPress key = ReadKeyPress(state.platform);
+    if (key.IsControl(kEsc)) break;
+    const int step = ScrollStep(key);
     if (step == 0) continue;
     top = std::clamp(top + step, 1, kLastTop);
     ShowIndicator(console, top);
-    if (state.lastKey == scan::kDown) {
+    if (key.IsScanCode(scan::kDown)) {
       ScrollOneLine(console, top);
     } else {
       WritePage(console, top);
     }
   }
 
-  state.fieldNumber = fieldNumber;
   saved.RestoreTo(state.platform.Screen());
   SetCursorVisible(state, true);
 }

@@ -1,5 +1,6 @@
 #include "params/parameter_screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
+#include "widgets/field_cursor.h"
 #include "widgets/field_typing.h"
 #include "widgets/yes_no_question.h"
 
@@ -60,9 +62,8 @@ std::string Padded(std::string_view text) {
   return line;
 }
 
-void PaintField(ScreenState& state, std::uint8_t attribute) {
-  SetAttributeRun(state, state.fieldColumn, state.fieldRow, Field(state.fieldNumber).width,
-                  attribute);
+void PaintField(ScreenState& state, const FieldCursor& cursor, std::uint8_t attribute) {
+  SetAttributeRun(state, cursor.Column(), cursor.Row(), Field(cursor.Number()).width, attribute);
 }
 
 // How keys are typed into field `number`: its decimal point or colon is passed over,
@@ -79,47 +80,47 @@ FieldTyping TypingOf(int number) {
 // F7: "Sichern ?" at row 12; J stores. False when the save was refused for a locked
 // directory: the screen stays, with what was typed.
 bool AskToSave(ScreenState& state, ParameterRecord& parameters) {
-  AskYesNo(state, 55, 12, "Sichern ?  J/N   ");
-  state.console.Write(state.answerKey);
-  if (state.answerKey == 'J') return SaveParameters(state, parameters);
+  const Answer answer = AskYesNo(state, 55, 12, "Sichern ?  J/N   ");
+  state.console.Write(Letter(answer));
+  if (answer == Answer::kYes) return SaveParameters(state, parameters);
   return true;
 }
 
-enum class Outcome { kStay, kLeave };
+// What a key of the dispatch leads to.
+struct Dispatched {
+  bool leave = false;
+  EditState edit = EditState::kNormal;
+};
 
-Outcome Dispatch(ScreenState& state, ParameterRecord& parameters) {
-  switch (state.lastKey) {
-    case scan::kUp:
-      state.fieldNumber = state.fieldNumber == 1 ? kParameterFieldCount : state.fieldNumber - 1;
-      ShowParameterHelp(state);
+Dispatched Dispatch(ScreenState& state, FieldCursor& cursor, ParameterRecord& parameters,
+                    const KeyPress& key) {
+  switch (cursor.Move(key, state.console, TypingOf(cursor.Number()))) {
+    case CursorMove::kToOtherField:
+      ShowParameterHelp(state, cursor.Number());
+      return {};
+    case CursorMove::kInsideField:
+      return {.edit = EditState::kCursorMoved};
+    case CursorMove::kNone:
       break;
-    case scan::kDown:
-      state.fieldNumber = state.fieldNumber == kParameterFieldCount ? 1 : state.fieldNumber + 1;
-      ShowParameterHelp(state);
-      break;
-    case scan::kRight:
-      MoveCursorRight(state, TypingOf(state.fieldNumber));
-      break;
-    case scan::kLeft:
-      MoveCursorLeft(state, TypingOf(state.fieldNumber));
-      break;
+  }
+  if (!key.IsExtended()) return {};
+  switch (key.Code()) {
     case scan::kF1:
       DrawParameterMask(state, parameters);
-      state.fieldNumber = 1;
-      ShowParameterHelp(state);
+      cursor.Select(1);
+      ShowParameterHelp(state, cursor.Number());
       break;
     case scan::kF2:
       SaveParameters(state, parameters);
       break;
     case scan::kF5:
-      return Outcome::kLeave;
+      return {.leave = true};
     case scan::kF7:
-      if (!AskToSave(state, parameters)) return Outcome::kStay;
-      return Outcome::kLeave;
+      return {.leave = AskToSave(state, parameters)};
     default:  // F3, F4, F6 and every other key: nothing
       break;
   }
-  return Outcome::kStay;
+  return {};
 }
 
 }  // namespace
@@ -146,35 +147,42 @@ void DrawParameterMask(ScreenState& state, const ParameterRecord& parameters) {
   WholeScreen(console);
 }
 
-void ShowParameterHelp(ScreenState& state) {
-  constexpr std::string_view kHelp[] = {
-      "",
-      "Hier die Sollarbeitszeit pro Tag eingeben ! (Format beachten)",
-      "Hier die Mittagspause in Stunden eingeben ! (Format beachten)",
-      "Hier die Kaffeepause in Stunden eingeben ! (Format beachten)",
-      "Hier den Arbeitsbeginn im vorgegebenen Format eingeben !",
-      "Hier das Arbeitsende im vorgegebenen Format eingeben !",
-      "Hier das Passwort für die Daten eingeben ! (5 Zeichen erforderlich)"_cp,
-      "Hier eine Arbeitseinheit in Minuten eingeben !",
-      "Hier den Stundenlohn eingeben !",
-      "Hier das Gehalt eingeben, bei Stundenweiser Bezahlung \"000000\" !",
-      "Hier den Faktor des Gehalts oder des Stundenlohnes angeben !(Hilfe)",
-      "Hier wird der Faktor der Überstunden eingegeben ! (siehe Hilfe)"_cp,
-      "Hier wird die freiwillige Zulage des Arbeitgebers eingegeben !",
-      "Hier werden die gesetzlichen Urlaubstage eines Jahres eingegeben !",
-      "Hier die verbliebenen Urlaubstage aus dem Vorjahr eingtragen !",
-      "Berechnung im Minutentakt oder alle vollen 6 Minuten einer Stunde !",
-      "Hier kann eine Bemerkung eingetragen werden.",
-      "Hier kann eine Bemerkung eingetragen werden.",
-  };
-  for (std::size_t entry = 1; entry <= kParameterFieldCount; ++entry) {
-    state.helpLines[entry] = Padded(kHelp[entry]);
-  }
+const std::array<std::string, kParameterFieldCount + 1>& ParameterHelpLines() {
+  static const std::array<std::string, kParameterFieldCount + 1> lines = [] {
+    constexpr std::string_view kHelp[] = {
+        "",
+        "Hier die Sollarbeitszeit pro Tag eingeben ! (Format beachten)",
+        "Hier die Mittagspause in Stunden eingeben ! (Format beachten)",
+        "Hier die Kaffeepause in Stunden eingeben ! (Format beachten)",
+        "Hier den Arbeitsbeginn im vorgegebenen Format eingeben !",
+        "Hier das Arbeitsende im vorgegebenen Format eingeben !",
+        "Hier das Passwort für die Daten eingeben ! (5 Zeichen erforderlich)"_cp,
+        "Hier eine Arbeitseinheit in Minuten eingeben !",
+        "Hier den Stundenlohn eingeben !",
+        "Hier das Gehalt eingeben, bei Stundenweiser Bezahlung \"000000\" !",
+        "Hier den Faktor des Gehalts oder des Stundenlohnes angeben !(Hilfe)",
+        "Hier wird der Faktor der Überstunden eingegeben ! (siehe Hilfe)"_cp,
+        "Hier wird die freiwillige Zulage des Arbeitgebers eingegeben !",
+        "Hier werden die gesetzlichen Urlaubstage eines Jahres eingegeben !",
+        "Hier die verbliebenen Urlaubstage aus dem Vorjahr eingtragen !",
+        "Berechnung im Minutentakt oder alle vollen 6 Minuten einer Stunde !",
+        "Hier kann eine Bemerkung eingetragen werden.",
+        "Hier kann eine Bemerkung eingetragen werden.",
+    };
+    std::array<std::string, kParameterFieldCount + 1> padded{};
+    for (std::size_t entry = 1; entry <= kParameterFieldCount; ++entry)
+      padded[entry] = Padded(kHelp[entry]);
+    return padded;
+  }();
+  return lines;
+}
+
+void ShowParameterHelp(ScreenState& state, int fieldNumber) {
   Console& console = state.console;
   WholeScreen(console);
-  if (state.fieldNumber >= 1 && state.fieldNumber <= kParameterFieldCount) {
+  if (fieldNumber >= 1 && fieldNumber <= kParameterFieldCount) {
     console.GoTo(6, 22);
-    console.Write(state.helpLines[static_cast<std::size_t>(state.fieldNumber)]);
+    console.Write(ParameterHelpLines()[static_cast<std::size_t>(fieldNumber)]);
   }
   SetAttributeRun(state, 2, 22, 78, kAttrHighlight);
 }
@@ -206,37 +214,38 @@ bool SaveParameters(ScreenState& state, ParameterRecord& parameters) {
 
 void EditParameters(ScreenState& state, ParameterRecord& parameters) {
   SetCursorVisible(state, true);
-  const int fieldNumber = state.fieldNumber;
   const SavedScreen saved(state.platform.Screen());
 
   DrawParameterMask(state, parameters);
-  state.fieldNumber = 1;
-  state.fieldColumn = kParameterValueColumn;
-  state.fieldRow = kFirstRow;
-  ShowParameterHelp(state);
+  FieldCursor cursor(kParameterFieldCount);
+  cursor.Place(kParameterValueColumn, kFirstRow);
+  ShowParameterHelp(state, cursor.Number());
   state.console.GoTo(kParameterValueColumn, kFirstRow);
   SetMaskColours(state);
+  // The first pass goes straight to typing into field 1: the F6 that opened the screen is
+  // not dispatched.
+  std::optional<KeyPress> left;
   for (;;) {
-    state.editState = EditState::kNormal;
+    EditState edit = EditState::kNormal;
     SetMaskColours(state);
-    if (state.lastKey == 0 || state.lastKey == kEnter) {
-      state.lastKey = state.lastKey == 0 ? state.platform.ReadKey() : scan::kDown;
-      PaintField(state, kAttrNormal);
-      if (Dispatch(state, parameters) == Outcome::kLeave) break;
+    if (left) {
+      const KeyPress key = left->IsExtended() ? *left : KeyPress::Extended(scan::kDown);
+      PaintField(state, cursor, kAttrNormal);
+      const Dispatched dispatched = Dispatch(state, cursor, parameters, key);
+      if (dispatched.leave) break;
+      edit = dispatched.edit;
       SetMaskColours(state);
     }
-    state.fieldColumn = kParameterValueColumn;
-    state.fieldRow = Field(state.fieldNumber).row;
-    if (state.editState != EditState::kCursorMoved) {
+    cursor.Place(kParameterValueColumn, Field(cursor.Number()).row);
+    if (edit != EditState::kCursorMoved) {
       WholeScreen(state.console);
-      PaintField(state, kAttrHighlight);
-      state.console.Window(kParameterValueColumn, state.fieldRow,
-                           kParameterValueColumn + Field(state.fieldNumber).width, state.fieldRow);
+      PaintField(state, cursor, kAttrHighlight);
+      state.console.Window(kParameterValueColumn, cursor.Row(),
+                           kParameterValueColumn + Field(cursor.Number()).width, cursor.Row());
     }
-    TypeIntoField(state, TypingOf(state.fieldNumber));
+    left = TypeIntoField(state, cursor.Column(), cursor.Row(), TypingOf(cursor.Number()));
     SetMaskColours(state);
   }
-  state.fieldNumber = fieldNumber;
   saved.RestoreTo(state.platform.Screen());
 }
 

@@ -1,9 +1,13 @@
 // The parameter screen (F6 on the main mask): the 17 settings of the parameter record,
 // edited in place inside the main mask's frame. F2 stores them, F5 leaves without storing,
 // F7 asks "Sichern ?" and leaves. The main mask comes back exactly as it was.
+//
+// The screen keeps its own field cursor while it runs; it leaves nothing behind for the
+// main mask but the record and the file it stored.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "core/parameter_record.h"
 #include "screen/screen_state.h"
@@ -24,7 +28,7 @@ inline constexpr int kParameterValueColumn = 29;
 
 extern const std::array<ParameterField, kParameterFieldCount + 1> kParameterFieldTable;
 
-// Runs the screen; returns with LastKey holding the scan code of F5 or F7.
+// Runs the screen until F5, or F7 and its question; then puts the screen back.
 void EditParameters(ScreenState& state, ParameterRecord& parameters);
 
 // Draws the screen from the parameter record in memory.
@@ -35,7 +39,10 @@ void DrawParameterMask(ScreenState& state, const ParameterRecord& parameters);
 // is locked by another running program.
 bool SaveParameters(ScreenState& state, ParameterRecord& parameters);
 
-// Fills the help lines with those of the parameter screen and shows the active field's.
-void ShowParameterHelp(ScreenState& state);
+// The help line of each field (entry 0 is unused), 67 characters wide.
+const std::array<std::string, kParameterFieldCount + 1>& ParameterHelpLines();
+
+// Shows the help line of field `fieldNumber` on row 22.
+void ShowParameterHelp(ScreenState& state, int fieldNumber);
 
 }  // namespace horalis

@@ -1,11 +1,10 @@
 // The whole program state: every program-wide value under its own name, in two parts (the
-// screen and the settings) and the main mask's memory of its last look-up. Owned by main, or by a
-// test; there are no globals. A routine takes the part it needs; the masks and reports, which need
-// several, take the program.
+// screen and the settings). Owned by main, or by a test; there are no globals. A routine
+// takes the part it needs; the masks and reports, which need several, take the program.
+// What only one screen needs (a field cursor, a message, the main mask's last look-up) is
+// that screen's own state and not kept here; a day read or written is a value the core
+// returns, not a buffer shared by every operation.
 #pragma once
-
-#include <optional>
-#include <string>
 
 #include "core/settings.h"
 #include "platform/platform.h"
@@ -13,20 +12,11 @@
 
 namespace horalis {
 
-// What the main mask showed at one moment: its date fields, and the cells of the fields
-// below them (times, status, overtime, remarks).
-struct MaskSnapshot {
-  std::string date;
-  std::string dayFields;
-};
-
 struct Program {
   explicit Program(Platform& platform) : screen(platform) {}
 
   ScreenState screen;
   Settings settings;
-  // The mask after the last look-up, F1 or save; nothing before the first one.
-  std::optional<MaskSnapshot> lookedUpMask;
 };
 
 }  // namespace horalis

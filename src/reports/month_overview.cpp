@@ -90,7 +90,7 @@ void ShowTotals(ScreenState& state, const Totals& totals) {
 
 void MonthOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  if (!AskMonthWithFile(state, context)) return;
+  if (!MonthFileReadable(state, context.periodName)) return;
   MonthReader reader(context.periodName, program.settings.parameterRecord, Evaluation::kEveryDay);
   ClearArea(state, 2, 3, 79, 22);
   WriteAt(state, 3, 4, "TAG KOMMT GEHT  ÜBERS.  BEMERKUNG"_cp);

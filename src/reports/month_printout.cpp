@@ -4,7 +4,6 @@
 #include "common/numbers.h"
 #include "core/month_file.h"
 #include "core/month_reader.h"
-#include "reports/period_prompt.h"
 #include "reports/printer.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -86,11 +85,9 @@ void PrintMonth(Program& program, ReportContext& context) {
 
 }  // namespace
 
-void MonthPrintout(Program& program, ReportContext& context) {
+std::optional<KeyPress> MonthPrintout(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskMonth(state, context);
-  if (context.cancelled) return;
-  RunPrintout(state, [&] { PrintMonth(program, context); });
+  return RunPrintout(state, [&] { PrintMonth(program, context); });
 }
 
 }  // namespace horalis

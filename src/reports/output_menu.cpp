@@ -1,10 +1,11 @@
 #include "reports/output_menu.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/cp437.h"
-#include "common/keys.h"
+#include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
 #include "screen/attributes.h"
@@ -18,23 +19,28 @@ namespace {
 constexpr int kColumn = 26;
 constexpr int kItems = 8;
 
+// The period an item's prompt asks for.
+enum class Period { kNone, kMonth, kYear };
+
 struct MenuItem {
   std::string_view label;
   int row;
   int barCells;
-  void (*report)(Program&, ReportContext&);
+  Period period;
+  void (*show)(Program&, ReportContext&) = nullptr;                      // a report on the screen
+  std::optional<KeyPress> (*print)(Program&, ReportContext&) = nullptr;  // a printout
 };
 
 const std::array<MenuItem, kItems + 1> kMenuItems = {{
-    {"", 0, 0, nullptr},
-    {"Stundenübersicht (Monat)"_cp, 6, 24, MonthOverview},
-    {"Stundenübersicht (Jahr)"_cp, 7, 23, YearOverview},
-    {"Gehaltsübersicht (Monat)"_cp, 9, 24, SalaryOverview},
-    {"Urlaubstage      (Jahr)", 10, 23, VacationOverview},
-    {"Krankheitstage   (Jahr) ", 11, 23, SickDayOverview},
-    {"Stundenübersicht (Monat)"_cp, 16, 24, MonthPrintout},
-    {"Stundenübersicht (Jahr)"_cp, 17, 23, YearPrintout},
-    {"Ende  <ESC>", 21, 11, nullptr},
+    {"", 0, 0, Period::kNone},
+    {"Stundenübersicht (Monat)"_cp, 6, 24, Period::kMonth, MonthOverview},
+    {"Stundenübersicht (Jahr)"_cp, 7, 23, Period::kYear, YearOverview},
+    {"Gehaltsübersicht (Monat)"_cp, 9, 24, Period::kMonth, SalaryOverview},
+    {"Urlaubstage      (Jahr)", 10, 23, Period::kYear, VacationOverview},
+    {"Krankheitstage   (Jahr) ", 11, 23, Period::kYear, SickDayOverview},
+    {"Stundenübersicht (Monat)"_cp, 16, 24, Period::kMonth, nullptr, MonthPrintout},
+    {"Stundenübersicht (Jahr)"_cp, 17, 23, Period::kYear, nullptr, YearPrintout},
+    {"Ende  <ESC>", 21, 11, Period::kNone},
 }};
 
 void DrawMenu(ScreenState& state) {
@@ -60,34 +66,45 @@ int ChooseItem(ScreenState& state) {
   int highlighted = 0;
   int item = 1;
   for (;;) {
-    state.editState = EditState::kNormal;
     if (highlighted != 0) PaintBar(state, highlighted, kAttrNormal);
     PaintBar(state, item, kAttrHighlight);
     highlighted = item;
-    state.lastKey = state.platform.ReadKey();
-    if (IsControlKey(state, state.lastKey, kEnter)) return item;
-    if (IsControlKey(state, state.lastKey, kEsc)) return 0;
-    if (state.lastKey != 0) continue;
-    state.lastKey = state.platform.ReadKey();
-    if (state.lastKey == scan::kUp) item = item == 1 ? kItems : item - 1;
-    if (state.lastKey == scan::kDown) item = item == kItems ? 1 : item + 1;
+    const KeyPress key = ReadKeyPress(state.platform);
+    if (key.IsControl(kEnter)) return item;
+    if (key.IsControl(kEsc)) return 0;
+    if (key.IsScanCode(scan::kUp)) item = item == 1 ? kItems : item - 1;
+    if (key.IsScanCode(scan::kDown)) item = item == kItems ? 1 : item + 1;
   }
+}
+
+// The item chosen with Enter: its prompt, then its report. Returns the last key read.
+KeyPress RunItem(Program& program, const MenuItem& item, const Date& today) {
+  if (item.period == Period::kNone) return kEnterKey;
+  const std::optional<ReportPeriod> period = item.period == Period::kMonth
+                                                 ? AskMonth(program.screen, today)
+                                                 : AskYear(program.screen, today);
+  if (!period) return kEscKey;
+  ReportContext context = ContextFor(*period);
+  if (item.show != nullptr) {
+    item.show(program, context);
+    return kEnterKey;
+  }
+  return item.print(program, context).value_or(kEnterKey);
 }
 
 }  // namespace
 
-void OutputMenu(Program& program) {
+KeyPress OutputMenu(Program& program, const Date& today) {
   ScreenState& state = program.screen;
   SetCursorVisible(state, false);
   const SavedScreen saved(state.platform.Screen());
   DrawMenu(state);
-  ReportContext context;
   const int item = ChooseItem(state);
-  if (item != 0 && kMenuItems[static_cast<std::size_t>(item)].report != nullptr) {
-    kMenuItems[static_cast<std::size_t>(item)].report(program, context);
-  }
+  const KeyPress lastKey =
+      item == 0 ? kEscKey : RunItem(program, kMenuItems[static_cast<std::size_t>(item)], today);
   saved.RestoreTo(state.platform.Screen());
   SetCursorVisible(state, true);
+  return lastKey;
 }
 
 }  // namespace horalis

@@ -1,20 +1,26 @@
 // The prompts with which every report starts: a month (03.1995) or a year (1995), proposed
-// from today's date and read back from the screen as typed, unchecked.
+// from the date the main mask shows as today and read back from the screen as typed,
+// unchecked. Each returns the period, or nothing when the user left it with Esc.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
+#include "platform/platform.h"
 #include "reports/report_context.h"
 #include "screen/screen_state.h"
 
 namespace horalis {
 
-// Fills periodMonth, periodYear and periodName, or sets cancelled on Esc.
-void AskMonth(ScreenState& state, ReportContext& context);
+// The month: name, month and year.
+std::optional<ReportPeriod> AskMonth(ScreenState& state, const Date& today);
 
-// AskMonth for a report on the screen: false when the user cancelled, or when the month
-// has no file (said for three seconds). The cursor is hidden afterwards.
-bool AskMonthWithFile(ScreenState& state, ReportContext& context);
+// The year (name and month stay empty).
+std::optional<ReportPeriod> AskYear(ScreenState& state, const Date& today);
 
-// Fills periodYear (periodName and periodMonth stay empty), or sets cancelled on Esc.
-void AskYear(ScreenState& state, ReportContext& context);
+// For a month report on the screen, after AskMonth: true when the month's file can be
+// read; otherwise it says for three seconds that the file is missing or unreadable. The
+// cursor is hidden afterwards.
+bool MonthFileReadable(ScreenState& state, std::string_view periodName);
 
 }  // namespace horalis

@@ -3,7 +3,6 @@
 #include <exception>
 #include <string>
 
-#include "common/keys.h"
 #include "reports/report_screen.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
@@ -37,19 +36,20 @@ bool PrinterReady(ScreenState& state) {
   return state.platform.PrinterWrite("\a") == 0;
 }
 
-bool WaitForPrinter(ScreenState& state) {
+PrinterWait WaitForPrinter(ScreenState& state) {
+  PrinterWait wait;
   do {
     if (!PrinterReady(state)) {
       WriteAt(state, 20, 12, "     Drucker nicht bereit !");
       WriteAt(state, 20, 14, " <ESC>      Ende");
       WriteAt(state, 20, 15, "<Enter>     Drucker in Ordnung");
-      state.lastKey = state.platform.ReadKey();
-      if (IsControlKey(state, state.lastKey, kEsc)) return false;
       // A function or cursor key counts once; its second code is taken with it.
-      if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
+      wait.lastKey = ReadKeyPress(state.platform);
+      if (wait.lastKey->IsControl(kEsc)) return wait;
     }
   } while (!PrinterReady(state));
-  return true;
+  wait.ready = true;
+  return wait;
 }
 
 void ShowPrinting(ScreenState& state) {
@@ -57,15 +57,17 @@ void ShowPrinting(ScreenState& state) {
   SetAttributeRun(state, 20, 10, 18, kAttrAlert);
 }
 
-void RunPrintout(ScreenState& state, const std::function<void()>& print) {
+std::optional<KeyPress> RunPrintout(ScreenState& state, const std::function<void()>& print) {
   SetCursorVisible(state, false);
-  if (!WaitForPrinter(state)) return;
+  const PrinterWait wait = WaitForPrinter(state);
+  if (!wait.ready) return wait.lastKey;
   ShowPrinting(state);
   try {
     print();
   } catch (const PrintoutFailed&) {
     ShowEnd(state, "Druckausgabe fehlgeschlagen !");
   }
+  return wait.lastKey;
 }
 
 void Print(ScreenState& state, std::string_view bytes) {

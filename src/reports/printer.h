@@ -7,8 +7,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
+#include "common/keys.h"
 #include "screen/screen_state.h"
 
 namespace horalis {
@@ -16,9 +18,16 @@ namespace horalis {
 // Sends one BEL; true when the printer took it.
 bool PrinterReady(ScreenState& state);
 
-// "Drucker nicht bereit !" until the printer is ready; false when the user gave up with
-// Esc. A printer ready at once receives two BEL characters.
-bool WaitForPrinter(ScreenState& state);
+// How the wait for the printer ended: ready, or given up with Esc; and the last key the
+// dialog read, if it was shown.
+struct PrinterWait {
+  bool ready = false;
+  std::optional<KeyPress> lastKey;
+};
+
+// "Drucker nicht bereit !" until the printer is ready or the user gives up with Esc. A
+// printer ready at once receives two BEL characters.
+PrinterWait WaitForPrinter(ScreenState& state);
 
 // "DRUCKERAUSGABE !", blinking, while the printout runs.
 void ShowPrinting(ScreenState& state);
@@ -27,8 +36,9 @@ void ShowPrinting(ScreenState& state);
 // gives up), "DRUCKERAUSGABE !", then `print`, which sends a printout with Print and
 // PrintLine and ends it with FinishPrintout or StopPrintout. A write or the end that fails
 // stops it there: the printout is ended, "Druckausgabe fehlgeschlagen !" and "Weiter mit
-// Tastendruck " are shown until a key is pressed, and RunPrintout returns.
-void RunPrintout(ScreenState& state, const std::function<void()>& print);
+// Tastendruck " are shown until a key is pressed, and RunPrintout returns. It returns the
+// last key the printer dialog read, if it read one: the main mask acts on it.
+std::optional<KeyPress> RunPrintout(ScreenState& state, const std::function<void()>& print);
 
 // Sends bytes to the printer, within RunPrintout.
 void Print(ScreenState& state, std::string_view bytes);

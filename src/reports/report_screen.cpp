@@ -1,6 +1,5 @@
 #include "reports/report_screen.h"
 
-#include "common/keys.h"
 #include "core/month_file.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
@@ -21,10 +20,9 @@ void ClearArea(ScreenState& state, int left, int top, int right, int bottom) {
 }
 
 void WaitForAnswerKey(ScreenState& state) {
-  state.answerKey = state.platform.ReadKey();
-  // A function or cursor key answers once: its second code is taken too, so that it does
-  // not reach the screen that follows as a typed character.
-  if (state.answerKey == 0) state.answerKey = state.platform.ReadKey();
+  // A function or cursor key answers once: its second code is taken with it, so that it
+  // does not reach the screen that follows as a typed character.
+  ReadKeyPress(state.platform);
 }
 
 void ShowMissingFile(ScreenState& state) {
@@ -34,12 +32,7 @@ void ShowMissingFile(ScreenState& state) {
 
 bool EscPressed(ScreenState& state) {
   if (!state.platform.KeyPressed()) return false;
-  state.answerKey = state.platform.ReadKey();
-  if (state.answerKey == 0) {
-    state.answerKey = state.platform.ReadKey();
-    return false;
-  }
-  return IsControlKey(state, state.answerKey, kEsc);
+  return ReadKeyPress(state.platform).IsControl(kEsc);
 }
 
 void ShowUnreadableFile(ScreenState& state, std::string_view name) {

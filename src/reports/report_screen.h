@@ -15,13 +15,13 @@ void WriteAt(ScreenState& state, int column, int row, std::string_view text);
 // Clears a rectangle in white on blue; the whole screen is the window afterwards.
 void ClearArea(ScreenState& state, int left, int top, int right, int bottom);
 
-// Waits for a key and keeps it in AnswerKey (the second code of an extended key): the keys
-// that end a report page or a report are not the main mask's business.
+// Waits for a key and takes it, an extended key with its second code: the keys that end a
+// report page or a report are the report's own, not the main mask's business.
 void WaitForAnswerKey(ScreenState& state);
 
 // True when Esc is waiting: a report stops between two slots. Any other key waiting is
-// taken and dropped into AnswerKey, an extended key with its second code, so that a second
-// code of 27 is never taken for Esc.
+// taken and dropped, an extended key with its second code, so that a second code of 27 is
+// never taken for Esc.
 bool EscPressed(ScreenState& state);
 
 // "Diese Datei ist nicht vorhanden !" for three seconds.

@@ -41,7 +41,7 @@ void ShowOverview(ScreenState& state, const Totals& totals, const Pay& pay, doub
 
 void SalaryOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  if (!AskMonthWithFile(state, context)) return;
+  if (!MonthFileReadable(state, context.periodName)) return;
   const ParameterRecord& parameters = program.settings.parameterRecord;
   // Nothing stops the reading of the month: no key is looked at before the overview.
   const MonthSums month = *EvaluateOwnDays(context.periodName, parameters);

@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "core/foreign_password.h"
 #include "core/sick_days.h"
-#include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
 #include "reports/year_list.h"
@@ -17,8 +16,6 @@
 namespace horalis {
 void SickDayOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskYear(state, context);
-  if (context.cancelled) return;
   const std::string& year = context.periodYear;
   ClearArea(state, 2, 4, 79, 22);
   WriteAt(state, 25, 4, std::string("Krankheits-Übersicht "_cp) + year);

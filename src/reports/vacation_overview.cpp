@@ -7,7 +7,6 @@
 #include "common/numbers.h"
 #include "core/foreign_password.h"
 #include "core/vacation.h"
-#include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
 #include "reports/year_list.h"
@@ -24,8 +23,6 @@ std::string Days(double days) {
 
 void VacationOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskYear(state, context);
-  if (context.cancelled) return;
   const std::string& year = context.periodYear;
   ClearArea(state, 2, 4, 79, 22);
   WriteAt(state, 27, 4, std::string("Urlaubsübersicht "_cp) + year);

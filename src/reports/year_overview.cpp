@@ -7,7 +7,6 @@
 #include "core/evaluate_day.h"
 #include "core/month_file.h"
 #include "core/year_sums.h"
-#include "reports/period_prompt.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
 #include "screen/attributes.h"
@@ -47,8 +46,6 @@ void WriteSums(ScreenState& state, int row, const Totals& sums) {
 
 void YearOverview(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskYear(state, context);
-  if (context.cancelled) return;
   // Row 24 keeps "Abbruch mit ESC ." while the months are read.
   ClearArea(state, 2, 4, 79, 22);
   WriteAt(state, 11, 4, "Jahr/   Arbeits-   Über-"_cp);

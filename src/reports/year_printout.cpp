@@ -3,7 +3,6 @@
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "core/year_sums.h"
-#include "reports/period_prompt.h"
 #include "reports/printer.h"
 #include "reports/report_screen.h"
 #include "reports/reports.h"
@@ -62,11 +61,9 @@ void PrintSums(ScreenState& state, const Totals& sums) {
 
 }  // namespace
 
-void YearPrintout(Program& program, ReportContext& context) {
+std::optional<KeyPress> YearPrintout(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  AskYear(state, context);
-  if (context.cancelled) return;
-  RunPrintout(state, [&] {
+  return RunPrintout(state, [&] {
     PrintHead(state, context);
     const YearSums year =
         EvaluateYear(context.periodYear, program.settings.parameterRecord,

@@ -5,6 +5,7 @@
 
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 
@@ -21,12 +22,12 @@ void CopyScreenPiece(TextScreen& screen, std::size_t from, std::size_t to, std::
   std::copy_n(piece.begin(), count, screen.bytes.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
-void IdleScreenSaver(ScreenState& state) {
+std::optional<KeyPress> IdleScreenSaver(ScreenState& state) {
   const int second = state.platform.Now().seconds;
-  if (second == state.lastSecond) return;
+  if (second == state.lastSecond) return std::nullopt;
   ++state.idleSeconds;
   state.lastSecond = second;
-  if (state.idleSeconds < kIdleThreshold) return;
+  if (state.idleSeconds < kIdleThreshold) return std::nullopt;
 
   SetCursorVisible(state, false);
   TextScreen& screen = state.platform.Screen();
@@ -39,13 +40,11 @@ void IdleScreenSaver(ScreenState& state) {
                     static_cast<std::size_t>(count));
     state.platform.Delay(kStepMilliseconds);
   }
-  state.lastKey = state.platform.ReadKey();
-  if (state.lastKey == 0) state.lastKey = state.platform.ReadKey();
-  // The key only ends the saver; a glyph such as "♪" must not count as Enter afterwards.
-  if (state.platform.LastKeyIsGlyph()) state.lastKey = kKeyHandled;
+  const KeyPress key = ReadKeyPress(state.platform);
   saved.RestoreTo(screen);
   SetCursorVisible(state, true);
   state.idleSeconds = 0;
+  return key;
 }
 
 }  // namespace horalis

@@ -1,17 +1,20 @@
 // The screen saver of the main mask: after 60 changes of the clock's seconds value
 // without a key it scrambles the text screen until a key is pressed, then puts every byte
-// back. The key that ends it is consumed and left in LastKey.
+// back. The key that ends it is consumed and given back to the caller.
 #pragma once
 
+#include <optional>
+
+#include "common/keys.h"
 #include "screen/screen_state.h"
 
 namespace horalis {
 
 inline constexpr int kIdleThreshold = 60;
 
-// Called on every pass of the main mask's typing loop; returns at once unless the
-// threshold has been reached.
-void IdleScreenSaver(ScreenState& state);
+// Called on every pass of the main mask's typing loop; returns nothing at once unless the
+// threshold has been reached. Otherwise it runs until a key is pressed and returns that key.
+std::optional<KeyPress> IdleScreenSaver(ScreenState& state);
 
 // One step of the scrambling: copies `count` bytes of the screen from one offset to
 // another as if through a temporary buffer; bytes past the end of the screen are neither

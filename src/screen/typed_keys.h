@@ -1,17 +1,19 @@
-// Keys as the screens take them. A key typed as a glyph whose code page 437 byte is also a
-// control code ("♪" is 13, "←" is 27, see Platform::LastKeyIsGlyph) is a character like
-// any other: it is written as its glyph and is never Enter, Esc, Tab or Backspace.
+// Keys as the screens take them: the keyboard's codes (a character, or 0 and then a scan
+// code) read once into a KeyPress, with the mark of a key typed as a glyph (see
+// Platform::LastKeyIsGlyph). Above this point no screen reads a code of its own.
 #pragma once
 
-#include <cstdint>
-
-#include "screen/screen_state.h"
+#include "common/keys.h"
+#include "platform/platform.h"
 
 namespace horalis {
 
-// True when the key just read is the control key itself, not a glyph with its byte.
-inline bool IsControlKey(const ScreenState& state, std::uint8_t key, std::uint8_t control) {
-  return key == control && !state.platform.LastKeyIsGlyph();
+// Waits for a key and reads it in full: an extended key with its scan code.
+inline KeyPress ReadKeyPress(Platform& platform) {
+  const std::uint8_t code = platform.ReadKey();
+  if (platform.LastKeyIsGlyph()) return KeyPress::Character(code, true);
+  if (code != 0) return KeyPress::Character(code);
+  return KeyPress::Extended(platform.ReadKey());
 }
 
 }  // namespace horalis

@@ -1,39 +1,36 @@
 #include "widgets/fixed_cell_prompt.h"
 
-#include "common/cp437.h"
-#include "common/keys.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 
-PromptEnd EditFixedCells(ScreenState& state, int firstColumn, int row, int cells) {
+PromptResult EditFixedCells(ScreenState& state, int firstColumn, int row, int cells) {
   Console& console = state.console;
   console.GoTo(firstColumn, row);
-  do {
+  for (;;) {
     SetAttributeRun(state, firstColumn, row, cells, kAttrHighlight);
-    state.lastKey = UpCase(state.platform.ReadKey());
-    if (state.platform.LastKeyIsGlyph()) {
+    const KeyPress key = ReadKeyPress(state.platform).UpCased();
+    if (key.IsGlyph()) {
       // A glyph such as "♪" is typed like any character, never taken for Enter or Esc.
-      console.WriteGlyph(state.lastKey);
-      state.lastKey = kKeyHandled;
-    } else if (state.lastKey == kEsc) {
-      return PromptEnd::kCancelled;
-    } else if (state.lastKey == 0) {
-      // The second code of an extended key is read; only Right and Left mean anything.
-      state.lastKey = state.platform.ReadKey();
-      if (state.lastKey == scan::kRight) console.GoTo(console.WhereX() + 1, console.WhereY());
-      if (state.lastKey == scan::kLeft) console.GoTo(console.WhereX() - 1, console.WhereY());
+      console.WriteGlyph(key.Code());
+    } else if (key.IsControl(kEsc)) {
+      return {PromptEnd::kCancelled, key};
+    } else if (key.IsExtended()) {
+      // Only Right and Left mean anything.
+      if (key.IsScanCode(scan::kRight)) console.GoTo(console.WhereX() + 1, console.WhereY());
+      if (key.IsScanCode(scan::kLeft)) console.GoTo(console.WhereX() - 1, console.WhereY());
     } else {
       // Enter moves the cursor to the first column, which no longer matters: the entry ends.
-      console.Write(state.lastKey);
+      console.Write(key.Code());
     }
     SetAttributeRun(state, firstColumn, row, cells, kAttrHighlight);
     if (console.WhereX() == firstColumn + cells)
       console.GoTo(firstColumn + cells - 1, console.WhereY());
     if (console.WhereX() == firstColumn - 1) console.GoTo(firstColumn, console.WhereY());
-  } while (state.lastKey != kEnter);
-  return PromptEnd::kConfirmed;
+    if (key.IsControl(kEnter)) return {PromptEnd::kConfirmed, key};
+  }
 }
 
 }  // namespace horalis

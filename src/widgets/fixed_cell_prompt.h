@@ -4,14 +4,22 @@
 // stands in the cells is the value; the caller reads it back.
 #pragma once
 
+#include "common/keys.h"
 #include "screen/screen_state.h"
 
 namespace horalis {
 
 enum class PromptEnd { kConfirmed, kCancelled };  // by Enter, by Esc
 
+// How the entry ended, and the key that ended it (Enter or Esc): the key a caller leaves
+// for the screen that called it.
+struct PromptResult {
+  PromptEnd end = PromptEnd::kConfirmed;
+  KeyPress key;
+};
+
 // Runs the entry with the cursor starting on the first cell; the cells are highlighted
-// while it runs. LastKey holds the last key read (13 or 27 when the entry ends).
-PromptEnd EditFixedCells(ScreenState& state, int firstColumn, int row, int cells);
+// while it runs.
+PromptResult EditFixedCells(ScreenState& state, int firstColumn, int row, int cells);
 
 }  // namespace horalis

@@ -1,22 +1,23 @@
 #include "widgets/yes_no_question.h"
 
-#include "common/cp437.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 
 namespace horalis {
 
-std::uint8_t AskYesNo(ScreenState& state, int column, int row, std::string_view question) {
+Answer AskYesNo(ScreenState& state, int column, int row, std::string_view question) {
   constexpr int kAlertCells = 25;
   Console& console = state.console;
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.GoTo(column, row);
   console.Write(question);
   SetAttributeRun(state, column, row, kAlertCells, kAttrAlert);
-  do {
-    state.answerKey = UpCase(state.platform.ReadKey());
-  } while (state.answerKey != 'J' && state.answerKey != 'N');
-  return state.answerKey;
+  for (;;) {
+    const KeyPress key = ReadKeyPress(state.platform).UpCased();
+    if (key.IsCharacter('J')) return Answer::kYes;
+    if (key.IsCharacter('N')) return Answer::kNo;
+  }
 }
 
 }  // namespace horalis

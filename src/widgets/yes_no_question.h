@@ -9,9 +9,15 @@
 
 namespace horalis {
 
+enum class Answer : std::uint8_t { kYes = 'J', kNo = 'N' };
+
 // Writes the question at (column, row), paints 25 cells from there as an alert, and gives
-// back the answer, 'J' or 'N', which is also left in AnswerKey. The cursor stands behind
-// the question.
-std::uint8_t AskYesNo(ScreenState& state, int column, int row, std::string_view question);
+// back the answer. The cursor stands behind the question.
+Answer AskYesNo(ScreenState& state, int column, int row, std::string_view question);
+
+// The answer's letter, as a question shows it behind itself.
+inline std::uint8_t Letter(Answer answer) {
+  return static_cast<std::uint8_t>(answer);
+}
 
 }  // namespace horalis

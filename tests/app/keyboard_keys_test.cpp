@@ -149,7 +149,7 @@ TEST(KeyboardKeys, AGlyphIsTypedIntoTheParameterScreen) {
   s.Run();
   SCOPED_TRACE(s.Dump());
   EXPECT_NE(s.Dump().find("Stunden pro Tag      : ♪.20"), std::string::npos);
-  EXPECT_EQ(s.ActiveField(), 1);
+  EXPECT_EQ(s.ActiveParameterField(), 1);
 }
 
 TEST(KeyboardKeys, AGlyphEndsTheScreenSaverWithoutActingAsEnter) {

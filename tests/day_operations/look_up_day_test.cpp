@@ -166,6 +166,7 @@ TEST(LookUpDay, WhatTheLookUpShows) {
     s.Then([&] {
       for (int row = 6; row <= 20; ++row)
         rowsBefore.push_back(s.Text(row, 2, 79));
+      WipeMessageRow(s);
     });
     // The day typed last changes the date: the look-up that is looked at, with the typed
     // fields on the screen; then on to the arrival field.
@@ -174,7 +175,9 @@ TEST(LookUpDay, WhatTheLookUpShows) {
     EXPECT_EQ(s.ActiveField(), 4);
     ExpectMask(ReadMask(s), c.mask);
     EXPECT_EQ(s.Text(21, 6, 55), MessageCells(c.message));
-    EXPECT_EQ(s.State().screen.messageLine, c.message.empty() ? std::string(52, ' ') : c.message);
+    // No message is written as 52 blanks, two more than the line shows.
+    EXPECT_EQ(s.Text(21, 6, 57),
+              c.message.empty() ? std::string(52, ' ') : MessageCells(c.message) + "??");
     if (c.message.find("Monat") != std::string::npos ||
         c.message.find("Datum") != std::string::npos) {
       for (int row = 6; row <= 20; ++row) {
@@ -298,7 +301,7 @@ TEST(LookUpDay, ADeletedDayShowsNothingStored) {
   s.Press(Key::kUp).Press(Key::kUp).Press(Key::kUp).Press(Key::kUp);
   s.Run();
   EXPECT_EQ(s.ActiveField(), 4);
-  EXPECT_EQ(s.State().screen.messageLine, "An diesem Tag ist nichts gespeichert worden !");
+  EXPECT_EQ(s.Text(21, 6, 55), MessageCells("An diesem Tag ist nichts gespeichert worden !"));
   EXPECT_EQ(s.Text(9, 21, 25), "08:00") << "the typed times stay";
   EXPECT_EQ(s.Text(10, 21, 25), "16:30");
   for (int row = 16; row <= 20; ++row)

@@ -49,12 +49,15 @@ TEST(SaveNote, ANoteOnANewMonthThenTheSameDaySaved) {
   s.StartInMask();
   const DayEntry day{.day = "12", .arrival = "0800", .leave = "1630", .remark = "ZAHNARZT"};
   EnterDay(s, day);
+  s.Then([&s] { WipeMessageRow(s); });
   s.Press(Key::kF4);
   s.Then([&] {
     ASSERT_TRUE(s.FileExists(kMonthFile));
     ExpectSameFile(s.FileBytes(kMonthFile), NewMonthFile(AsNote(SavedRecord(day)), 12), "after F4");
     EXPECT_EQ(s.FileBytes("horalis1.dat"), kStartTimes) << "F4 leaves the last times alone";
-    EXPECT_EQ(s.State().screen.messageLine, "");
+    EXPECT_EQ(s.Text(21, 6, 55), MessageCells("")) << "no message";
+    EXPECT_NE(s.Attribute(6, 21), kAttrAlert);
+    WipeMessageRow(s);
   });
   s.Press(Key::kF2);
   s.Run();
@@ -97,7 +100,8 @@ TEST(SaveNote, StatusCIsRefusedForANoteButTakenForADay) {
   });
   s.Press(Key::kF2);
   s.Run();
-  EXPECT_EQ(s.State().screen.messageLine, "");
+  EXPECT_EQ(s.Text(21, 6, 55), MessageCells("")) << "no message";
+  EXPECT_NE(s.Attribute(6, 21), kAttrAlert);
   ExpectSameFile(s.FileBytes(kMonthFile), NewMonthFile(SavedRecord(day), 12), "after F2");
 }
 
@@ -115,7 +119,7 @@ TEST(SaveNote, ANoteWithoutRemarksIsAnEmptyDay) {
   s.Press(Key::kUp).Press(Key::kUp).Press(Key::kUp).Press(Key::kUp);
   s.Run();
   EXPECT_EQ(s.ActiveField(), 4);
-  EXPECT_EQ(s.State().screen.messageLine, "An diesem Tag ist nichts gespeichert worden !");
+  EXPECT_EQ(s.Text(21, 6, 55), MessageCells("An diesem Tag ist nichts gespeichert worden !"));
   EXPECT_EQ(s.FileBytes("horalis1.dat"), kStartTimes);
 }
 
@@ -201,8 +205,8 @@ TEST(DeleteDay, AMonthWithoutFileStaysWithoutFile) {
   s.Run();
   EXPECT_FALSE(s.FileExists(kMonthFile));
   EXPECT_EQ(s.FileNames(), namesBefore);
-  EXPECT_EQ(s.State().screen.messageLine, "");
   EXPECT_EQ(s.Text(21, 6, 55), MessageCells("")) << "no message";
+  EXPECT_NE(s.Attribute(6, 21), kAttrAlert);
 }
 
 }  // namespace

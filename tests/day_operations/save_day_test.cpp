@@ -62,6 +62,7 @@ TEST(SaveDay, TheFirstSaveOfAMonthWritesAllFortyOneSlots) {
     std::vector<std::string> namesBefore;
     s.Then([&] { namesBefore = s.FileNames(); });
     EnterDay(s, c.day);
+    s.Then([&s] { WipeMessageRow(s); });
     s.Press(Key::kF2);
     EXPECT_EQ(s.Run(), std::nullopt);
 
@@ -78,7 +79,8 @@ TEST(SaveDay, TheFirstSaveOfAMonthWritesAllFortyOneSlots) {
     EXPECT_EQ(s.FileNames(), With(namesBefore, kMonthFile)) << "no temporary file is left";
     EXPECT_EQ(fs::status(kMonthFile).permissions(), kOwnerReadWrite);
     EXPECT_EQ(fs::status("horalis1.dat").permissions(), kOwnerReadWrite);
-    EXPECT_EQ(s.State().screen.messageLine, "");
+    EXPECT_EQ(s.Text(21, 6, 55), MessageCells("")) << "no message";
+    EXPECT_NE(s.Attribute(6, 21), kAttrAlert);
   }
 }
 
@@ -330,7 +332,8 @@ TEST(SaveDay, ARejectedSaveLeavesAnExistingMonthAlone) {
   EnterDay(s, {.day = "13", .arrival = "0900", .leave = "0800", .remark = "FALSCH"});
   s.Press(Key::kF2);
   s.Run();
-  EXPECT_EQ(s.State().screen.messageLine, "Kommtzeit > Gehtzeit  !");
+  EXPECT_EQ(s.Text(21, 6, 55), MessageCells("Kommtzeit > Gehtzeit  !"));
+  EXPECT_EQ(s.Attribute(6, 21), kAttrAlert);
   ExpectSameFile(s.FileBytes(kMonthFile), before, "after the rejected save");
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "08:00\r\n16:30\r\n");
 }

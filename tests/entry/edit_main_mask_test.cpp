@@ -327,7 +327,7 @@ TEST(EditMainMask, EndQuestionWaitsForJOrN) {
   });
   s.Type("n");
   EXPECT_EQ(s.Run(), 0);
-  EXPECT_EQ(s.State().screen.answerKey, 'N');
+  EXPECT_FALSE(s.FileExists("1995.03")) << "the answer was N: nothing saved";
 }
 
 TEST(EditMainMask, EndQuestionTakesSmallLetters) {
@@ -336,7 +336,7 @@ TEST(EditMainMask, EndQuestionTakesSmallLetters) {
     Scenario s{kDate};
     s.StartInMask().Press(Key::kF10).Type(answer);
     EXPECT_EQ(s.Run(), 0) << answer;
-    EXPECT_EQ(s.State().screen.answerKey, std::toupper(answer[0])) << answer;
+    EXPECT_EQ(s.FileExists("1995.03"), std::toupper(answer[0]) == 'J') << answer;
   }
 }
 

@@ -31,7 +31,7 @@ class MainMaskTest : public ::testing::Test {
 };
 
 TEST_F(MainMaskTest, LabelsAndValues) {
-  DrawMainMask(state, settings);
+  const Date today = DrawMainMask(state, settings);
   SCOPED_TRACE(testing::DumpScreen(platform));
   struct Case {
     int row;
@@ -46,9 +46,10 @@ TEST_F(MainMaskTest, LabelsAndValues) {
     const int width = static_cast<int>(horalis::Utf8ToCp437(c.text).size());
     EXPECT_EQ(Text(c.row, 6, 5 + width), c.text) << "row " << c.row;
   }
-  EXPECT_EQ(state.todayYear, 1995);
-  EXPECT_EQ(state.todayMonthText, "03");
-  EXPECT_EQ(state.todayDayText, "05");
+  // The date drawn is the one the mask shows as today.
+  EXPECT_EQ(today.year, 1995);
+  EXPECT_EQ(today.month, 3);
+  EXPECT_EQ(today.day, 5);
   for (int row = 3; row <= 22; ++row) {
     for (int column = 2; column <= 79; ++column) {
       ASSERT_EQ(Attr(column, row), kAttrNormal) << column << "," << row;
@@ -116,21 +117,18 @@ TEST_F(MainMaskTest, StatusLegendFollowsTheWorkBegin) {
 
 TEST_F(MainMaskTest, HelpLinesCoverThePreviousOne) {
   DrawMainMask(state, settings);
-  state.fieldNumber = 3;
-  ShowFieldHelp(state);
+  ShowFieldHelp(state, 3);
   EXPECT_EQ(Text(22, 6, 72), "An dieser Stelle das Jahr des zu speichernden Datums eingeben !    ");
-  state.fieldNumber = 5;
-  ShowFieldHelp(state);
+  ShowFieldHelp(state, 5);
   EXPECT_EQ(Text(22, 6, 72),
             "Hier das Arbeitsende im vorgegebenen Format eingeben !" + std::string(13, ' '));
   for (int column = 2; column <= 79; ++column)
     EXPECT_EQ(Attr(column, 22), kAttrHighlight);
   for (int entry = 1; entry <= 17; ++entry) {
-    EXPECT_EQ(state.helpLines[static_cast<std::size_t>(entry)].size(), 67u) << entry;
+    EXPECT_EQ(MainFieldHelpLines()[static_cast<std::size_t>(entry)].size(), 67u) << entry;
   }
-  EXPECT_EQ(state.helpLines[12], std::string(67, ' '));
-  state.fieldNumber = 6;
-  ShowFieldHelp(state);
+  EXPECT_EQ(MainFieldHelpLines()[12], std::string(67, ' '));
+  ShowFieldHelp(state, 6);
   EXPECT_NE(Text(22, 6, 72).find("Status"), std::string::npos);
 }
 

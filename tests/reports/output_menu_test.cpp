@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/cp437.h"
 #include "platform/scripted/scripted_platform.h"
@@ -85,28 +87,24 @@ TEST(OutputMenu, LeavingPutsTheMaskBack) {
   struct Case {
     const char* what;
     std::vector<Key> keys;
-    std::uint8_t lastKey;
     int field;  // where the main mask's editor goes on
   } cases[] = {
-      {"Esc", {Key::kEsc}, 27, 4},
+      {"Esc", {Key::kEsc}, 4},
       // The Enter left behind is taken by the mask as a move down.
-      {"item 8 with Enter moves one field down", {Key::kUp, Key::kEnter}, scan::kDown, 5},
-      {"Esc in a prompt", {Key::kEnter, Key::kEsc}, 27, 4},
+      {"item 8 with Enter moves one field down", {Key::kUp, Key::kEnter}, 5},
+      {"Esc in a prompt", {Key::kEnter, Key::kEsc}, 4},
   };
   for (const Case& c : cases) {
     Scenario s{kDate};
     std::string before;
-    std::uint8_t lastKey = 0;
     s.StartInMask().Type("04").Press(Key::kDown).Type("08");  // month, then the arrival
     s.Then([&] { before = s.Dump(); });
     s.Press(Key::kF5);
     for (const Key key : c.keys)
       s.Press(key);
-    s.Then([&] { lastKey = s.State().screen.lastKey; });
     s.Idle(1);
     s.Run();
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(lastKey, c.lastKey);
     EXPECT_EQ(s.ActiveField(), c.field);
     EXPECT_EQ(s.Text(6, 21, 22), "04");
     EXPECT_EQ(s.Text(9, 21, 25), "08:00");
@@ -114,6 +112,51 @@ TEST(OutputMenu, LeavingPutsTheMaskBack) {
       // The field window is opened afresh: the cursor is back on the field's first cell.
       EXPECT_EQ(s.Dump(), before.replace(before.find("cursor 24,9"), 11, "cursor 21,9"));
     }
+  }
+}
+
+// The menu on its own, in the scenario's fresh directory: the key it gives back for the
+// main mask to act on.
+TEST(OutputMenu, ReturnsTheLastKeyOfTheMenuThePromptOrThePrinterDialog) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    std::string typed;    // after the keys
+    int printerFailures;  // writes that fail before the printer is ready
+    KeyPress lastKey;
+  } cases[] = {
+      {"Esc in the menu", {Key::kEsc}, "", 0, kEscKey},
+      {"item 8 with Enter", {Key::kUp, Key::kEnter}, "", 0, kEnterKey},
+      {"Esc in a prompt", {Key::kEnter, Key::kEsc}, "", 0, kEscKey},
+      // The month has no file: "Diese Datei ist nicht vorhanden !", and back.
+      {"a report carried through", {Key::kEnter, Key::kEnter}, "", 0, kEnterKey},
+      {"a key of the printer dialog",
+       {Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kEnter, Key::kEnter},
+       "x",
+       1,
+       KeyPress::Character('x')},
+      {"an extended key of the printer dialog",
+       {Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kEnter, Key::kEnter,
+        Key::kF1},
+       "",
+       1,
+       KeyPress::Extended(scan::kF1)},
+      {"Esc in the printer dialog",
+       {Key::kUp, Key::kUp, Key::kEnter, Key::kEnter, Key::kEsc},
+       "",
+       1,
+       kEscKey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate};
+    s.State().settings.parameterRecord = DefaultParameters();
+    s.Platform().SetPrinterReadyAfterFailures(c.printerFailures);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Type(c.typed);
+    EXPECT_EQ(OutputMenu(s.State(), kDate), c.lastKey);
+    EXPECT_TRUE(s.Platform().ScriptUsedUp());
   }
 }
 
@@ -128,11 +171,7 @@ TEST(OutputMenu, EveryCallStartsWithItemOne) {
 // The prompts on their own, on a bare screen.
 class PeriodPrompt : public ::testing::Test {
  protected:
-  PeriodPrompt() {
-    state.todayYear = 1995;
-    state.todayMonthText = "03";
-    SetMaskColours(state);
-  }
+  PeriodPrompt() { SetMaskColours(state); }
   void Keys(std::string_view text) {
     for (const char c : text)
       platform.AddKey(static_cast<std::uint8_t>(c));
@@ -147,19 +186,26 @@ class PeriodPrompt : public ::testing::Test {
 
   ScriptedPlatform platform{kDate, {9, 0, 0, 0}};
   ScreenState state{platform};
-  ReportContext context;
 };
 
 TEST_F(PeriodPrompt, EnterAtOnceTakesTodaysMonth) {
   Keys("\r");
-  AskMonth(state, context);
-  EXPECT_EQ(context.periodName, "1995.03");
-  EXPECT_EQ(context.periodMonth, "03");
-  EXPECT_EQ(context.periodYear, "1995");
-  EXPECT_FALSE(context.cancelled);
+  const std::optional<ReportPeriod> period = AskMonth(state, kDate);
+  ASSERT_TRUE(period);
+  EXPECT_EQ(period->name, "1995.03");
+  EXPECT_EQ(period->month, "03");
+  EXPECT_EQ(period->year, "1995");
   EXPECT_EQ(Row6(10, 61), "Welcher Monat soll ausgegeben werden    :    03.1995");
   EXPECT_EQ(platform.Screen().Attribute(55, 6), 0x1F);  // the field loses its highlight
   EXPECT_EQ(testing::ScreenText(platform.Screen(), 24, 2, 18), "Abbruch mit ESC .");
+}
+
+TEST_F(PeriodPrompt, TheProposalIsTheDateTheMaskShows) {
+  Keys("\r\r");
+  // The mask was drawn on the last day of a year; the clock has gone on since.
+  const Date shown{1994, 12, 31};
+  EXPECT_EQ(AskMonth(state, shown)->name, "1994.12");
+  EXPECT_EQ(AskYear(state, shown)->year, "1994");
 }
 
 TEST_F(PeriodPrompt, TypingOverTheProposal) {
@@ -176,15 +222,13 @@ TEST_F(PeriodPrompt, TypingOverTheProposal) {
   for (const Case& c : cases) {
     ScriptedPlatform own{kDate, {9, 0, 0, 0}};
     ScreenState ownState{own};
-    ownState.todayYear = 1995;
-    ownState.todayMonthText = "03";
     for (const char ch : c.keys)
       own.AddKey(static_cast<std::uint8_t>(ch));
-    ReportContext ownContext;
-    AskMonth(ownState, ownContext);
-    EXPECT_EQ(ownContext.periodMonth, c.month) << c.what;
-    EXPECT_EQ(ownContext.periodYear, c.year) << c.what;
-    EXPECT_EQ(ownContext.periodName, c.name) << c.what;
+    const std::optional<ReportPeriod> period = AskMonth(ownState, kDate);
+    ASSERT_TRUE(period) << c.what;
+    EXPECT_EQ(period->month, c.month) << c.what;
+    EXPECT_EQ(period->year, c.year) << c.what;
+    EXPECT_EQ(period->name, c.name) << c.what;
   }
 }
 
@@ -195,28 +239,28 @@ TEST_F(PeriodPrompt, TheCursorStaysInTheField) {
   Key(scan::kLeft);  // not past the first cell
   Key(scan::kF2);    // its second code is not typed
   Keys("1\r");
-  AskMonth(state, context);
-  EXPECT_EQ(context.periodMonth, "14");
-  EXPECT_EQ(state.lastKey, 13);
+  const std::optional<ReportPeriod> period = AskMonth(state, kDate);
+  ASSERT_TRUE(period) << "ended with Enter";
+  EXPECT_EQ(period->month, "14");
+  EXPECT_TRUE(platform.ScriptUsedUp());
 }
 
 TEST_F(PeriodPrompt, FiveCharactersInTheYearStayInItsLastCell) {
   Keys("19967");
   platform.AddAction([this] { EXPECT_EQ(platform.CursorColumn(), 58); });
   Keys("\r");
-  AskYear(state, context);
-  EXPECT_EQ(context.periodYear, "1997");
-  EXPECT_EQ(context.periodName, "");
-  EXPECT_EQ(context.periodMonth, "");
+  const std::optional<ReportPeriod> period = AskYear(state, kDate);
+  ASSERT_TRUE(period);
+  EXPECT_EQ(period->year, "1997");
+  EXPECT_EQ(period->name, "");
+  EXPECT_EQ(period->month, "");
   EXPECT_EQ(Row6(10, 59), "Welches Jahr  soll ausgegeben werden    :    1997 ");
 }
 
 TEST_F(PeriodPrompt, EscCancels) {
   Keys("04\x1B");
-  AskMonth(state, context);
-  EXPECT_TRUE(context.cancelled);
-  EXPECT_EQ(state.lastKey, 27);
-  EXPECT_EQ(context.periodName, "");
+  EXPECT_EQ(AskMonth(state, kDate), std::nullopt);
+  EXPECT_TRUE(platform.ScriptUsedUp());
 }
 
 }  // namespace

@@ -303,15 +303,20 @@ TEST(SalaryOverview, TheFinalKeyIsTheReportsOwn) {
   WriteMonthFile("1995.03", {Worked(1)});
   OpenSalaryOverview(s);
   s.Type("q");
-  std::uint8_t answerKey = 0;
-  std::uint8_t lastKey = 0;
+  bool inMask = false;
+  int field = 0;
+  std::string year;
   s.Then([&] {
-    answerKey = s.State().screen.answerKey;
-    lastKey = s.State().screen.lastKey;
+    inMask = s.InMask();
+    field = s.ActiveField();
+    year = s.Text(7, 21, 24);
   });
   s.Run();
-  EXPECT_EQ(answerKey, 'q');
-  EXPECT_NE(lastKey, 'q');
+  // The q ended the report and reached nothing else: the mask goes on with the prompt's
+  // Enter, and nothing is typed into it.
+  EXPECT_TRUE(inMask);
+  EXPECT_EQ(field, 3);
+  EXPECT_EQ(year, "1995");
 }
 
 }  // namespace

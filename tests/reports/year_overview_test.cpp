@@ -233,15 +233,17 @@ TEST(YearOverview, EscEndsTheReportAtOnce) {
     }
     // The next wait is the main mask's: the report waited for no final key.
     std::optional<std::vector<std::string>> after;
-    std::uint8_t answerKey = 0;
+    int field = 0;
     s.Then([&] {
       after = MaskRows(s);
-      answerKey = s.State().screen.answerKey;
+      field = s.ActiveField();
     });
     s.Run();
     ASSERT_TRUE(after);
     EXPECT_EQ(*after, before);
-    EXPECT_EQ(answerKey, c.inPrompt ? 0 : 27);
+    // The Esc is the prompt's (the mask stays in its field) or the report's (the mask goes on
+    // with the prompt's Enter); it never reaches the mask.
+    EXPECT_EQ(field, c.inPrompt ? 2 : 3);
     EXPECT_TRUE(s.CursorShown());
   }
 }
@@ -266,27 +268,25 @@ TEST(YearOverview, OtherKeysWhileReadingAreIgnored) {
       s.Platform().AddKey(code);
     s.Idle(1);
     std::optional<Shown> shown;
-    std::uint8_t lastKeyShown = 0;
-    s.Then([&] {
-      shown = ShownNow(s);
-      lastKeyShown = s.State().screen.lastKey;
-    });
+    s.Then([&] { shown = ShownNow(s); });
     s.Type("q");
-    std::uint8_t answerKey = 0;
-    std::uint8_t lastKey = 0;
+    bool inMask = false;
+    int field = 0;
+    std::string year;
     s.Then([&] {
-      answerKey = s.State().screen.answerKey;
-      lastKey = s.State().screen.lastKey;
+      inMask = s.InMask();
+      field = s.ActiveField();
+      year = s.Text(7, 21, 24);
     });
     s.Run();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Row(7), "        1995.03    8.000      0.800  0.00     0        0        0");
     EXPECT_EQ(shown->Row(9), "                    8.000     0.800   0.00    0        0        0");
     // Keys read by the report, and the key that ends it, are the report's own: the main
-    // mask goes on with the Enter of the prompt.
-    EXPECT_EQ(lastKeyShown, 13);
-    EXPECT_EQ(answerKey, 'q');
-    EXPECT_NE(lastKey, 'q');
+    // mask goes on with the Enter of the prompt, and nothing is typed into it.
+    EXPECT_TRUE(inMask);
+    EXPECT_EQ(field, 3);
+    EXPECT_EQ(year, "1995");
   }
 }
 

@@ -91,7 +91,8 @@ TEST(YearPrintout, EscWhileMarchIsReadStopsAfterFebruary) {
                 Row("1995.02", " 8.000", " 0.800", "0.00", "0", "0", "0", ""));
   EXPECT_EQ(s.Platform().PrintoutEnds(),
             std::vector<std::size_t>{s.Platform().PrinterBytes().size()});
-  EXPECT_EQ(s.State().screen.answerKey, 27);
+  // The Esc was the printout's own: the mask moved on only with the prompt's Enter.
+  EXPECT_EQ(s.ActiveField(), 3);
 }
 
 TEST(YearPrintout, APrinterThatFailsStopsThePrintoutAndTheProgramGoesOn) {

@@ -11,6 +11,9 @@
 #include "common/utf8.h"
 #include "core/last_times_file.h"
 #include "core/parameter_file.h"
+#include "entry/mask_layout.h"
+#include "params/parameter_screen.h"
+#include "screen/attributes.h"
 #include "support/screen_dump.h"
 
 namespace horalis::testing {
@@ -144,6 +147,45 @@ std::optional<int> Scenario::Run() {
   } catch (const ScriptEnded&) {
     return std::nullopt;
   }
+}
+
+namespace {
+
+// The field of `count` that holds the cursor and is highlighted; 0 when none does.
+template <typename PlaceOf>
+int HighlightedFieldWithCursor(const Scenario& s, int count, PlaceOf placeOf) {
+  for (int number = 1; number <= count; ++number) {
+    const auto [column, row, width] = placeOf(number);
+    const bool holdsCursor =
+        s.CursorRow() == row && s.CursorColumn() >= column && s.CursorColumn() <= column + width;
+    if (holdsCursor && s.Attribute(column, row) == kAttrHighlight &&
+        s.Attribute(column + width - 1, row) == kAttrHighlight) {
+      return number;
+    }
+  }
+  return 0;
+}
+
+struct FieldPlace {
+  int column;
+  int row;
+  int width;
+};
+
+}  // namespace
+
+int Scenario::ActiveField() const {
+  return HighlightedFieldWithCursor(*this, kMainFieldCount, [](int number) {
+    const MainField& field = MainFieldAt(number);
+    return FieldPlace{field.column, field.row, field.width};
+  });
+}
+
+int Scenario::ActiveParameterField() const {
+  return HighlightedFieldWithCursor(*this, kParameterFieldCount, [](int number) {
+    const ParameterField& field = kParameterFieldTable[static_cast<std::size_t>(number)];
+    return FieldPlace{kParameterValueColumn, field.row, field.width};
+  });
 }
 
 bool Scenario::InMask() const {

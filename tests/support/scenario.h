@@ -86,8 +86,12 @@ class Scenario {
 
   // Whether the main mask is on the screen (its labels), as after an accepted password.
   bool InMask() const;
-  // The field the editor is in, and where the cursor is.
-  int ActiveField() const { return program_.screen.fieldNumber; }
+  // The main mask's field the editor is in, as the screen shows it: the highlighted field
+  // that holds the cursor (its spare cell included); 0 when the cursor is in none.
+  int ActiveField() const;
+  // The same for the parameter screen's fields.
+  int ActiveParameterField() const;
+  // Where the cursor is.
   int CursorColumn() const { return platform_.CursorColumn(); }
   int CursorRow() const { return platform_.CursorRow(); }
   bool CursorShown() const { return platform_.GetCursorShape().Visible(); }

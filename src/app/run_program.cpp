@@ -46,13 +46,14 @@ int RunProgram(Program& program) {
   SetMaskColours(screen);
   if (!LoadOrCreateParameters(program)) return 0;
   if (!CheckStartPassword(program)) return EndSequence(program);
-  do {
+  // The mask is drawn afresh until F10 ends the program.
+  for (;;) {
     screen.console.Window(1, 1, kScreenColumns, kScreenRows);
     screen.console.ClearWindow();
     const Date today = DrawMainMask(screen, program.settings);
     SetMaskColours(screen);
-    result = EditMainMask(program, today);
-  } while (result != MaskResult::kEndProgram);
+    if (EditMainMask(program, today) == MaskResult::kEndProgram) break;
+  }
   return EndSequence(program);
 }
 

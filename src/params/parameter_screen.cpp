@@ -147,31 +147,37 @@ void DrawParameterMask(ScreenState& state, const ParameterRecord& parameters) {
   WholeScreen(console);
 }
 
+namespace {
+
+// The help line of each field, by its number (0 has none).
+constexpr std::string_view kParameterHelp[] = {
+    "",
+    "Hier die Sollarbeitszeit pro Tag eingeben ! (Format beachten)",
+    "Hier die Mittagspause in Stunden eingeben ! (Format beachten)",
+    "Hier die Kaffeepause in Stunden eingeben ! (Format beachten)",
+    "Hier den Arbeitsbeginn im vorgegebenen Format eingeben !",
+    "Hier das Arbeitsende im vorgegebenen Format eingeben !",
+    "Hier das Passwort für die Daten eingeben ! (5 Zeichen erforderlich)"_cp,
+    "Hier eine Arbeitseinheit in Minuten eingeben !",
+    "Hier den Stundenlohn eingeben !",
+    "Hier das Gehalt eingeben, bei Stundenweiser Bezahlung \"000000\" !",
+    "Hier den Faktor des Gehalts oder des Stundenlohnes angeben !(Hilfe)",
+    "Hier wird der Faktor der Überstunden eingegeben ! (siehe Hilfe)"_cp,
+    "Hier wird die freiwillige Zulage des Arbeitgebers eingegeben !",
+    "Hier werden die gesetzlichen Urlaubstage eines Jahres eingegeben !",
+    "Hier die verbliebenen Urlaubstage aus dem Vorjahr eingtragen !",
+    "Berechnung im Minutentakt oder alle vollen 6 Minuten einer Stunde !",
+    "Hier kann eine Bemerkung eingetragen werden.",
+    "Hier kann eine Bemerkung eingetragen werden.",
+};
+
+}  // namespace
+
 const std::array<std::string, kParameterFieldCount + 1>& ParameterHelpLines() {
   static const std::array<std::string, kParameterFieldCount + 1> lines = [] {
-    constexpr std::string_view kHelp[] = {
-        "",
-        "Hier die Sollarbeitszeit pro Tag eingeben ! (Format beachten)",
-        "Hier die Mittagspause in Stunden eingeben ! (Format beachten)",
-        "Hier die Kaffeepause in Stunden eingeben ! (Format beachten)",
-        "Hier den Arbeitsbeginn im vorgegebenen Format eingeben !",
-        "Hier das Arbeitsende im vorgegebenen Format eingeben !",
-        "Hier das Passwort für die Daten eingeben ! (5 Zeichen erforderlich)"_cp,
-        "Hier eine Arbeitseinheit in Minuten eingeben !",
-        "Hier den Stundenlohn eingeben !",
-        "Hier das Gehalt eingeben, bei Stundenweiser Bezahlung \"000000\" !",
-        "Hier den Faktor des Gehalts oder des Stundenlohnes angeben !(Hilfe)",
-        "Hier wird der Faktor der Überstunden eingegeben ! (siehe Hilfe)"_cp,
-        "Hier wird die freiwillige Zulage des Arbeitgebers eingegeben !",
-        "Hier werden die gesetzlichen Urlaubstage eines Jahres eingegeben !",
-        "Hier die verbliebenen Urlaubstage aus dem Vorjahr eingtragen !",
-        "Berechnung im Minutentakt oder alle vollen 6 Minuten einer Stunde !",
-        "Hier kann eine Bemerkung eingetragen werden.",
-        "Hier kann eine Bemerkung eingetragen werden.",
-    };
     std::array<std::string, kParameterFieldCount + 1> padded{};
     for (std::size_t entry = 1; entry <= kParameterFieldCount; ++entry)
-      padded[entry] = Padded(kHelp[entry]);
+      padded[entry] = Padded(kParameterHelp[entry]);
     return padded;
   }();
   return lines;

@@ -12,6 +12,8 @@ namespace {
 
 constexpr char kParameterFile[] = "horalis.par";
 constexpr char kLastTimesFile[] = "horalis1.dat";
+// The files of the working-time account: the parameter history, the bookings, the settings.
+constexpr const char* kAccountFiles[] = {"horalis.hst", "horalis.kto", "horalis.cfg"};
 
 // Followed, as the program follows a data file that is a link.
 bool SameFile(const char* name, const struct stat& opened) {
@@ -23,6 +25,8 @@ bool SameFile(const char* name, const struct stat& opened) {
 
 bool IsDataFileName(std::string_view diskName) {
   if (diskName == kParameterFile || diskName == kLastTimesFile) return true;
+  for (const char* account : kAccountFiles)
+    if (diskName == account) return true;
   const std::string name = Utf8ToCp437(diskName);
   return name.size() == 7 && name[4] == '.' && Cp437ToUtf8(name) == diskName;
 }
@@ -34,6 +38,8 @@ bool IsDataFile(int descriptor) {
   if (SameFile(kParameterFile, opened) || SameFile(kLastTimesFile, opened)) {
     return true;
   }
+  for (const char* account : kAccountFiles)
+    if (SameFile(account, opened)) return true;
   DIR* directory = ::opendir(".");
   if (directory == nullptr) return false;
   bool found = false;

@@ -272,7 +272,7 @@ void ReplaceFiles(std::initializer_list<FileContent> files) {
   std::vector<PlannedFile> planned;
   for (const FileContent& file : files) {
     planned.push_back(
-        {file.name, [bytes = file.bytes] { return std::string(bytes); }, Existing::kMayCreate});
+        {file.name, [bytes = file.bytes] { return std::string(bytes); }, file.existing});
   }
   ReplaceAll(planned);
 }

@@ -59,6 +59,7 @@ void RemoveStaleTemporaryFiles();
 struct FileContent {
   std::string_view name;
   std::string_view bytes;
+  Existing existing = Existing::kMayCreate;
 };
 
 // Replaces several files as ReplaceFile does, all written and flushed before the first is

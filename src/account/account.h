@@ -1,0 +1,108 @@
+// The working-time account: the overtime of every counted day, each under the parameters
+// of its own day, and the bookings, added up day by day into a running balance over the
+// years; and the vacation of each year with what is carried over and what lapses.
+//
+// A booking counts at the end of its day, after that day's overtime, in file order. The
+// balance at the end of a day is the overtime of every counted day up to it and the
+// bookings up to it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "account/booking_file.h"
+#include "account/calendar_date.h"
+#include "account/parameter_history.h"
+#include "account/settings_file.h"
+#include "account/stored_days.h"
+
+namespace horalis {
+
+// A booking as the account applied it: `applied` is what it did to the balance (a payout
+// negative, a cap what it cut, 0 or negative).
+struct AppliedBooking {
+  Booking booking;
+  double applied = 0;
+};
+
+struct AccountMonth {
+  int year = 0;
+  int month = 0;
+  double worked = 0;      // the hours of its counted days
+  double overtime = 0;    // the sum of their overtime
+  double bookings = 0;    // what UEBERTRAG, KORREKTUR and AUSZAHLUNG did
+  double expired = 0;     // what a KAPPUNG cut, 0 or negative
+  double balance = 0;     // at the month's end
+  bool anything = false;  // a counted day or a booking
+  // The month as the month and year overviews count it, with today's parameters.
+  double overviewWorked = 0;
+  double overviewOvertime = 0;
+
+  double Target() const { return worked - overtime; }
+};
+
+// A stretch of days: the balance before and after it, its months and its bookings.
+struct AccountPeriod {
+  CalendarDate first;
+  CalendarDate last;
+  double opening = 0;
+  double closing = 0;
+  std::vector<AccountMonth> months;
+  std::vector<AppliedBooking> bookings;
+
+  // Whether the account counts a month of the period otherwise than the overviews do.
+  bool DiffersFromOverview() const;
+};
+
+struct AccountVacation {
+  int year = 0;
+  double entitlement = 0;             // Anspruch: "Urlaubstage" in force on 1 January
+  double carried = 0;                 // Übertrag: the Rest of the year before, or "Alter Urlaub"
+  std::optional<CalendarDate> lapse;  // when what is carried over lapses
+  double taken = 0;                   // genommen
+  double expired = 0;  // verfallen: carried over, not taken by the lapse, once it is past
+  double Rest() const { return entitlement + carried - taken - expired; }
+};
+
+class Account {
+ public:
+  Account(StoredDays days, const BookingFile& bookings, ParameterHistory history,
+          ParameterRecord today, VacationLapse lapse, CalendarDate todayDate);
+
+  // The first day with a counted day or a booking; nothing for an empty account.
+  std::optional<CalendarDate> Begin() const;
+  double BalanceAtEndOf(const CalendarDate& date) const;
+  AccountPeriod Period(const CalendarDate& first, const CalendarDate& last) const;
+  AccountPeriod Year(int year) const { return Period({year, 1, 1}, {year, 12, 31}); }
+  AccountVacation Vacation(int year) const;
+  // Whether the year holds a counted day or a booking.
+  bool HasAnything(int year) const;
+
+  const StoredDays& Days() const { return days_; }
+  const ParameterHistory& History() const { return history_; }
+  const ParameterRecord& Today() const { return today_; }
+  const VacationLapse& Lapse() const { return lapse_; }
+
+ private:
+  // A change of the balance, in the order the account applies them.
+  struct Step {
+    CalendarDate date;
+    double change = 0;
+    double balanceAfter = 0;
+    int booking = -1;  // index into applied_, -1 for a day's overtime
+  };
+
+  StoredDays days_;
+  ParameterHistory history_;
+  ParameterRecord today_;
+  VacationLapse lapse_;
+  CalendarDate todayDate_;
+  std::vector<Step> steps_;
+  std::vector<AppliedBooking> applied_;
+
+  AccountVacation VacationFrom(int year, double carried) const;
+  double VacationTaken(const CalendarDate& first, const CalendarDate& last) const;
+};
+
+}  // namespace horalis

@@ -1,0 +1,83 @@
+// The bookings of the account in horalis.kto: UTF-8 text, one booking a line,
+// "YYYY-MM-DD;KIND;HOURS;TEXT". Lines beginning with "#" and empty lines are kept as they
+// are; a line that does not read is reported with its number and kept as well, never
+// dropped or rewritten.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/calendar_date.h"
+#include "account/text_file.h"
+
+namespace horalis {
+
+inline constexpr std::string_view kBookingFileName = "horalis.kto";
+inline constexpr std::size_t kBookingTextMax = 50;  // characters
+
+enum class BookingKind {
+  kCarryIn,     // UEBERTRAG: an opening balance from elsewhere, signed, added
+  kCorrection,  // KORREKTUR: signed, added
+  kPayout,      // AUSZAHLUNG: hours paid out, positive, subtracted
+  kCap,         // KAPPUNG: a limit >= 0; what the balance holds above it lapses
+};
+
+std::string_view KindName(BookingKind kind);
+std::optional<BookingKind> KindOfName(std::string_view name);
+
+struct Booking {
+  CalendarDate date;
+  BookingKind kind = BookingKind::kCorrection;
+  double hours = 0;  // as written: a payout and a cap positive
+  std::string text;  // UTF-8, at most kBookingTextMax characters
+  int line = 0;      // its line in the file, from 1
+
+  bool operator==(const Booking&) const = default;
+};
+
+// Hours with a decimal point or comma, an optional sign: "12.5", "-3,25", "+8".
+std::optional<double> ParseBookingHours(std::string_view text);
+// The hours as the file holds them: a point, at most three places, no trailing zeros.
+std::string BookingHoursText(double hours);
+// The line of a booking; nothing when it cannot be written as one (a text too long or not
+// UTF-8, a ";" or line end in it, a payout or a cap below 0, a day that is none).
+std::optional<std::string> BookingLine(const Booking& booking);
+// A line read: a booking, or nothing for a comment, an empty line or a damaged one.
+std::optional<Booking> ParseBookingLine(std::string_view line, int number);
+bool IsCommentOrEmpty(std::string_view line);
+
+class BookingFile {
+ public:
+  static BookingFile Decode(std::string_view content);
+  std::string Encode() const { return JoinLines(lines_); }
+
+  // The bookings in file order.
+  const std::vector<Booking>& Bookings() const { return bookings_; }
+  const std::vector<DamagedLine>& Damaged() const { return damaged_; }
+
+  // Adds the booking after the last booking of its day or of an earlier one, so that the
+  // file stays in date order where it was; false when it cannot be written as a line.
+  bool Add(const Booking& booking);
+  // Removes the booking read from line `line`; false when that line holds no booking or
+  // another one than `booking` (the file was changed by hand in between).
+  bool Remove(const Booking& booking);
+
+ private:
+  std::vector<std::string> lines_;
+  std::vector<Booking> bookings_;
+  std::vector<DamagedLine> damaged_;
+
+  void Parse();
+};
+
+// The bookings file of the current directory, empty when there is none.
+BookingFile ReadBookingFile();
+// Adds or removes a booking in the file as one step: the file is read again under the
+// lock, so that a hand edit made meanwhile is kept. False when the booking could not be
+// added or was no longer there; the file is then left as it is.
+bool AddBooking(const Booking& booking);
+bool RemoveBooking(const Booking& booking);
+
+}  // namespace horalis

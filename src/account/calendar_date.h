@@ -1,0 +1,39 @@
+// A day of the Gregorian calendar as the account counts with it: compared, stepped, written
+// and read as ISO text (1995-03-06), and the weekday.
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace horalis {
+
+struct CalendarDate {
+  int year = 1;
+  int month = 1;  // 1-12
+  int day = 1;    // 1-31
+
+  friend constexpr auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
+};
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);
+// A real day of the years 1 to 9999.
+bool IsValidDate(const CalendarDate& date);
+
+// Days counted from 1 January of the year 1 (day 0); the weekday and the steps follow it.
+long DayNumber(const CalendarDate& date);
+CalendarDate DateOfDayNumber(long number);
+CalendarDate AddDays(const CalendarDate& date, long days);
+// 1 Monday to 7 Sunday.
+int Weekday(const CalendarDate& date);
+
+// "1995-03-06", and back; anything but exactly that form of a real day does not read.
+std::string IsoText(const CalendarDate& date);
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+// "06.03.1995", and back: the form the screens show and take.
+std::string GermanText(const CalendarDate& date);
+std::optional<CalendarDate> ParseGermanDate(std::string_view text);
+
+}  // namespace horalis

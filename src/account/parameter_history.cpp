@@ -1,0 +1,171 @@
+#include "account/parameter_history.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <span>
+
+#include "common/file_services.h"
+#include "common/io_error.h"
+#include "core/parameter_file.h"
+
+namespace horalis {
+namespace {
+
+// A history longer than this many entries is no history this program wrote: one a day for
+// more than eleven years.
+constexpr std::size_t kHistoryEntryLimit = 4096;
+
+std::string EntryBytes(const HistoryEntry& entry) {
+  const ParameterRecordBytes record = EncodeParameterRecord(entry.record);
+  std::string bytes = IsoText(entry.effective);
+  bytes.append(record.begin(), record.end());
+  return bytes;
+}
+
+}  // namespace
+
+ParameterHistory ParameterHistory::Starting(const ParameterRecord& inForce) {
+  ParameterHistory history;
+  history.pieces_.push_back({HistoryEntry{kHistoryBegin, inForce}, {}, 1});
+  return history;
+}
+
+ParameterHistory ParameterHistory::Decode(std::string_view bytes) {
+  ParameterHistory history;
+  std::optional<CalendarDate> previous;
+  int number = 0;
+  while (!bytes.empty()) {
+    const std::string_view piece = bytes.substr(0, std::min(bytes.size(), kHistoryEntryBytes));
+    bytes.remove_prefix(piece.size());
+    ++number;
+    const std::optional<CalendarDate> date = piece.size() == kHistoryEntryBytes
+                                                 ? ParseIsoDate(piece.substr(0, kHistoryDateBytes))
+                                                 : std::nullopt;
+    if (!date || (previous && *date <= *previous)) {
+      history.pieces_.push_back({std::nullopt, std::string(piece), number});
+      continue;
+    }
+    const auto* record = reinterpret_cast<const std::uint8_t*>(piece.data() + kHistoryDateBytes);
+    history.pieces_.push_back(
+        {HistoryEntry{*date,
+                      DecodeParameterRecord(std::span<const std::uint8_t, kParameterRecordBytes>(
+                          record, kParameterRecordBytes))},
+         {},
+         number});
+    previous = date;
+  }
+  return history;
+}
+
+std::string ParameterHistory::Encode() const {
+  std::string bytes;
+  for (const Piece& piece : pieces_)
+    bytes += piece.entry ? EntryBytes(*piece.entry) : piece.raw;
+  return bytes;
+}
+
+std::vector<HistoryEntry> ParameterHistory::Entries() const {
+  std::vector<HistoryEntry> entries;
+  for (const Piece& piece : pieces_)
+    if (piece.entry) entries.push_back(*piece.entry);
+  return entries;
+}
+
+std::vector<DamagedLine> ParameterHistory::Damaged() const {
+  std::vector<DamagedLine> damaged;
+  for (const Piece& piece : pieces_)
+    if (!piece.entry) damaged.push_back({std::string(kParameterHistoryFileName), piece.number, {}});
+  return damaged;
+}
+
+const ParameterRecord* ParameterHistory::InForceOn(const CalendarDate& date) const {
+  const ParameterRecord* found = nullptr;
+  for (const Piece& piece : pieces_) {
+    if (!piece.entry) continue;
+    if (found != nullptr && piece.entry->effective > date) break;
+    found = &piece.entry->record;
+  }
+  return found;
+}
+
+ParameterHistory::Piece* ParameterHistory::Latest() {
+  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece)
+    if (piece->entry) return &*piece;
+  return nullptr;
+}
+
+const ParameterHistory::Piece* ParameterHistory::Latest() const {
+  return const_cast<ParameterHistory*>(this)->Latest();
+}
+
+void ParameterHistory::Store(const CalendarDate& today, const ParameterRecord& record) {
+  // A store that changes nothing adds no entry: the latest change keeps its date.
+  if (const ParameterRecord* inForce = InForceOn(today); inForce != nullptr && *inForce == record)
+    return;
+  // The place of the new entry: after the last readable entry before it; damaged pieces
+  // keep their places around it.
+  auto place = pieces_.begin();
+  for (auto piece = pieces_.begin(); piece != pieces_.end(); ++piece) {
+    if (!piece->entry) continue;
+    if (piece->entry->effective == today) {
+      piece->entry->record = record;
+      return;
+    }
+    if (piece->entry->effective > today) break;
+    place = piece + 1;
+  }
+  pieces_.insert(place, Piece{HistoryEntry{today, record}, {}, 0});
+}
+
+std::optional<CalendarDate> ParameterHistory::EarliestMoveFor() const {
+  const Piece* latest = Latest();
+  if (latest == nullptr) return std::nullopt;
+  const Piece* before = nullptr;
+  for (const Piece& piece : pieces_) {
+    if (&piece == latest) break;
+    if (piece.entry) before = &piece;
+  }
+  if (before == nullptr) return std::nullopt;
+  const CalendarDate earliest = AddDays(before->entry->effective, 1);
+  if (earliest >= latest->entry->effective) return std::nullopt;
+  return earliest;
+}
+
+bool ParameterHistory::MoveLatestBack(const CalendarDate& date) {
+  const std::optional<CalendarDate> earliest = EarliestMoveFor();
+  Piece* latest = Latest();
+  if (!earliest || !IsValidDate(date) || date < *earliest || date >= latest->entry->effective)
+    return false;
+  latest->entry->effective = date;
+  return true;
+}
+
+std::optional<ParameterHistory> ReadParameterHistory() {
+  if (ProbeFile(kParameterHistoryFileName) == ENOENT) return std::nullopt;
+  const std::size_t limit = kHistoryEntryLimit * kHistoryEntryBytes;
+  const std::string bytes = ReadFileStart(kParameterHistoryFileName, limit + 1);
+  if (bytes.size() > limit) throw IoError("Lesen", std::string(kParameterHistoryFileName), EFBIG);
+  return ParameterHistory::Decode(bytes);
+}
+
+ParameterHistory LoadParameterHistory(const ParameterRecord& inForce) {
+  if (std::optional<ParameterHistory> history = ReadParameterHistory()) return std::move(*history);
+  return ParameterHistory::Starting(inForce);
+}
+
+void WriteParameterHistory(const ParameterHistory& history) {
+  ReplaceFile(kParameterHistoryFileName, history.Encode());
+}
+
+void StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
+                     const CalendarDate& today) {
+  ParameterHistory history = LoadParameterHistory(before);
+  history.Store(today, stored);
+  const std::string parameterBytes = ParameterFileBytes(stored);
+  const std::string historyBytes = history.Encode();
+  // The parameter file was read at the start: a save never creates it anew.
+  ReplaceFiles({{kParameterFileName, parameterBytes, Existing::kMustExist},
+                {kParameterHistoryFileName, historyBytes}});
+}
+
+}  // namespace horalis

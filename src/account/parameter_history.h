@@ -1,0 +1,89 @@
+// The parameter history horalis.hst: every parameter record that has been in force, with
+// the day it took effect, so that each day of the account is evaluated under the
+// parameters of its own day. The file is a row of 2116-byte entries in date order: ten
+// ASCII bytes YYYY-MM-DD, then the 2106-byte record exactly as horalis.par holds it.
+//
+// An entry whose date does not read, or is not later than the one before it, and a short
+// piece at the end are damaged: they are reported by their number, take no part in the
+// account, and are written back exactly as they were whenever the program writes the file.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/calendar_date.h"
+#include "account/text_file.h"
+#include "core/parameter_record.h"
+
+namespace horalis {
+
+inline constexpr std::string_view kParameterHistoryFileName = "horalis.hst";
+inline constexpr std::size_t kHistoryDateBytes = 10;
+inline constexpr std::size_t kHistoryEntryBytes = kHistoryDateBytes + kParameterRecordBytes;
+// The date of the entry a history begins with: in force for every day before the first
+// change.
+inline constexpr CalendarDate kHistoryBegin{1, 1, 1};
+
+struct HistoryEntry {
+  CalendarDate effective;
+  ParameterRecord record;
+};
+
+class ParameterHistory {
+ public:
+  // A history of the one record in force, effective from kHistoryBegin.
+  static ParameterHistory Starting(const ParameterRecord& inForce);
+  static ParameterHistory Decode(std::string_view bytes);
+  std::string Encode() const;
+
+  // The readable entries, in date order.
+  std::vector<HistoryEntry> Entries() const;
+  // The damaged entries; `text` is empty, the entry's bytes are no text.
+  std::vector<DamagedLine> Damaged() const;
+
+  // The record in force on `date`: the last entry effective on or before it, the first
+  // entry for a day before all of them, nothing when no entry reads.
+  const ParameterRecord* InForceOn(const CalendarDate& date) const;
+
+  // The parameter screen stored `record` on `today`: an entry of that day is replaced,
+  // otherwise one is added in its place by date; nothing when `record` is the one in force
+  // on that day already.
+  void Store(const CalendarDate& today, const ParameterRecord& record);
+
+  // Moves the latest entry's date back to `date`, which must lie before that date and
+  // after the entry before it (kHistoryBegin for a history of one entry cannot move).
+  // False, and nothing changed, otherwise.
+  bool MoveLatestBack(const CalendarDate& date);
+  // The earliest date the latest entry can be moved back to; nothing when it cannot move.
+  std::optional<CalendarDate> EarliestMoveFor() const;
+
+ private:
+  // Each piece of the file in order: an entry, or damaged bytes kept as found.
+  struct Piece {
+    std::optional<HistoryEntry> entry;
+    std::string raw;  // the bytes of a damaged piece
+    int number = 0;   // its place in the file, from 1
+  };
+  std::vector<Piece> pieces_;
+
+  Piece* Latest();
+  const Piece* Latest() const;
+};
+
+// The history in the current directory; nothing when there is none. Its failures are
+// IoErrors; a file longer than any history could be is refused whole.
+std::optional<ParameterHistory> ReadParameterHistory();
+// The history, or the one that begins with `inForce` when there is none yet.
+ParameterHistory LoadParameterHistory(const ParameterRecord& inForce);
+void WriteParameterHistory(const ParameterHistory& history);
+
+// The parameter screen's store: the parameter file and the history, the parameter file
+// first, both crash-safely. A history not there yet begins with `before`, the record that
+// was in force until now, so that the days before today keep their parameters.
+void StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
+                     const CalendarDate& today);
+
+}  // namespace horalis

@@ -1,0 +1,127 @@
+#include "account/settings_file.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+
+namespace horalis {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+    text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+    text.remove_suffix(1);
+  return text;
+}
+
+struct KeyValue {
+  std::string_view key;
+  std::string_view value;
+};
+
+std::optional<KeyValue> SplitSetting(std::string_view line) {
+  line = WithoutCarriageReturn(line);
+  if (Trimmed(line).empty() || Trimmed(line).front() == '#') return std::nullopt;
+  const std::size_t equals = line.find('=');
+  if (equals == std::string_view::npos) return std::nullopt;
+  return KeyValue{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
+}
+
+bool IsCommentOrEmptyLine(std::string_view line) {
+  const std::string_view text = Trimmed(WithoutCarriageReturn(line));
+  return text.empty() || text.front() == '#';
+}
+
+}  // namespace
+
+SettingsFile SettingsFile::Decode(std::string_view content) {
+  SettingsFile file;
+  file.lines_ = SplitLines(content);
+  return file;
+}
+
+std::optional<std::string> SettingsFile::Value(std::string_view key) const {
+  const int line = LineOf(key);
+  if (line == 0) return std::nullopt;
+  return std::string(SplitSetting(lines_[static_cast<std::size_t>(line) - 1])->value);
+}
+
+int SettingsFile::LineOf(std::string_view key) const {
+  for (std::size_t n = 0; n < lines_.size(); ++n) {
+    const std::optional<KeyValue> setting = SplitSetting(lines_[n]);
+    if (setting && setting->key == key) return static_cast<int>(n) + 1;
+  }
+  return 0;
+}
+
+void SettingsFile::Set(std::string_view key, std::string_view value) {
+  const std::string line = std::string(key) + "=" + std::string(value);
+  if (const int number = LineOf(key); number != 0) {
+    std::string& old = lines_[static_cast<std::size_t>(number) - 1];
+    old = old.ends_with('\r') ? line + "\r" : line;
+  } else {
+    lines_.push_back(line);
+  }
+}
+
+std::vector<DamagedLine> SettingsFile::Damaged() const {
+  std::vector<DamagedLine> damaged;
+  for (std::size_t n = 0; n < lines_.size(); ++n) {
+    if (IsCommentOrEmptyLine(lines_[n]) || SplitSetting(lines_[n])) continue;
+    damaged.push_back({std::string(kSettingsFileName), static_cast<int>(n) + 1, lines_[n]});
+  }
+  return damaged;
+}
+
+SettingsFile ReadSettingsFile() {
+  return SettingsFile::Decode(ReadTextFileIfThere(kSettingsFileName).value_or(std::string()));
+}
+
+void WriteSetting(std::string_view key, std::string_view value) {
+  ChangeTextFile(kSettingsFileName, [&](const std::string& content) -> std::optional<std::string> {
+    SettingsFile file = SettingsFile::Decode(content);
+    file.Set(key, value);
+    return file.Encode();
+  });
+}
+
+std::optional<CalendarDate> VacationLapse::In(int year) const {
+  if (!day) return std::nullopt;
+  return CalendarDate{year, day->month, std::min(day->day, DaysInMonth(year, day->month))};
+}
+
+std::optional<std::optional<DayOfYear>> ParseVacationLapse(std::string_view text) {
+  if (text == "keiner") return std::optional<DayOfYear>();
+  if (text.ends_with('.')) text.remove_suffix(1);
+  if (text.size() != 5 || text[2] != '.') return std::nullopt;
+  const std::optional<long> day = ParseInteger(text.substr(0, 2));
+  const std::optional<long> month = ParseInteger(text.substr(3, 2));
+  if (!day || !month || text[0] == ' ' || text[3] == ' ' || text[0] == '+' || text[3] == '+' ||
+      text[0] == '-' || text[3] == '-')
+    return std::nullopt;
+  // Checked against a leap year, so that 29.02. reads.
+  if (!IsValidDate({2000, static_cast<int>(*month), static_cast<int>(*day)})) return std::nullopt;
+  return std::optional<DayOfYear>(DayOfYear{static_cast<int>(*day), static_cast<int>(*month)});
+}
+
+std::string VacationLapseText(const std::optional<DayOfYear>& day) {
+  if (!day) return "keiner";
+  return TwoDigits(day->day) + "." + TwoDigits(day->month) + ".";
+}
+
+VacationLapse ReadVacationLapse(const SettingsFile& settings) {
+  VacationLapse lapse;
+  const std::optional<std::string> value = settings.Value(kVacationLapseKey);
+  if (!value) return lapse;
+  if (const std::optional<std::optional<DayOfYear>> parsed = ParseVacationLapse(*value)) {
+    lapse.day = *parsed;
+  } else {
+    const int line = settings.LineOf(kVacationLapseKey);
+    lapse.problem = SettingProblem{line, std::string(kVacationLapseKey) + "=" + *value,
+                                   VacationLapseText(kDefaultVacationLapse)};
+  }
+  return lapse;
+}
+
+}  // namespace horalis

@@ -1,0 +1,72 @@
+// The settings of the account in horalis.cfg: UTF-8 text, "key=value" lines, edited on the
+// account screen and by hand. Comments ("#"), empty lines, unknown keys and lines that do
+// not read are kept as they are; a value that does not read is shown with its line, and
+// the default is used instead.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/calendar_date.h"
+#include "account/text_file.h"
+
+namespace horalis {
+
+inline constexpr std::string_view kSettingsFileName = "horalis.cfg";
+
+class SettingsFile {
+ public:
+  static SettingsFile Decode(std::string_view content);
+  std::string Encode() const { return JoinLines(lines_); }
+
+  // The value of the first line with the key, blanks around it taken off.
+  std::optional<std::string> Value(std::string_view key) const;
+  // That line's number (from 1); 0 when no line has the key.
+  int LineOf(std::string_view key) const;
+  // Sets the value in the key's line, or adds a line "key=value" at the end.
+  void Set(std::string_view key, std::string_view value);
+  // Lines that are no comment, not empty and hold no "=".
+  std::vector<DamagedLine> Damaged() const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+SettingsFile ReadSettingsFile();
+// Sets one value in the file as one step, keeping every other line as it stands.
+void WriteSetting(std::string_view key, std::string_view value);
+
+// A setting whose value did not read: the line as it stands and the default used.
+struct SettingProblem {
+  int line = 0;
+  std::string text;
+  std::string defaultText;
+};
+
+// resturlaub_verfall: the day of the year on which the vacation days carried over from
+// the year before lapse, "31.03." by default; "keiner" when they never lapse.
+inline constexpr std::string_view kVacationLapseKey = "resturlaub_verfall";
+struct DayOfYear {
+  int day = 31;
+  int month = 3;
+  bool operator==(const DayOfYear&) const = default;
+};
+inline constexpr DayOfYear kDefaultVacationLapse{31, 3};
+
+struct VacationLapse {
+  std::optional<DayOfYear> day = kDefaultVacationLapse;  // nothing: never
+  std::optional<SettingProblem> problem;
+
+  // The lapse in year `year`; 29 February is the 28th in a year without it.
+  std::optional<CalendarDate> In(int year) const;
+};
+
+// "31.03." (a day that is one in a leap year, the last point may be left off) or
+// "keiner"; nothing when it does not read.
+std::optional<std::optional<DayOfYear>> ParseVacationLapse(std::string_view text);
+std::string VacationLapseText(const std::optional<DayOfYear>& day);
+VacationLapse ReadVacationLapse(const SettingsFile& settings);
+
+}  // namespace horalis

@@ -1,0 +1,76 @@
+#include "account/text_file.h"
+
+#include <cerrno>
+
+#include "common/file_services.h"
+#include "common/io_error.h"
+
+namespace horalis {
+namespace {
+
+std::string Checked(std::string content, std::string_view name) {
+  if (content.size() > kTextFileLimit) throw IoError("Lesen", std::string(name), EFBIG);
+  return content;
+}
+
+// Thrown inside UpdateFile's change to leave the file untouched.
+struct Unchanged {};
+
+}  // namespace
+
+std::vector<std::string> SplitLines(std::string_view content) {
+  std::vector<std::string> lines;
+  while (!content.empty()) {
+    const std::size_t end = content.find('\n');
+    if (end == std::string_view::npos) {
+      lines.emplace_back(content);
+      break;
+    }
+    lines.emplace_back(content.substr(0, end));
+    content.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string content;
+  for (const std::string& line : lines) {
+    content += line;
+    content += '\n';
+  }
+  return content;
+}
+
+std::string_view WithoutCarriageReturn(std::string_view line) {
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  return line;
+}
+
+std::optional<std::string> ReadTextFileIfThere(std::string_view name) {
+  const int error = ProbeFile(name);
+  if (error == ENOENT) return std::nullopt;
+  // Anything else that keeps the file from being read is reported by the reading itself.
+  return Checked(ReadFileStart(name, kTextFileLimit + 1), name);
+}
+
+bool ChangeTextFile(std::string_view name,
+                    const std::function<std::optional<std::string>(const std::string&)>& change) {
+  if (ProbeFile(name) == ENOENT) {
+    const std::optional<std::string> created = change(std::string());
+    if (!created) return false;
+    ReplaceFile(name, *created, Existing::kMayCreate);
+    return true;
+  }
+  try {
+    UpdateFile(name, kTextFileLimit + 1, [&](std::string content) {
+      const std::optional<std::string> changed = change(Checked(std::move(content), name));
+      if (!changed) throw Unchanged{};
+      return *changed;
+    });
+  } catch (const Unchanged&) {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace horalis

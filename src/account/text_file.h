@@ -1,0 +1,45 @@
+// The text files of the account (bookings, settings): UTF-8, one entry per line, edited by
+// the program and by hand. The program keeps every line it does not change exactly as it
+// found it, comments and damaged lines included.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace horalis {
+
+// No text file of the account is longer; a longer one is refused whole (EFBIG) rather
+// than read in part and written back short.
+inline constexpr std::size_t kTextFileLimit = 1 << 20;
+
+// A line of a file that does not read as what the file holds: its number (from 1) and the
+// line as it stands.
+struct DamagedLine {
+  std::string file;
+  int number = 0;
+  std::string text;
+};
+
+// The lines of a text, each without its line end ("\n"; a "\r" before it stays with the
+// line, so that the line is written back as it was). A last line without a line end is a
+// line too.
+std::vector<std::string> SplitLines(std::string_view content);
+// The lines joined again, each ended by "\n".
+std::string JoinLines(const std::vector<std::string>& lines);
+// A line without the "\r" of a file written with CR LF.
+std::string_view WithoutCarriageReturn(std::string_view line);
+
+// The file's content; nothing when the file is not there. Every other failure (no right to
+// read it, a directory, a FIFO, a file longer than kTextFileLimit) is an IoError.
+std::optional<std::string> ReadTextFileIfThere(std::string_view name);
+
+// Changes the file as one step under the directory's lock: `change` gets the content as it
+// is then (empty for a file not there yet) and returns the new one, or nothing to leave
+// the file as it is. Written crash-safely, mode 0600. Returns whether it was written.
+bool ChangeTextFile(std::string_view name,
+                    const std::function<std::optional<std::string>(const std::string&)>& change);
+
+}  // namespace horalis

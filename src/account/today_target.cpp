@@ -1,0 +1,49 @@
+#include "account/today_target.h"
+
+#include "common/numbers.h"
+#include "core/day_record.h"
+#include "core/day_status.h"
+#include "core/evaluate_day.h"
+
+namespace horalis {
+namespace {
+
+std::optional<int> ArrivalMinute(std::string_view text) {
+  if (text.size() != 5 || text[2] != ':') return std::nullopt;
+  const std::optional<long> hours = ParseInteger(text.substr(0, 2));
+  const std::optional<long> minutes = ParseInteger(text.substr(3, 2));
+  if (!hours || !minutes || text[0] < '0' || text[3] < '0' || *hours > 23 || *minutes > 59)
+    return std::nullopt;
+  return static_cast<int>(*hours * 60 + *minutes);
+}
+
+}  // namespace
+
+std::string ClockText(int minutes) {
+  return TwoDigits(minutes / 60) + ":" + TwoDigits(minutes % 60);
+}
+
+std::optional<int> EarliestLeave(std::string_view arrival, std::string_view status,
+                                 const ParameterRecord& parameters, double needed) {
+  const std::optional<int> from = ArrivalMinute(arrival);
+  if (!from) return std::nullopt;
+  const DayStatus* typed = FindDayStatus(status);
+  const std::string code =
+      typed != nullptr && typed->counting == Counting::kWorked ? std::string(status) : "0";
+  DayRecord day;
+  day.SetText(day_field::kArriveTime, arrival);
+  day.SetText(day_field::kOvertimeText, "     ");
+  day.SetText(day_field::kStatus, code);
+  day.SetText(day_field::kPassword, parameters[ParameterSlot::currentPassword]);
+  for (int leave = *from; leave < 24 * 60; ++leave) {
+    DayRecord evaluated = day;
+    evaluated.SetText(day_field::kLeaveTime, ClockText(leave));
+    Totals totals;
+    EvaluateDay(evaluated, parameters, totals);
+    // Sums of hundredths leave residues; a figure that shows as reached is reached.
+    if (totals.dayOvertime >= needed - 0.0005) return leave;
+  }
+  return std::nullopt;
+}
+
+}  // namespace horalis

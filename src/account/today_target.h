@@ -1,0 +1,23 @@
+// When today's target is reached: the earliest leave time at which the day, as typed so
+// far, gives the overtime asked for.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/parameter_record.h"
+
+namespace horalis {
+
+// The earliest leave time, in minutes after midnight, from the arrival on, at which the
+// evaluation of a day arriving at `arrival` (HH:MM) with `status` gives at least `needed`
+// overtime. A status that counts no worked hours against the target is taken as "0".
+// Nothing when the arrival does not read or no time before midnight is enough.
+std::optional<int> EarliestLeave(std::string_view arrival, std::string_view status,
+                                 const ParameterRecord& parameters, double needed);
+
+// "HH:MM" of a minute of the day.
+std::string ClockText(int minutes);
+
+}  // namespace horalis

@@ -28,6 +28,13 @@ std::optional<CalendarDate> Checked(const CalendarDate& date) {
 
 }  // namespace
 
+std::string_view GermanMonthName(int month) {
+  static constexpr std::string_view kNames[] = {"Januar",    "Februar", "M\x84rz",  "April",
+                                                "Mai",       "Juni",    "Juli",     "August",
+                                                "September", "Oktober", "November", "Dezember"};
+  return month >= 1 && month <= 12 ? kNames[month - 1] : std::string_view();
+}
+
 bool IsLeapYear(int year) {
   return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }

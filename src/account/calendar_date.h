@@ -17,6 +17,9 @@ struct CalendarDate {
   friend constexpr auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
 };
 
+// "Januar" ... "Dezember" of a month 1-12, in code page 437 ("März").
+std::string_view GermanMonthName(int month);
+
 bool IsLeapYear(int year);
 int DaysInMonth(int year, int month);
 // A real day of the years 1 to 9999.

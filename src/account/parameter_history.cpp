@@ -141,7 +141,7 @@ bool ParameterHistory::MoveLatestBack(const CalendarDate& date) {
 }
 
 std::optional<ParameterHistory> ReadParameterHistory() {
-  if (ProbeFile(kParameterHistoryFileName) == ENOENT) return std::nullopt;
+  if (!AccountFileExists(kParameterHistoryFileName)) return std::nullopt;
   const std::size_t limit = kHistoryEntryLimit * kHistoryEntryBytes;
   const std::string bytes = ReadFileStart(kParameterHistoryFileName, limit + 1);
   if (bytes.size() > limit) throw IoError("Lesen", std::string(kParameterHistoryFileName), EFBIG);

@@ -46,16 +46,21 @@ std::string_view WithoutCarriageReturn(std::string_view line) {
   return line;
 }
 
-std::optional<std::string> ReadTextFileIfThere(std::string_view name) {
+bool AccountFileExists(std::string_view name) {
   const int error = ProbeFile(name);
-  if (error == ENOENT) return std::nullopt;
-  // Anything else that keeps the file from being read is reported by the reading itself.
+  if (error == ENOENT) return false;
+  if (error != 0) throw IoError("Öffnen", std::string(name), error);
+  return true;
+}
+
+std::optional<std::string> ReadTextFileIfThere(std::string_view name) {
+  if (!AccountFileExists(name)) return std::nullopt;
   return Checked(ReadFileStart(name, kTextFileLimit + 1), name);
 }
 
 bool ChangeTextFile(std::string_view name,
                     const std::function<std::optional<std::string>(const std::string&)>& change) {
-  if (ProbeFile(name) == ENOENT) {
+  if (!AccountFileExists(name)) {
     const std::optional<std::string> created = change(std::string());
     if (!created) return false;
     ReplaceFile(name, *created, Existing::kMayCreate);

@@ -32,6 +32,11 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // A line without the "\r" of a file written with CR LF.
 std::string_view WithoutCarriageReturn(std::string_view line);
 
+// Whether the file is there. Any failure but a missing file (no right to search the
+// directory, an I/O error, a name that is a directory or a FIFO) is an IoError: a file that
+// cannot be looked at is never taken for one that is not there, and then created anew.
+bool AccountFileExists(std::string_view name);
+
 // The file's content; nothing when the file is not there. Every other failure (no right to
 // read it, a directory, a FIFO, a file longer than kTextFileLimit) is an IoError.
 std::optional<std::string> ReadTextFileIfThere(std::string_view name);

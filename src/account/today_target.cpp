@@ -6,9 +6,7 @@
 #include "core/evaluate_day.h"
 
 namespace horalis {
-namespace {
-
-std::optional<int> ArrivalMinute(std::string_view text) {
+std::optional<int> ClockMinute(std::string_view text) {
   if (text.size() != 5 || text[2] != ':') return std::nullopt;
   const std::optional<long> hours = ParseInteger(text.substr(0, 2));
   const std::optional<long> minutes = ParseInteger(text.substr(3, 2));
@@ -17,15 +15,13 @@ std::optional<int> ArrivalMinute(std::string_view text) {
   return static_cast<int>(*hours * 60 + *minutes);
 }
 
-}  // namespace
-
 std::string ClockText(int minutes) {
   return TwoDigits(minutes / 60) + ":" + TwoDigits(minutes % 60);
 }
 
 std::optional<int> EarliestLeave(std::string_view arrival, std::string_view status,
                                  const ParameterRecord& parameters, double needed) {
-  const std::optional<int> from = ArrivalMinute(arrival);
+  const std::optional<int> from = ClockMinute(arrival);
   if (!from) return std::nullopt;
   const DayStatus* typed = FindDayStatus(status);
   const std::string code =

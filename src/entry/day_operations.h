@@ -17,8 +17,8 @@ enum class SaveOutcome {
               // written, and the mask stays as typed
 };
 
-// What a save, a note or a deletion from the mask came to, with the message that says why when it was
-// rejected or refused (empty otherwise).
+// What a save, a note or a deletion from the mask came to, with the message that says why when it
+// was rejected or refused (empty otherwise).
 struct MaskSaveResult {
   SaveOutcome outcome = SaveOutcome::kSaved;
   std::string message;

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "account_screen/account_screen.h"
 #include "common/cp437.h"
 #include "common/keys.h"
 #include "core/day_status.h"
 #include "entry/day_operations.h"
 #include "entry/look_up_guard.h"
 #include "entry/main_mask.h"
+#include "entry/read_mask_entry.h"
 #include "help/help_window.h"
 #include "params/parameter_screen.h"
 #include "reports/output_menu.h"
@@ -176,12 +178,16 @@ Dispatched Dispatch(Program& program, MainMaskState& mask, const KeyPress& key) 
       EditParameters(state, program.settings.parameterRecord);
       break;
     case scan::kF7:
-      if (const MaskSaveResult deleted = DeleteDay(program); deleted.outcome == SaveOutcome::kLocked)
+      if (const MaskSaveResult deleted = DeleteDay(program);
+          deleted.outcome == SaveOutcome::kLocked)
         ShowMessage(state, deleted.message);
+      break;
+    case scan::kF8:
+      AccountScreen(program, ReadMaskEntry(state));
       break;
     case scan::kF10:
       return {.result = EndQuestion(program, mask)};
-    default:  // F8, F9 and every other key: nothing
+    default:  // F9 and every other key: nothing
       break;
   }
   return {};

@@ -33,15 +33,6 @@ std::string Padded(std::string_view text) {
 
 }  // namespace
 
-void DrawMaskHeader(ScreenState& state) {
-  Console& console = state.console;
-  console.WriteAt(2, 2, std::string(23, ' '));
-  console.Write("H O R A L I S");
-  console.Write(std::string(35, ' '));
-  console.Write("V 1.3");
-  SetAttributeRun(state, 2, 2, 78, kAttrHighlight);
-}
-
 Date DrawMainMask(ScreenState& state, const Settings& settings) {
   const Date today = state.platform.Today();
 
@@ -67,7 +58,7 @@ Date DrawMainMask(ScreenState& state, const Settings& settings) {
 
   console.WriteAt(
       1, kKeyBarRow,
-      "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE "_cp);
+      "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8KONTO  F9       F10ENDE "_cp);
   for (const KeyLabel& label : kKeyLabels) {
     SetAttributeRun(state, label.firstColumn, kKeyBarRow, label.lastColumn - label.firstColumn + 1,
                     kAttrHighlight);

@@ -11,12 +11,10 @@
 #include "core/settings.h"
 #include "entry/mask_layout.h"
 #include "platform/platform.h"
+#include "screen/mask_header.h"
 #include "screen/screen_state.h"
 
 namespace horalis {
-
-// The header bar on row 2 (title and version), shared with the password screen.
-void DrawMaskHeader(ScreenState& state);
 
 // Reads the system date, clears the active window and draws the whole mask with today's
 // date and the times of the last-times file; leaves the whole screen as the window.

@@ -42,7 +42,7 @@ std::array<std::string, kHelpTextLines + 1> BuildHelpText() {
       {33, "        Drucker (im Hauptmenü)"_cp},
       {34, "F6    : Parametereingabe"},
       {35, "F7    : Löschen der eingegebenen Daten"_cp},
-      {36, "F8    : Noch nicht belegt"},
+      {36, "F8    : Arbeitszeitkonto"},
       {37, "F9    : Noch nicht belegt"},
       {38, "F10   : Ende des Programms"},
       {39, "Die Statuseingabe im Hauptmenü muß bei Eingabe"_cp},

@@ -3,10 +3,16 @@
 // back exactly as it was.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "screen/screen_state.h"
 
 namespace horalis {
 
 void HelpWindow(ScreenState& state);
+// The same window for another text: lines 1 to the end (entry 0 is unused), at most 50
+// characters each.
+void HelpWindow(ScreenState& state, std::span<const std::string> text);
 
 }  // namespace horalis

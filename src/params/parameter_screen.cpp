@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/parameter_history.h"
 #include "common/cp437.h"
 #include "common/directory_lock.h"
 #include "common/keys.h"
@@ -203,8 +204,10 @@ bool SaveParameters(ScreenState& state, ParameterRecord& parameters) {
   std::string& method = typed[calculationMethod];
   if (method != "1" && method != "2") method = "1";
   try {
-    // The file was read at the start: a save never creates it anew.
-    WriteParameterFile(typed, Existing::kMustExist);
+    // The parameter file and the history of the records in force, the stored record in
+    // force from today on.
+    const Date today = state.platform.Today();
+    StoreParameters(parameters, typed, {today.year, today.month, today.day});
   } catch (const DirectoryInUse& locked) {
     // The program goes on with the parameters of the file; the screen keeps what was typed.
     Console& console = state.console;

@@ -50,8 +50,8 @@ TEST(KeyboardKeys, TheControlKeysThemselvesStillAct) {
   EXPECT_EQ(s.ActiveField(), 1);
 }
 
-TEST(KeyboardKeys, AnExtendedKeyWithoutMeaningActsAsF8) {
-  for (const Key key : {Key::kF8, Key::kWithoutMeaning}) {
+TEST(KeyboardKeys, AnExtendedKeyWithoutMeaningActsAsF9) {
+  for (const Key key : {Key::kF9, Key::kWithoutMeaning}) {
     Scenario s{kDate};
     InLastRemarkLine(s).Type("abc").Press(key).Type("z");
     s.Run();

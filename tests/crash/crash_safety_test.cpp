@@ -127,6 +127,30 @@ void CheckParameterFile(std::string_view bytes) {
   }
 }
 
+// horalis.hst: whole entries of a date YYYY-MM-DD and a parameter record, the dates rising.
+void CheckHistoryFile(std::string_view bytes) {
+  const std::string file = "horalis.hst";
+  constexpr std::size_t kEntryBytes = 10 + kParameterRecordBytes;
+  if (bytes.empty() || bytes.size() % kEntryBytes != 0)
+    Fail(file, std::to_string(bytes.size()) + " bytes, no whole number of entries");
+  std::string previous;
+  for (std::size_t entry = 0; entry < bytes.size() / kEntryBytes; ++entry) {
+    const std::string_view at = bytes.substr(entry * kEntryBytes, kEntryBytes);
+    const std::string date(at.substr(0, 10));
+    const std::string where = "entry " + std::to_string(entry + 1);
+    for (std::size_t n = 0; n < date.size(); ++n) {
+      const bool dash = n == 4 || n == 7;
+      if (dash ? date[n] != '-' : (date[n] < '0' || date[n] > '9'))
+        Fail(file, where + ": no date " + date);
+    }
+    if (date <= previous) Fail(file, where + ": " + date + " not after " + previous);
+    previous = date;
+    for (std::size_t slot = 0; slot < kParameterSlots; ++slot)
+      Slot(at.substr(10), slot * kParameterSlotBytes, 80, file,
+           where + " slot " + std::to_string(slot));
+  }
+}
+
 // horalis1.dat: two lines ended by CR LF, each of at most five characters. The driver types
 // only digits into the time fields, so each line is a time hh:mm.
 void CheckLastTimesFile(std::string_view bytes) {
@@ -304,7 +328,8 @@ bool IsTemporaryName(std::string_view name) {
   }
   const std::string_view base =
       name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - 1 - kRandomPart);
-  return base == "horalis.par" || base == "horalis1.dat" || IsMonthFileName(base);
+  return base == "horalis.par" || base == "horalis.hst" || base == "horalis1.dat" ||
+         IsMonthFileName(base);
 }
 
 struct DirectoryState {
@@ -332,6 +357,8 @@ DirectoryState CheckDirectory(const fs::path& directory) {
     const std::string bytes = ReadBytes(entry.path());
     if (name == "horalis.par") {
       CheckParameterFile(bytes);
+    } else if (name == "horalis.hst") {
+      CheckHistoryFile(bytes);
     } else if (name == "horalis1.dat") {
       CheckLastTimesFile(bytes);
     } else if (IsMonthFileName(name)) {

@@ -77,7 +77,7 @@ TEST(EditMainMask, MovingBetweenFields) {
        5,
        22},
       {"typing the hours jumps over the colon", {Key::kDown, Key::kDown, std::string("07")}, 4, 24},
-      {"F8 and F9 do nothing", {Key::kF8, Key::kF9, Key::kPgDn}, 2, 21},
+      {"F9 does nothing", {Key::kF9, Key::kPgDn}, 2, 21},
       {"F1 goes to the day field", {Key::kDown, Key::kDown, Key::kF1}, 1, 21},
   };
   for (const Case& c : cases) {

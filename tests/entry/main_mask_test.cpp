@@ -78,7 +78,7 @@ TEST_F(MainMaskTest, HeaderAndFrame) {
 TEST_F(MainMaskTest, KeyBarLabelsStandOut) {
   DrawMainMask(state, settings);
   EXPECT_EQ(Text(24, 1, 80),
-            "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE ");
+            "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8KONTO  F9       F10ENDE ");
   const std::string highlighted =
       "..HHHHH..HHHHHHH..HHHHH..HHHHH..HHHHHHH..HHHH..HHHHHHH..HHHHHHH..HHHHHHH...HHHH.";
   for (int column = 1; column <= 80; ++column) {

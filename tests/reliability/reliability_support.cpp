@@ -149,13 +149,13 @@ const std::vector<SavePath>& SavePaths() {
          true,
          true,
          {password, Key::kF6, std::string("9"), Key::kF2, Key::kF5},
-         {"horalis.par"}},
+         {"horalis.par", "horalis.hst"}},
         {"f6-f7-parameters",
          "F6, a changed value, F7 and J",
          true,
          true,
          {password, Key::kF6, std::string("9"), Key::kF7, std::string("J")},
-         {"horalis.par"}},
+         {"horalis.par", "horalis.hst"}},
     };
   }();
   return paths;

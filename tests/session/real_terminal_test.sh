@@ -252,7 +252,7 @@ case "$case_name" in
     screen | grep -qF "JAHR        :  $(date +%Y)" || fail "not today's year"
     screen | grep -qF "GEHTZEIT    :  15:12" || fail "no leave time"
     screen | grep -qF "ÜBERSTUNDEN :" || fail "no overtime label"
-    screen | grep -qF "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8       F9       F10ENDE" ||
+    screen | grep -qF "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8KONTO  F9       F10ENDE" ||
       fail "no key bar"
     screen | grep -qF "╔══════" || fail "no frame"
     keys F10 n

@@ -1,0 +1,36 @@
+// The pages of the account screen besides the year: the bookings, the vacation of the
+// year, the settings and the parameter history; the printout and the help text. Each page
+// runs until Esc and leaves the year page to draw itself again.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "account_screen/account_view.h"
+
+namespace horalis {
+
+void BookingPage(AccountView& view);
+void VacationPage(AccountView& view);
+void SettingsPage(AccountView& view);
+void PrintAccountYear(AccountView& view);
+
+// The days of "Alter Urlaub" as its three cells can hold them and the parameter screen
+// reads them back: "014", "5.5", "-02"; nothing for a figure they cannot hold (14.5).
+std::optional<std::string> CarriedOverText(double days);
+
+// The text of F3 on the account's pages, lines 1 to the end (entry 0 unused).
+std::span<const std::string> AccountHelpText();
+
+// What is wrong with the account's files, one line each: damaged lines, unreadable month
+// files, a setting that does not read.
+std::vector<std::string> AccountProblems(const AccountView& view);
+
+// Runs a save; the message of its DirectoryInUse (the data lie in a directory where another
+// HORALIS runs), nothing when it ran through.
+std::optional<std::string> LockedMessage(const std::function<void()>& save);
+
+}  // namespace horalis

@@ -1,0 +1,35 @@
+#include "account/stored_days.h"
+#include "account_screen/account_pages.h"
+#include "common/cp437.h"
+#include "common/directory_lock.h"
+#include "common/numbers.h"
+
+namespace horalis {
+
+std::vector<std::string> AccountProblems(const AccountView& view) {
+  std::vector<std::string> problems;
+  for (const DamagedLine& line : view.damaged) {
+    const bool history = line.file == kParameterHistoryFileName;
+    problems.push_back(line.file + (history ? " Eintrag " : " Zeile ") +
+                       FormatInteger(line.number) + std::string(" nicht lesbar, nicht gezählt"_cp));
+  }
+  if (view.lapseProblem) {
+    problems.push_back(std::string(kSettingsFileName) + " Zeile " +
+                       FormatInteger(view.lapseProblem->line) + " nicht lesbar, es gilt " +
+                       std::string(kVacationLapseKey) + "=" + view.lapseProblem->defaultText);
+  }
+  for (const std::string& name : view.account->Days().unreadable)
+    problems.push_back("Die Datei " + name + std::string(" ist nicht lesbar, nicht gezählt"_cp));
+  return problems;
+}
+
+std::optional<std::string> LockedMessage(const std::function<void()>& save) {
+  try {
+    save();
+  } catch (const DirectoryInUse& locked) {
+    return DirectoryInUseMessage(locked.FileName());
+  }
+  return std::nullopt;
+}
+
+}  // namespace horalis

@@ -1,0 +1,15 @@
+// The working-time account (F8 on the main mask): the running balance of the hours owed,
+// a year at a time, with its bookings, the vacation carried over, the settings and the
+// parameter history. Esc gives the main mask back exactly as it was, typed fields kept.
+#pragma once
+
+#include "core/mask_entry.h"
+#include "program/program.h"
+
+namespace horalis {
+
+// `typed` is the main mask as it stands: its date and arrival time tell when today's target
+// is reached.
+void AccountScreen(Program& program, const MaskEntry& typed);
+
+}  // namespace horalis

@@ -1,0 +1,22 @@
+// The account's year as a table, the same lines on the screen and on the printer: a
+// heading, a row per month with Soll, Ist, Überstunden, Buchungen, Verfallen and the
+// balance at its end, and the year's row.
+#pragma once
+
+#include <string>
+
+#include "account/account.h"
+
+namespace horalis {
+
+// 70 characters each.
+std::string AccountTableHeading();
+std::string AccountMonthRow(const AccountMonth& month);
+std::string AccountYearRow(const AccountPeriod& year);
+// "Übertrag aus 1994 :      12.500"
+std::string AccountOpeningLine(const AccountPeriod& year);
+
+// The totals of the months of a period.
+AccountMonth PeriodSums(const AccountPeriod& period);
+
+}  // namespace horalis

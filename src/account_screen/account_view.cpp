@@ -1,0 +1,81 @@
+#include "account_screen/account_view.h"
+
+#include <array>
+
+#include "account/parameter_history.h"
+#include "account/stored_days.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "screen/attributes.h"
+#include "screen/mask_header.h"
+#include "screen/screen_text.h"
+
+namespace horalis {
+namespace {
+
+constexpr int kMessageRow = 21;
+constexpr int kHelpRow = 22;
+
+}  // namespace
+
+void AccountView::Reload() {
+  const ParameterRecord& inForce = program.settings.parameterRecord;
+  std::optional<ParameterHistory> history = ReadParameterHistory();
+  if (!history) {
+    // A data directory of an earlier version: the parameters in force so far hold for
+    // every day before today's change.
+    history = ParameterHistory::Starting(inForce);
+    WriteParameterHistory(*history);
+  }
+  const BookingFile bookings = ReadBookingFile();
+  settings = ReadSettingsFile();
+  const VacationLapse lapse = ReadVacationLapse(settings);
+  lapseProblem = lapse.problem;
+  damaged = bookings.Damaged();
+  for (const DamagedLine& line : settings.Damaged())
+    damaged.push_back(line);
+  for (const DamagedLine& entry : history->Damaged())
+    damaged.push_back(entry);
+  StoredDays days = ReadStoredDays(*history, inForce);
+  account.emplace(std::move(days), bookings, std::move(*history), inForce, lapse, today);
+}
+
+CalendarDate ToCalendarDate(const Date& date) {
+  return {date.year, date.month, date.day};
+}
+
+std::string Hours(double value, int width) {
+  return FormatFixed(value, width, 3);
+}
+
+void ShowPageMessage(ScreenState& state, std::string_view message) {
+  Console& console = state.console;
+  SetMaskColours(state);
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.WriteAt(2, kMessageRow, std::string(78, ' '));
+  SetAttributeRun(state, 2, kMessageRow, 78, kAttrNormal);
+  if (message.empty()) return;
+  const std::string_view shown = message.substr(0, 74);
+  console.WriteAt(6, kMessageRow, shown);
+  SetAttributeRun(state, 6, kMessageRow, static_cast<int>(shown.size()), kAttrAlert);
+}
+
+void DrawPageFrame(ScreenState& state, std::string_view title) {
+  Console& console = state.console;
+  SetMaskColours(state);
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.ClearWindow();
+  DrawMaskHeader(state);
+  DrawBox(console, 1, 1, 80, 23);
+  console.WriteAt(6, 4, title);
+}
+
+void ShowPageHelp(ScreenState& state, std::string_view text) {
+  Console& console = state.console;
+  console.Window(1, 1, kScreenColumns, kScreenRows);
+  console.WriteAt(2, kHelpRow, std::string(78, ' '));
+  console.WriteAt(6, kHelpRow, text.substr(0, 72));
+  SetAttributeRun(state, 2, kHelpRow, 78, kAttrHighlight);
+}
+
+}  // namespace horalis

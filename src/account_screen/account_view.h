@@ -1,0 +1,45 @@
+// What the account's pages show and share while the account screen is open: the account
+// read from the files once, today, the year shown, and what the main mask held when F8
+// was pressed.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "account/account.h"
+#include "account/settings_file.h"
+#include "core/mask_entry.h"
+#include "program/program.h"
+
+namespace horalis {
+
+struct AccountView {
+  Program& program;
+  CalendarDate today;
+  MaskEntry typed;  // the main mask as it stood
+  int year = 0;     // shown
+  std::optional<Account> account;
+  SettingsFile settings;
+  std::vector<DamagedLine> damaged;            // of the bookings, settings and history files
+  std::optional<SettingProblem> lapseProblem;  // resturlaub_verfall did not read
+
+  // Reads the files again (after a change) and works the account out anew.
+  void Reload();
+};
+
+CalendarDate ToCalendarDate(const Date& date);
+
+// Hours as every page and the printout show them: three places, `width` cells.
+std::string Hours(double value, int width = 10);
+
+// Row 21 of a page: a message, blinking as the main mask shows its messages; an empty text
+// clears the row.
+void ShowPageMessage(ScreenState& state, std::string_view message);
+
+// The frame and header of the main mask, the inside cleared, the page's title on row 4.
+void DrawPageFrame(ScreenState& state, std::string_view title);
+
+// Row 22: the page's help line on the highlighted bar.
+void ShowPageHelp(ScreenState& state, std::string_view text);
+
+}  // namespace horalis

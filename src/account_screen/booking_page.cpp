@@ -1,0 +1,301 @@
+// The bookings page: the lines of horalis.kto in file order, a booking added with F2 and
+// the one under the bar deleted with F7 after J.
+#include <algorithm>
+
+#include "account/booking_file.h"
+#include "account_screen/account_pages.h"
+#include "account_screen/key_bar.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "help/help_window.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
+#include "screen/typed_keys.h"
+#include "widgets/fixed_cell_prompt.h"
+#include "widgets/yes_no_question.h"
+
+namespace horalis {
+namespace {
+
+constexpr int kListColumn = 4;
+constexpr int kListWidth = 75;
+constexpr int kHeadingRow = 5;
+constexpr int kFirstListRow = 6;
+constexpr int kListRows = 11;
+constexpr int kFormTitleRow = 18;
+constexpr int kFormRow1 = 19;
+constexpr int kFormRow2 = 20;
+constexpr int kDateCells = 11;  // after "Datum: "
+constexpr int kKindCell = 28;
+constexpr int kHoursCells = 13;
+constexpr int kHoursWidth = 9;
+constexpr int kTextCells = 30;
+
+// A line of the list: a booking, or a damaged line of the file shown as such.
+struct ListLine {
+  std::optional<Booking> booking;
+  DamagedLine damaged;
+};
+
+std::vector<ListLine> ListOf(const BookingFile& file) {
+  std::vector<ListLine> lines;
+  for (const Booking& booking : file.Bookings())
+    lines.push_back({booking, {}});
+  for (const DamagedLine& damaged : file.Damaged())
+    lines.push_back({std::nullopt, damaged});
+  std::sort(lines.begin(), lines.end(), [](const ListLine& a, const ListLine& b) {
+    const int lineA = a.booking ? a.booking->line : a.damaged.number;
+    const int lineB = b.booking ? b.booking->line : b.damaged.number;
+    return lineA < lineB;
+  });
+  return lines;
+}
+
+std::string Cell(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::string LineText(const ListLine& line) {
+  if (!line.booking) {
+    return Cell("Zeile " + FormatInteger(line.damaged.number) +
+                    " nicht lesbar: " + Utf8ToCp437(line.damaged.text),
+                kListWidth);
+  }
+  const Booking& booking = *line.booking;
+  const bool subtracted = booking.kind == BookingKind::kPayout;
+  return Cell(GermanText(booking.date) + "  " + Cell(std::string(KindName(booking.kind)), 10) +
+                  Hours(subtracted ? -booking.hours : booking.hours, 10) + "  " +
+                  Utf8ToCp437(booking.text),
+              kListWidth);
+}
+
+struct BookingList {
+  std::vector<ListLine> lines;
+  int selected = 0;
+  int top = 0;
+
+  void Keep() {
+    selected = std::clamp(selected, 0, std::max(0, static_cast<int>(lines.size()) - 1));
+    top = std::clamp(top, std::max(0, selected - kListRows + 1), selected);
+  }
+};
+
+void DrawList(ScreenState& state, BookingList& list) {
+  list.Keep();
+  Console& console = state.console;
+  for (int row = 0; row < kListRows; ++row) {
+    const int index = list.top + row;
+    const int screenRow = kFirstListRow + row;
+    const bool there = index < static_cast<int>(list.lines.size());
+    console.WriteAt(kListColumn, screenRow,
+                    there ? LineText(list.lines[static_cast<std::size_t>(index)])
+                          : std::string(kListWidth, ' '));
+    std::uint8_t attribute = kAttrNormal;
+    if (there && !list.lines[static_cast<std::size_t>(index)].booking) attribute = kAttrNotice;
+    if (there && index == list.selected) attribute = kAttrHighlight;
+    SetAttributeRun(state, kListColumn, screenRow, kListWidth, attribute);
+  }
+}
+
+void DrawPage(AccountView& view, BookingList& list) {
+  ScreenState& state = view.program.screen;
+  DrawPageFrame(state, "BUCHUNGEN (horalis.kto)");
+  state.console.WriteAt(kListColumn, kHeadingRow,
+                        Cell("DATUM       ART          STUNDEN  TEXT", kListWidth));
+  SetAttributeRun(state, kListColumn, kHeadingRow, kListWidth, kAttrHighlight);
+  if (list.lines.empty())
+    state.console.WriteAt(kListColumn, kFirstListRow, "Keine Buchungen.");
+  else
+    DrawList(state, list);
+  ShowPageHelp(state,
+               std::string("Auswahl mit <\x18><\x19>, neue Buchung mit F2, löschen mit F7"_cp));
+  DrawKeyBar(state, {{"F2", "NEU"}, {"F3", "HILFE"}, {"F7", "LÖSCHEN"_cp}, {"ESC", "ZURÜCK"_cp}});
+}
+
+// The cells of the new booking, typed one after the other; Esc on any of them gives up.
+struct BookingForm {
+  std::string date;
+  std::string kind;
+  std::string hours;
+  std::string text;
+};
+
+void DrawForm(ScreenState& state, const BookingForm& form) {
+  Console& console = state.console;
+  console.WriteAt(kListColumn, kFormTitleRow, "NEUE BUCHUNG");
+  console.WriteAt(kListColumn, kFormRow1, "Datum: " + form.date + "      Art: " + form.kind);
+  console.WriteAt(kKindCell + 2, kFormRow1, "1=Übertrag 2=Korrektur 3=Auszahlung 4=Kappung"_cp);
+  console.WriteAt(kListColumn, kFormRow2, "Stunden: " + form.hours + " Text: " + form.text);
+}
+
+std::optional<BookingKind> KindOfDigit(std::string_view digit) {
+  if (digit == "1") return BookingKind::kCarryIn;
+  if (digit == "2") return BookingKind::kCorrection;
+  if (digit == "3") return BookingKind::kPayout;
+  if (digit == "4") return BookingKind::kCap;
+  return std::nullopt;
+}
+
+std::string TrimmedRight(std::string text) {
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
+std::string TrimmedLeft(std::string text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+struct FormCell {
+  int column;
+  int row;
+  int cells;
+};
+constexpr FormCell kFormCells[] = {{kDateCells, kFormRow1, 10},
+                                   {kKindCell, kFormRow1, 1},
+                                   {kHoursCells, kFormRow2, kHoursWidth},
+                                   {kTextCells, kFormRow2, static_cast<int>(kBookingTextMax)}};
+
+// The first cell of the form whose value does not read, with its message.
+struct FormError {
+  int cell;
+  std::string message;
+};
+
+std::optional<FormError> CheckForm(const BookingForm& form, Booking& booking) {
+  const std::optional<CalendarDate> date = ParseGermanDate(form.date);
+  if (!date) return FormError{0, "Das Datum ist falsch (TT.MM.JJJJ) !"};
+  const std::optional<BookingKind> kind = KindOfDigit(form.kind);
+  if (!kind) return FormError{1, "Die Art ist 1, 2, 3 oder 4 !"};
+  const std::optional<double> hours = ParseBookingHours(TrimmedLeft(TrimmedRight(form.hours)));
+  if (!hours) return FormError{2, "Die Stunden sind falsch (z.B. 12,5 oder -3.25) !"};
+  if ((*kind == BookingKind::kPayout || *kind == BookingKind::kCap) && *hours < 0)
+    return FormError{2, std::string("Auszahlung und Kappung sind nicht negativ !")};
+  booking = Booking{*date, *kind, *hours, Cp437ToUtf8(TrimmedRight(form.text)), 0};
+  if (!BookingLine(booking))
+    return FormError{3, std::string("Der Text enthält ein ; oder ein Steuerzeichen !"_cp)};
+  return std::nullopt;
+}
+
+// Runs the form; the booking typed, or nothing after Esc.
+std::optional<Booking> TypeBooking(AccountView& view) {
+  ScreenState& state = view.program.screen;
+  BookingForm form{GermanText(view.today), "2", std::string(kHoursWidth, ' '),
+                   std::string(kBookingTextMax, ' ')};
+  std::string* const values[] = {&form.date, &form.kind, &form.hours, &form.text};
+  SetCursorVisible(state, true);
+  DrawForm(state, form);
+  int cell = 0;
+  std::optional<Booking> result;
+  for (;;) {
+    const FormCell& at = kFormCells[cell];
+    ShowPageHelp(state, "Eingabe mit <ENTER> bestätigen, Abbruch mit <ESC>"_cp);
+    const PromptResult entry = EditFixedCells(state, at.column, at.row, at.cells);
+    SetAttributeRun(state, at.column, at.row, at.cells, kAttrNormal);
+    if (entry.end == PromptEnd::kCancelled) break;
+    *values[cell] = ReadScreenText(state, at.row, at.column, at.column + at.cells - 1);
+    if (cell < 3) {
+      ++cell;
+      continue;
+    }
+    Booking booking;
+    if (const std::optional<FormError> error = CheckForm(form, booking)) {
+      ShowPageMessage(state, error->message);
+      cell = error->cell;
+      continue;
+    }
+    result = booking;
+    break;
+  }
+  SetCursorVisible(state, false);
+  return result;
+}
+
+int IndexOfLine(const BookingList& list, const Booking& booking) {
+  for (std::size_t n = 0; n < list.lines.size(); ++n) {
+    const std::optional<Booking>& listed = list.lines[n].booking;
+    if (listed && listed->date == booking.date && listed->kind == booking.kind &&
+        listed->hours == booking.hours && listed->text == booking.text)
+      return static_cast<int>(n);
+  }
+  return 0;
+}
+
+}  // namespace
+
+void BookingPage(AccountView& view) {
+  ScreenState& state = view.program.screen;
+  BookingList list{ListOf(ReadBookingFile())};
+  std::string message;
+  for (;;) {
+    DrawPage(view, list);
+    ShowPageMessage(state, message);
+    message.clear();
+    const KeyPress key = ReadKeyPress(state.platform);
+    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
+    if (!key.IsExtended()) continue;
+    switch (key.Code()) {
+      case scan::kUp:
+        --list.selected;
+        break;
+      case scan::kDown:
+        ++list.selected;
+        break;
+      case scan::kPgUp:
+        list.selected -= kListRows;
+        break;
+      case scan::kPgDn:
+        list.selected += kListRows;
+        break;
+      case scan::kHome:
+        list.selected = 0;
+        break;
+      case scan::kEnd:
+        list.selected = static_cast<int>(list.lines.size()) - 1;
+        break;
+      case scan::kF3:
+        HelpWindow(state, AccountHelpText());
+        break;
+      case scan::kF2:
+        if (const std::optional<Booking> booking = TypeBooking(view)) {
+          bool added = false;
+          if (const std::optional<std::string> locked =
+                  LockedMessage([&] { added = AddBooking(*booking); })) {
+            message = *locked;
+            break;
+          }
+          if (!added) message = "Die Buchung ist nicht möglich !"_cp;
+          view.Reload();
+          list.lines = ListOf(ReadBookingFile());
+          list.selected = IndexOfLine(list, *booking);
+        }
+        break;
+      case scan::kF7: {
+        if (list.lines.empty()) break;
+        const ListLine& line = list.lines[static_cast<std::size_t>(list.selected)];
+        if (!line.booking) {
+          message = "Eine nicht lesbare Zeile wird nicht gelöscht: bitte von Hand ändern."_cp;
+          break;
+        }
+        const Answer answer = AskYesNo(state, 55, kFormTitleRow, "Löschen ?  J/N   "_cp);
+        if (answer != Answer::kYes) break;
+        bool removed = false;
+        if (const std::optional<std::string> locked =
+                LockedMessage([&] { removed = RemoveBooking(*line.booking); })) {
+          message = *locked;
+          break;
+        }
+        if (!removed) message = "horalis.kto wurde inzwischen geändert: nichts gelöscht !"_cp;
+        view.Reload();
+        list.lines = ListOf(ReadBookingFile());
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace horalis

@@ -1,0 +1,124 @@
+// The vacation of the shown year as the account carries it from year to year, and the
+// year's end: the Rest of the year just ended written into "Alter Urlaub" of the
+// parameters, as if typed on the parameter screen and stored.
+#include <cmath>
+
+#include "account/parameter_history.h"
+#include "account_screen/account_pages.h"
+#include "account_screen/key_bar.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "help/help_window.h"
+#include "screen/typed_keys.h"
+#include "widgets/yes_no_question.h"
+
+namespace horalis {
+namespace {
+
+constexpr int kLabelColumn = 6;
+constexpr int kValueColumn = 46;
+
+std::string Days(double value) {
+  return FormatFixed(value, 6, 1);
+}
+
+std::string Label(std::string text) {
+  text.resize(static_cast<std::size_t>(kValueColumn - kLabelColumn - 2), ' ');
+  return text + ": ";
+}
+
+void DrawPage(AccountView& view, const AccountVacation& vacation) {
+  ScreenState& state = view.program.screen;
+  Console& console = state.console;
+  const std::string year = FormatInteger(vacation.year);
+  DrawPageFrame(state, "URLAUB " + year);
+  console.WriteAt(
+      kLabelColumn, 6,
+      Label("Anspruch (Urlaubstage am 01.01." + year + ")") + Days(vacation.entitlement));
+  std::string lapse = std::string("  verfällt nicht"_cp);
+  if (vacation.lapse) lapse = std::string("  verfällt am "_cp) + GermanText(*vacation.lapse);
+  console.WriteAt(kLabelColumn, 7,
+                  Label(std::string("Übertrag aus "_cp) + FormatInteger(vacation.year - 1)) +
+                      Days(vacation.carried) + lapse);
+  console.WriteAt(kLabelColumn, 8, Label("genommen") + Days(vacation.taken));
+  console.WriteAt(kLabelColumn, 9, Label("verfallen") + Days(vacation.expired));
+  console.WriteAt(kLabelColumn, 10, Label("Rest") + Days(vacation.Rest()));
+  console.WriteAt(
+      kLabelColumn, 12,
+      std::string("Übertrag: der Rest des Vorjahres, wenn das Konto dort Tage oder"_cp));
+  console.WriteAt(
+      kLabelColumn, 13,
+      std::string("Buchungen hat, sonst \"Alter Urlaub\" der Parameter. Genommene Tage"_cp));
+  console.WriteAt(
+      kLabelColumn, 14,
+      std::string("verbrauchen zuerst den Übertrag; der Rest davon verfällt am Stichtag."_cp));
+  if (vacation.year == view.today.year - 1) {
+    console.WriteAt(kLabelColumn, 16, "Jahresabschluss mit F2: den Rest als \"Alter Urlaub\"");
+    console.WriteAt(kLabelColumn, 17, std::string("in die Parameter übernehmen."_cp));
+  }
+  ShowPageHelp(state, std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>"_cp));
+  DrawKeyBar(state, {{"F2", "JAHRESABSCHLUSS"},
+                     {"F3", "HILFE"},
+                     {"PgUp", "JAHR-"},
+                     {"PgDn", "JAHR+"},
+                     {"ESC", std::string("ZURÜCK"_cp)}});
+}
+
+// The year's end: the Rest into "Alter Urlaub"; the message to show.
+std::string CloseYear(AccountView& view, const AccountVacation& vacation) {
+  if (vacation.year != view.today.year - 1)
+    return std::string("Der Jahresabschluss gilt nur für das Vorjahr !"_cp);
+  const std::optional<std::string> text = CarriedOverText(vacation.Rest());
+  if (!text) return std::string("Der Rest paßt nicht in die 3 Stellen von Alter Urlaub !"_cp);
+  const Answer answer = AskYesNo(view.program.screen, 55, 19, std::string("Abschluß ?  J/N  "_cp));
+  if (answer != Answer::kYes) return {};
+  ParameterRecord& inForce = view.program.settings.parameterRecord;
+  ParameterRecord closed = inForce;
+  closed[ParameterSlot::vacationCarriedOver] = *text;
+  if (const std::optional<std::string> locked =
+          LockedMessage([&] { StoreParameters(inForce, closed, view.today); }))
+    return *locked;
+  inForce = closed;
+  view.Reload();
+  return "Alter Urlaub = " + *text + " gespeichert.";
+}
+
+}  // namespace
+
+std::optional<std::string> CarriedOverText(double days) {
+  const double rounded = std::round(days * 2) / 2;
+  if (std::fabs(rounded - days) > 0.0005) return std::nullopt;
+  if (rounded == std::floor(rounded)) {
+    const long whole = static_cast<long>(rounded);
+    if (whole >= 0 && whole <= 999) {
+      const std::string digits = FormatInteger(whole);
+      return std::string(3 - digits.size(), '0') + digits;
+    }
+    if (whole < 0 && whole >= -99) {
+      const std::string digits = FormatInteger(-whole);
+      return "-" + std::string(2 - digits.size(), '0') + digits;
+    }
+    return std::nullopt;
+  }
+  if (rounded > 0 && rounded < 10) return FormatFixed(rounded, 3, 1);
+  return std::nullopt;
+}
+
+void VacationPage(AccountView& view) {
+  ScreenState& state = view.program.screen;
+  std::string message;
+  for (;;) {
+    const AccountVacation vacation = view.account->Vacation(view.year);
+    DrawPage(view, vacation);
+    ShowPageMessage(state, message);
+    message.clear();
+    const KeyPress key = ReadKeyPress(state.platform);
+    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
+    if (key.IsScanCode(scan::kPgUp)) view.year = std::max(1, view.year - 1);
+    if (key.IsScanCode(scan::kPgDn)) view.year = std::min(9999, view.year + 1);
+    if (key.IsScanCode(scan::kF3)) HelpWindow(state, AccountHelpText());
+    if (key.IsScanCode(scan::kF2)) message = CloseYear(view, vacation);
+  }
+}
+
+}  // namespace horalis

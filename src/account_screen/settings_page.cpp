@@ -20,14 +20,16 @@ namespace {
 
 constexpr int kLabelColumn = 6;
 constexpr int kLapseRow = 6;
-constexpr int kLapseCell = 52;
+constexpr std::string_view kLapseLabel = "Alter Urlaub verfällt am (TT.MM. oder keiner) : "_cp;
+constexpr int kLapseCell = kLabelColumn + static_cast<int>(kLapseLabel.size());
 constexpr int kLapseCells = 6;
 constexpr int kHistoryTitleRow = 9;
 constexpr int kHistoryHeadingRow = 10;
 constexpr int kFirstHistoryRow = 11;
 constexpr int kHistoryRows = 6;
 constexpr int kMoveRow = 19;
-constexpr int kMoveCell = 38;
+constexpr std::string_view kMoveLabel = "Die letzte Änderung gilt ab    : "_cp;
+constexpr int kMoveCell = kLabelColumn + static_cast<int>(kMoveLabel.size());
 constexpr int kMoveCells = 10;
 
 std::string Cell(std::string text, std::size_t width) {
@@ -53,8 +55,7 @@ void DrawPage(AccountView& view) {
   Console& console = state.console;
   DrawPageFrame(state, "EINSTELLUNGEN (horalis.cfg) UND PARAMETER-HISTORIE (horalis.hst)");
   console.WriteAt(kLabelColumn, kLapseRow,
-                  std::string("Alter Urlaub verfällt am (TT.MM. oder keiner) : "_cp) +
-                      VacationLapseText(view.account->Lapse().day));
+                  std::string(kLapseLabel) + VacationLapseText(view.account->Lapse().day));
   if (view.lapseProblem) {
     console.WriteAt(kLabelColumn, kLapseRow + 1,
                     "Zeile " + FormatInteger(view.lapseProblem->line) + " \"" +
@@ -79,11 +80,10 @@ void DrawPage(AccountView& view) {
         "(" + FormatInteger(static_cast<long>(first)) + std::string(" ältere Einträge)"_cp));
   }
   if (!entries.empty()) {
-    console.WriteAt(
-        kLabelColumn, kMoveRow,
-        std::string("Die letzte Änderung gilt ab    : "_cp) +
-            (entries.back().effective == kHistoryBegin ? std::string("Anfang    ")
-                                                       : GermanText(entries.back().effective)));
+    console.WriteAt(kLabelColumn, kMoveRow,
+                    std::string(kMoveLabel) + (entries.back().effective == kHistoryBegin
+                                                   ? std::string("Anfang    ")
+                                                   : GermanText(entries.back().effective)));
   }
   ShowPageHelp(state, std::string("F2 ändert den Verfall, F4 den Tag der letzten Änderung"_cp));
   DrawKeyBar(state, {{"F2", "VERFALL"},

@@ -356,7 +356,9 @@ TEST_F(PrinterChannelTest, TheProgramsOwnFilesAreNeverAPrinter) {
   std::ofstream("horalis.par") << "PAR";
   std::ofstream("horalis1.dat") << "DAT";
   std::ofstream("1995.03") << "MONTH";
+  std::ofstream("horalis.kto") << "KTO";
   std::filesystem::create_directory("sub");
+  std::filesystem::create_symlink("../horalis.kto", "sub/konto");
   std::filesystem::create_symlink("horalis.par", "drucker.lnk");
   std::filesystem::create_hard_link("1995.03", "drucker.txt");
   std::filesystem::create_symlink("../horalis1.dat", "sub/drucker");
@@ -364,7 +366,8 @@ TEST_F(PrinterChannelTest, TheProgramsOwnFilesAreNeverAPrinter) {
   for (const std::string& printer : std::vector<std::string>{
            "horalis.par", "horalis1.dat", "1995.03", "./horalis.par", (here / "1995.03").string(),
            "1995.04", "sub/1995.04", "drucker.lnk", "drucker.txt", "sub/drucker",
-           (here / "sub/drucker").string(), "drucker.neu"}) {
+           (here / "sub/drucker").string(), "drucker.neu", "horalis.kto", "sub/konto",
+           "horalis.hst", "horalis.cfg"}) {
     SCOPED_TRACE(printer);
     PrinterChannel channel(printer, 0);
     EXPECT_NE(channel.Write("\a"), 0);
@@ -374,6 +377,10 @@ TEST_F(PrinterChannelTest, TheProgramsOwnFilesAreNeverAPrinter) {
   EXPECT_EQ(Read("horalis.par"), "PAR");
   EXPECT_EQ(Read("horalis1.dat"), "DAT");
   EXPECT_EQ(Read("1995.03"), "MONTH");
+  EXPECT_EQ(Read("horalis.kto"), "KTO");
+  // The account's history and settings, not there yet, are never created by a printout.
+  EXPECT_FALSE(std::filesystem::exists("horalis.hst"));
+  EXPECT_FALSE(std::filesystem::exists("horalis.cfg"));
   EXPECT_FALSE(std::filesystem::exists("1995.04"));
   EXPECT_FALSE(std::filesystem::exists("sub/1995.04"));
   EXPECT_FALSE(std::filesystem::exists("1995.05"));

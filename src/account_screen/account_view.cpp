@@ -5,6 +5,7 @@
 #include "account/parameter_history.h"
 #include "account/stored_days.h"
 #include "common/cp437.h"
+#include "common/directory_lock.h"
 #include "common/numbers.h"
 #include "screen/attributes.h"
 #include "screen/mask_header.h"
@@ -25,7 +26,12 @@ void AccountView::Reload() {
     // A data directory of an earlier version: the parameters in force so far hold for
     // every day before today's change.
     history = ParameterHistory::Starting(inForce);
-    WriteParameterHistory(*history);
+    try {
+      WriteParameterHistory(*history);
+    } catch (const DirectoryInUse&) {
+      // The file leads into a directory where another HORALIS runs: the account works
+      // from the same history in memory, and the next store writes it.
+    }
   }
   const BookingFile bookings = ReadBookingFile();
   settings = ReadSettingsFile();

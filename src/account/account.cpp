@@ -29,7 +29,7 @@ Account::Account(StoredDays days, const BookingFile& bookings, ParameterHistory 
     : days_(std::move(days)),
       history_(std::move(history)),
       today_(std::move(today)),
-      lapse_(lapse),
+      lapse_(std::move(lapse)),
       todayDate_(todayDate) {
   std::vector<Booking> ordered = bookings.Bookings();
   std::stable_sort(ordered.begin(), ordered.end(),

@@ -1,5 +1,6 @@
 #include "account/booking_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -126,26 +127,22 @@ void BookingFile::Parse() {
 bool BookingFile::Add(const Booking& booking) {
   const std::optional<std::string> line = BookingLine(booking);
   if (!line) return false;
-  std::size_t place = 0;  // behind the last booking of that day or before
-  bool anyBooking = false;
+  // Behind the last booking of that day or before; at the end of a file without bookings.
+  std::size_t place = bookings_.empty() ? lines_.size() : 0;
   for (const Booking& existing : bookings_) {
-    anyBooking = true;
     if (existing.date <= booking.date) place = static_cast<std::size_t>(existing.line);
   }
-  if (!anyBooking) place = lines_.size();
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(place), *line);
   Parse();
   return true;
 }
 
 bool BookingFile::Remove(const Booking& booking) {
-  for (const Booking& existing : bookings_) {
-    if (existing != booking) continue;
-    lines_.erase(lines_.begin() + existing.line - 1);
-    Parse();
-    return true;
-  }
-  return false;
+  const auto found = std::find(bookings_.begin(), bookings_.end(), booking);
+  if (found == bookings_.end()) return false;
+  lines_.erase(lines_.begin() + found->line - 1);
+  Parse();
+  return true;
 }
 
 BookingFile ReadBookingFile() {

@@ -1,5 +1,6 @@
 #include "account/calendar_date.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/numbers.h"
@@ -8,10 +9,8 @@ namespace horalis {
 namespace {
 
 bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (const char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 int Digits(std::string_view text) {
@@ -91,8 +90,9 @@ std::string IsoText(const CalendarDate& date) {
 
 std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
-  const std::string_view year = text.substr(0, 4), month = text.substr(5, 2),
-                         day = text.substr(8, 2);
+  const std::string_view year = text.substr(0, 4);
+  const std::string_view month = text.substr(5, 2);
+  const std::string_view day = text.substr(8, 2);
   if (!AllDigits(year) || !AllDigits(month) || !AllDigits(day)) return std::nullopt;
   return Checked({Digits(year), Digits(month), Digits(day)});
 }
@@ -103,8 +103,9 @@ std::string GermanText(const CalendarDate& date) {
 
 std::optional<CalendarDate> ParseGermanDate(std::string_view text) {
   if (text.size() != 10 || text[2] != '.' || text[5] != '.') return std::nullopt;
-  const std::string_view day = text.substr(0, 2), month = text.substr(3, 2),
-                         year = text.substr(6, 4);
+  const std::string_view day = text.substr(0, 2);
+  const std::string_view month = text.substr(3, 2);
+  const std::string_view year = text.substr(6, 4);
   if (!AllDigits(year) || !AllDigits(month) || !AllDigits(day)) return std::nullopt;
   return Checked({Digits(year), Digits(month), Digits(day)});
 }

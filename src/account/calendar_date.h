@@ -14,7 +14,14 @@ struct CalendarDate {
   int month = 1;  // 1-12
   int day = 1;    // 1-31
 
-  friend constexpr auto operator<=>(const CalendarDate&, const CalendarDate&) = default;
+  // Ordered as the calendar runs: by year, then month, then day.
+  constexpr int Key() const { return (year * 100 + month) * 100 + day; }
+  friend constexpr bool operator==(const CalendarDate& a, const CalendarDate& b) {
+    return a.Key() == b.Key();
+  }
+  friend constexpr std::strong_ordering operator<=>(const CalendarDate& a, const CalendarDate& b) {
+    return a.Key() <=> b.Key();
+  }
 };
 
 // "Januar" ... "Dezember" of a month 1-12, in code page 437 ("März").

@@ -89,9 +89,9 @@ const ParameterRecord* ParameterHistory::InForceOn(const CalendarDate& date) con
 }
 
 ParameterHistory::Piece* ParameterHistory::Latest() {
-  for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece)
-    if (piece->entry) return &*piece;
-  return nullptr;
+  const auto latest = std::find_if(pieces_.rbegin(), pieces_.rend(),
+                                   [](const Piece& piece) { return piece.entry.has_value(); });
+  return latest == pieces_.rend() ? nullptr : &*latest;
 }
 
 const ParameterHistory::Piece* ParameterHistory::Latest() const {

@@ -4,61 +4,66 @@
 #include "common/cp437.h"
 
 namespace horalis {
+namespace {
+
+// At most 50 characters a line.
+constexpr std::string_view kLines[] = {
+    "Arbeitszeitkonto"_cp,
+    ""_cp,
+    "Das Konto zählt die Überstunden jedes Tages unter"_cp,
+    "den Parametern, die an diesem Tag galten, dazu"_cp,
+    "die Buchungen: ein laufender Saldo über die Jahre."_cp,
+    "Ein Tag zählt unter dem Passwort seines Tages und"_cp,
+    "unter dem heutigen Passwort."_cp,
+    "Die Übersichten unter F5 rechnen weiter alle Tage"_cp,
+    "mit den heutigen Parametern."_cp,
+    ""_cp,
+    "Tastenbeschreibungen :"_cp,
+    ""_cp,
+    "PgUp  : Vorjahr"_cp,
+    "PgDn  : Folgejahr"_cp,
+    "F2    : Buchungen (F2 neu, F7 löschen)"_cp,
+    "F3    : Dieses Hilfe-Fenster"_cp,
+    "F4    : Urlaub des Jahres, Jahresabschluß"_cp,
+    "F5    : Druck des Jahres"_cp,
+    "F6    : Einstellungen und Parameter-Historie"_cp,
+    "ESC   : Zurück zur Maske"_cp,
+    ""_cp,
+    "Buchungen (Datei horalis.kto) :"_cp,
+    "1 Übertrag   Anfangssaldo aus einem anderen"_cp,
+    "             System, mit Vorzeichen"_cp,
+    "2 Korrektur  mit Vorzeichen"_cp,
+    "3 Auszahlung ausgezahlte Stunden, abgezogen"_cp,
+    "4 Kappung    Grenze: was der Saldo am Ende des"_cp,
+    "             Tages darüber hat, verfällt"_cp,
+    "Eine Buchung zählt am Ende ihres Tages, nach den"_cp,
+    "Überstunden des Tages."_cp,
+    ""_cp,
+    "Heute: zeigt die Maske den heutigen Tag mit einer"_cp,
+    "Kommtzeit, nennt das Konto die Gehtzeit, zu der"_cp,
+    "das Soll des Tages erreicht ist, und bei einem"_cp,
+    "negativen Saldo die, zu der es ausgeglichen ist."_cp,
+    ""_cp,
+    "Urlaub: der Rest des Vorjahres wird übertragen"_cp,
+    "und zuerst verbraucht; was davon am Stichtag"_cp,
+    "(resturlaub_verfall in horalis.cfg, sonst 31.03.)"_cp,
+    "nicht genommen ist, verfällt. Der Jahres-"_cp,
+    "abschluß trägt den Rest des Vorjahres als"_cp,
+    "\"Alter Urlaub\" in die Parameter ein."_cp,
+    ""_cp,
+    "Parameter-Historie (horalis.hst): jedes Sichern"_cp,
+    "der Parameter gilt ab dem Tag des Sicherns; der"_cp,
+    "Tag der letzten Änderung läßt sich zurücklegen."_cp,
+};
+
+}  // namespace
 
 std::span<const std::string> AccountHelpText() {
-  // At most 50 characters a line; the last lines stay blank, as in the mask's help.
+  // The last lines stay blank, as in the mask's help.
   static const std::array<std::string, 64> kText = [] {
     std::array<std::string, 64> text{};
-    const std::string_view lines[] = {
-        "Arbeitszeitkonto"_cp,
-        ""_cp,
-        "Das Konto zählt die Überstunden jedes Tages unter"_cp,
-        "den Parametern, die an diesem Tag galten, dazu"_cp,
-        "die Buchungen: ein laufender Saldo über die Jahre."_cp,
-        "Ein Tag zählt unter dem Passwort seines Tages und"_cp,
-        "unter dem heutigen Passwort."_cp,
-        "Die Übersichten unter F5 rechnen weiter alle Tage"_cp,
-        "mit den heutigen Parametern."_cp,
-        ""_cp,
-        "Tastenbeschreibungen :"_cp,
-        ""_cp,
-        "PgUp  : Vorjahr"_cp,
-        "PgDn  : Folgejahr"_cp,
-        "F2    : Buchungen (F2 neu, F7 löschen)"_cp,
-        "F3    : Dieses Hilfe-Fenster"_cp,
-        "F4    : Urlaub des Jahres, Jahresabschluß"_cp,
-        "F5    : Druck des Jahres"_cp,
-        "F6    : Einstellungen und Parameter-Historie"_cp,
-        "ESC   : Zurück zur Maske"_cp,
-        ""_cp,
-        "Buchungen (Datei horalis.kto) :"_cp,
-        "1 Übertrag   Anfangssaldo aus einem anderen"_cp,
-        "             System, mit Vorzeichen"_cp,
-        "2 Korrektur  mit Vorzeichen"_cp,
-        "3 Auszahlung ausgezahlte Stunden, abgezogen"_cp,
-        "4 Kappung    Grenze: was der Saldo am Ende des"_cp,
-        "             Tages darüber hat, verfällt"_cp,
-        "Eine Buchung zählt am Ende ihres Tages, nach den"_cp,
-        "Überstunden des Tages."_cp,
-        ""_cp,
-        "Heute: zeigt die Maske den heutigen Tag mit einer"_cp,
-        "Kommtzeit, nennt das Konto die Gehtzeit, zu der"_cp,
-        "das Soll des Tages erreicht ist, und bei einem"_cp,
-        "negativen Saldo die, zu der es ausgeglichen ist."_cp,
-        ""_cp,
-        "Urlaub: der Rest des Vorjahres wird übertragen"_cp,
-        "und zuerst verbraucht; was davon am Stichtag"_cp,
-        "(resturlaub_verfall in horalis.cfg, sonst 31.03.)"_cp,
-        "nicht genommen ist, verfällt. Der Jahres-"_cp,
-        "abschluß trägt den Rest des Vorjahres als"_cp,
-        "\"Alter Urlaub\" in die Parameter ein."_cp,
-        ""_cp,
-        "Parameter-Historie (horalis.hst): jedes Sichern"_cp,
-        "der Parameter gilt ab dem Tag des Sicherns; der"_cp,
-        "Tag der letzten Änderung läßt sich zurücklegen."_cp,
-    };
     std::size_t n = 1;
-    for (const std::string_view line : lines)
+    for (const std::string_view line : kLines)
       text[n++] = std::string(line);
     return text;
   }();

@@ -143,7 +143,7 @@ std::string TrimmedRight(std::string text) {
   return text;
 }
 
-std::string TrimmedLeft(std::string text) {
+std::string TrimmedLeft(const std::string& text) {
   const std::size_t first = text.find_first_not_of(' ');
   return first == std::string::npos ? std::string() : text.substr(first);
 }

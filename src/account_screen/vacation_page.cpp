@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kLabelColumn = 6;
 constexpr int kValueColumn = 46;
+constexpr std::string_view kNeverLapses = "  verfällt nicht"_cp;
+constexpr std::string_view kLapsesOn = "  verfällt am "_cp;
 
 std::string Days(double value) {
   return FormatFixed(value, 6, 1);
@@ -35,8 +37,8 @@ void DrawPage(AccountView& view, const AccountVacation& vacation) {
   console.WriteAt(
       kLabelColumn, 6,
       Label("Anspruch (Urlaubstage am 01.01." + year + ")") + Days(vacation.entitlement));
-  std::string lapse = std::string("  verfällt nicht"_cp);
-  if (vacation.lapse) lapse = std::string("  verfällt am "_cp) + GermanText(*vacation.lapse);
+  std::string lapse(kNeverLapses);
+  if (vacation.lapse) lapse = std::string(kLapsesOn) + GermanText(*vacation.lapse);
   console.WriteAt(kLabelColumn, 7,
                   Label(std::string("Übertrag aus "_cp) + FormatInteger(vacation.year - 1)) +
                       Days(vacation.carried) + lapse);

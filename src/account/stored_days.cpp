@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
+#include "common/file_services.h"
 #include "common/io_error.h"
 #include "core/evaluate_day.h"
 #include "core/month_file.h"
@@ -61,17 +63,22 @@ Evaluated Evaluate(const DayRecord& stored, const ParameterRecord& parameters, b
   return {totals.totalHours, totals.totalOvertime};
 }
 
-void ReadMonth(const std::string& name, const ParameterHistory& history,
+// The slots of days 1-31 of a month file read in one go: the account reads every month
+// file there is, so it reads each with a single read.
+void ReadMonth(const std::string& name, std::string_view bytes, const ParameterHistory& history,
                const ParameterRecord& today, std::vector<AccountDay>& days) {
   const int year = std::stoi(name.substr(0, 4));
   const int month = std::stoi(name.substr(5, 2));
-  MonthReader reader(name, today, Evaluation::kNone);
-  Totals unused;
   ParameterRecord scratch;
-  while (!reader.AtEnd()) {
-    const MonthSlot slot = reader.Next(unused);
-    const CalendarDate date{year, month, slot.day};
+  for (int slotDay = 1; slotDay <= kLastDaySlot; ++slotDay) {
+    const CalendarDate date{year, month, slotDay};
     if (!IsValidDate(date)) continue;
+    MonthSlot slot;
+    slot.day = slotDay;
+    std::memcpy(slot.record.bytes.data(),
+                bytes.data() + static_cast<std::size_t>(slotDay) * kDayRecordBytes,
+                kDayRecordBytes);
+    slot.content = ContentOf(slot.record);
     const ParameterRecord* ofDay = history.InForceOn(date);
     if (ofDay == nullptr) ofDay = &today;
     const std::string password = slot.record.Text(day_field::kPassword);
@@ -107,10 +114,17 @@ bool AccountTakesPassword(std::string_view password, const ParameterRecord& ofDa
 StoredDays ReadStoredDays(const ParameterHistory& history, const ParameterRecord& today) {
   StoredDays stored;
   for (const std::string& name : MonthFileNames()) {
-    const MonthFileAccess access = YearMonthAccess(name);
-    if (access == MonthFileAccess::kUnreadable) stored.unreadable.push_back(name);
-    if (access != MonthFileAccess::kReadable) continue;
-    ReadMonth(name, history, today, stored.days);
+    const MonthFileAccess access = ReportFileAccess(name);
+    if (access == MonthFileAccess::kMissing) continue;
+    // A file cut short before day 31 is left out whole, like one that cannot be read.
+    constexpr std::size_t kBytesRead = (kLastDaySlot + 1) * kDayRecordBytes;
+    const std::string bytes =
+        access == MonthFileAccess::kReadable ? ReadFileStart(name, kBytesRead) : std::string();
+    if (bytes.size() < kBytesRead) {
+      stored.unreadable.push_back(name);
+      continue;
+    }
+    ReadMonth(name, bytes, history, today, stored.days);
   }
   return stored;
 }

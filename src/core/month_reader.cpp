@@ -6,6 +6,13 @@
 
 namespace horalis {
 
+SlotContent ContentOf(const DayRecord& record) {
+  const std::string mark = record.Text(day_field::kDayMark);
+  if (mark == kEmptyDayMarker) return SlotContent::kEmptyDay;
+  if (mark == kNoteMarker) return SlotContent::kNote;
+  return SlotContent::kDay;
+}
+
 MonthReader::MonthReader(std::string_view name, const ParameterRecord& parameters,
                          Evaluation evaluation)
     : file_(name), parameters_(parameters), evaluation_(evaluation) {}
@@ -14,14 +21,7 @@ MonthSlot MonthReader::Next(Totals& totals) {
   MonthSlot slot;
   slot.day = ++day_;
   file_.ReadDaySlot(slot.day, slot.record);
-  const std::string mark = slot.record.Text(day_field::kDayMark);
-  if (mark == kEmptyDayMarker) {
-    slot.content = SlotContent::kEmptyDay;
-  } else if (mark == kNoteMarker) {
-    slot.content = SlotContent::kNote;
-  } else {
-    slot.content = SlotContent::kDay;
-  }
+  slot.content = ContentOf(slot.record);
   slot.ownPassword =
       slot.record.Text(day_field::kPassword) == parameters_[ParameterSlot::currentPassword];
   slot.evaluated = slot.content == SlotContent::kDay &&

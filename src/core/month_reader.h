@@ -19,6 +19,9 @@ enum class SlotContent {
   kDay,       // a saved day
 };
 
+// What a slot's record holds, by its day mark.
+SlotContent ContentOf(const DayRecord& record);
+
 struct MonthSlot {
   int day = 0;
   SlotContent content = SlotContent::kEmptyDay;

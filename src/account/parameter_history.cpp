@@ -126,7 +126,16 @@ std::optional<CalendarDate> ParameterHistory::EarliestMoveFor() const {
     if (piece.entry) before = &piece;
   }
   if (before == nullptr) return std::nullopt;
-  const CalendarDate earliest = AddDays(before->entry->effective, 1);
+  CalendarDate earliest = AddDays(before->entry->effective, 1);
+  // A whole entry behind the latest one is damaged because its date is not later than the
+  // latest's. Moved back before that date, the latest would let it read as an entry of
+  // its own the next time the file is read.
+  for (const Piece* piece = latest + 1; piece != pieces_.data() + pieces_.size(); ++piece) {
+    if (piece->raw.size() != kHistoryEntryBytes) continue;
+    if (const std::optional<CalendarDate> date =
+            ParseIsoDate(std::string_view(piece->raw).substr(0, kHistoryDateBytes)))
+      earliest = std::max(earliest, *date);
+  }
   if (earliest >= latest->entry->effective) return std::nullopt;
   return earliest;
 }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar_date_printer.h"
 #include "core/core_files.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"

@@ -15,6 +15,17 @@ namespace {
 // more than eleven years.
 constexpr std::size_t kHistoryEntryLimit = 4096;
 
+constexpr std::size_t kHistoryByteLimit = kHistoryEntryLimit * kHistoryEntryBytes;
+
+// The bytes of the history to be written; a history longer than the limit is never
+// written, as it would be refused the next time it is read.
+std::string WritableBytes(const ParameterHistory& history) {
+  std::string bytes = history.Encode();
+  if (bytes.size() > kHistoryByteLimit)
+    throw IoError("Schreiben", std::string(kParameterHistoryFileName), EFBIG);
+  return bytes;
+}
+
 std::string EntryBytes(const HistoryEntry& entry) {
   const ParameterRecordBytes record = EncodeParameterRecord(entry.record);
   std::string bytes = IsoText(entry.effective);
@@ -151,9 +162,9 @@ bool ParameterHistory::MoveLatestBack(const CalendarDate& date) {
 
 std::optional<ParameterHistory> ReadParameterHistory() {
   if (ProbeFile(kParameterHistoryFileName) == ENOENT) return std::nullopt;
-  const std::size_t limit = kHistoryEntryLimit * kHistoryEntryBytes;
-  const std::string bytes = ReadFileStart(kParameterHistoryFileName, limit + 1);
-  if (bytes.size() > limit) throw IoError("Lesen", std::string(kParameterHistoryFileName), EFBIG);
+  const std::string bytes = ReadFileStart(kParameterHistoryFileName, kHistoryByteLimit + 1);
+  if (bytes.size() > kHistoryByteLimit)
+    throw IoError("Lesen", std::string(kParameterHistoryFileName), EFBIG);
   return ParameterHistory::Decode(bytes);
 }
 
@@ -163,7 +174,7 @@ ParameterHistory LoadParameterHistory(const ParameterRecord& inForce) {
 }
 
 void WriteParameterHistory(const ParameterHistory& history) {
-  ReplaceFile(kParameterHistoryFileName, history.Encode());
+  ReplaceFile(kParameterHistoryFileName, WritableBytes(history));
 }
 
 void StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
@@ -171,7 +182,7 @@ void StoreParameters(const ParameterRecord& before, const ParameterRecord& store
   ParameterHistory history = LoadParameterHistory(before);
   history.Store(today, stored);
   const std::string parameterBytes = ParameterFileBytes(stored);
-  const std::string historyBytes = history.Encode();
+  const std::string historyBytes = WritableBytes(history);
   // The parameter file was read at the start: a save never creates it anew.
   ReplaceFiles({{kParameterFileName, parameterBytes, Existing::kMustExist},
                 {kParameterHistoryFileName, historyBytes}});

@@ -79,6 +79,8 @@ class ParameterHistory {
 std::optional<ParameterHistory> ReadParameterHistory();
 // The history, or the one that begins with `inForce` when there is none yet.
 ParameterHistory LoadParameterHistory(const ParameterRecord& inForce);
+// Writes the history crash-safely; one longer than a history may be is an IoError (EFBIG)
+// and is not written, here and in StoreParameters.
 void WriteParameterHistory(const ParameterHistory& history);
 
 // The parameter screen's store: the parameter file and the history, the parameter file

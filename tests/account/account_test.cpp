@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -400,6 +401,51 @@ TEST_F(TwoYears, WithoutLapseEverythingIsCarriedOver) {
   // 2024: 30 + 5 - 5.5 = 29.5; 2025: 28 + 29.5 - 4.5 = 53.
   ExpectVacation(account, {2024, 30, 5, std::nullopt, 5.5, 0, 29.5});
   ExpectVacation(account, {2025, 28, 29.5, std::nullopt, 4.5, 0, 53});
+}
+
+// Which files the account reads as months, and what it does with those it cannot read.
+TEST(StoredDays, MonthFilesReadAndLeftOut) {
+  testing::TemporaryDirectory directory;
+  const ParameterRecord today = OctoberParameters();
+  const ParameterHistory history = ParameterHistory::Starting(today);
+  // 07:00 to 15:00 under today's parameters: 7.00 hours, +0.70.
+  WriteMonthFile("2025.01", {Day(2, "07:00", "15:00", "0", kNew)});
+  // A day in slot 30 of February is no day: left out.
+  WriteMonthFile("2025.02", {Day(30, "07:00", "15:00", "0", kNew)});
+  // A file too short for the days 1-31 and a directory cannot be read: named, left out.
+  WriteMonthFile("2025.03", {Day(2, "07:00", "15:00", "0", kNew)}, std::string(kNew), 31);
+  std::filesystem::create_directory("2025.04");
+  // Names that are no month file are not looked at.
+  for (const char* name :
+       {"2025.13", "2025.00", "0000.01", "2025.5", "2025-06", "20x5.07", "2025.08.bak"})
+    WriteMonthFile(name, {Day(2, "07:00", "15:00", "0", kNew)});
+
+  const StoredDays stored = ReadStoredDays(history, today);
+  EXPECT_EQ(stored.unreadable, (std::vector<std::string>{"2025.03", "2025.04"}));
+  ASSERT_EQ(stored.days.size(), 1u);
+  const AccountDay& day = stored.days[0];
+  EXPECT_EQ(day.date, (CalendarDate{2025, 1, 2}));
+  EXPECT_TRUE(day.counted);
+  EXPECT_NEAR(day.worked, 7.00, 1e-9);
+  EXPECT_NEAR(day.overtime, 0.70, 1e-9);
+  EXPECT_NEAR(day.overviewWorked, 7.00, 1e-9);
+  EXPECT_NEAR(day.overviewOvertime, 0.70, 1e-9);
+}
+
+TEST(StoredDays, AnEmptyAccount) {
+  testing::TemporaryDirectory directory;
+  const ParameterRecord today = OctoberParameters();
+  const ParameterHistory history = ParameterHistory::Starting(today);
+  const Account account(ReadStoredDays(history, today), ReadBookingFile(), history, today,
+                        ReadVacationLapse(ReadSettingsFile()), kToday);
+  EXPECT_EQ(account.Begin(), std::nullopt);
+  const AccountPeriod year = account.Year(2025);
+  EXPECT_EQ(year.opening, 0);
+  EXPECT_EQ(year.closing, 0);
+  EXPECT_FALSE(year.DiffersFromOverview());
+  EXPECT_FALSE(account.HasAnything(2025));
+  // Urlaubstage 28 and Alter Urlaub 12 of the one entry; the 12 lapse on 31.03.
+  ExpectVacation(account, {2025, 28, 12, CalendarDate{2025, 3, 31}, 0, 12, 28});
 }
 
 }  // namespace

@@ -76,13 +76,20 @@ std::string BookingHoursText(double hours) {
 std::optional<std::string> BookingLine(const Booking& booking) {
   if (!IsValidDate(booking.date) || !IsBookingText(booking.text)) return std::nullopt;
   if (Unsigned(booking.kind) && booking.hours < 0) return std::nullopt;
-  return IsoText(booking.date) + ";" + std::string(KindName(booking.kind)) + ";" +
-         BookingHoursText(booking.hours) + ";" + booking.text;
+  // Hours that would not read back (a million, or what rounds to it) would make the line
+  // damaged as soon as it is written.
+  const std::string hours = BookingHoursText(booking.hours);
+  if (!ParseBookingHours(hours)) return std::nullopt;
+  return IsoText(booking.date) + ";" + std::string(KindName(booking.kind)) + ";" + hours + ";" +
+         booking.text;
 }
 
 bool IsCommentOrEmpty(std::string_view line) {
   line = WithoutCarriageReturn(line);
-  return line.empty() || line.front() == '#';
+  // A line of blanks looks empty to whoever edits the file by hand, and a comment may be
+  // indented.
+  const std::size_t first = line.find_first_not_of(" \t");
+  return first == std::string_view::npos || line[first] == '#';
 }
 
 std::optional<Booking> ParseBookingLine(std::string_view line, int number) {
@@ -127,8 +134,11 @@ void BookingFile::Parse() {
 bool BookingFile::Add(const Booking& booking) {
   const std::optional<std::string> line = BookingLine(booking);
   if (!line) return false;
-  // Behind the last booking of that day or before; at the end of a file without bookings.
-  std::size_t place = bookings_.empty() ? lines_.size() : 0;
+  // Behind the last booking of that day or before; before the first booking when there is
+  // none, so that comments at the head of the file stay there; at the end of a file
+  // without bookings.
+  std::size_t place =
+      bookings_.empty() ? lines_.size() : static_cast<std::size_t>(bookings_.front().line) - 1;
   for (const Booking& existing : bookings_) {
     if (existing.date <= booking.date) place = static_cast<std::size_t>(existing.line);
   }

@@ -1,7 +1,7 @@
 // The bookings of the account in horalis.kto: UTF-8 text, one booking a line,
-// "YYYY-MM-DD;KIND;HOURS;TEXT". Lines beginning with "#" and empty lines are kept as they
-// are; a line that does not read is reported with its number and kept as well, never
-// dropped or rewritten.
+// "YYYY-MM-DD;KIND;HOURS;TEXT". Comments ("#") and empty lines are kept as they are; a
+// line that does not read is reported with its number and kept as well, never dropped or
+// rewritten.
 #pragma once
 
 #include <optional>
@@ -46,6 +46,7 @@ std::string BookingHoursText(double hours);
 std::optional<std::string> BookingLine(const Booking& booking);
 // A line read: a booking, or nothing for a comment, an empty line or a damaged one.
 std::optional<Booking> ParseBookingLine(std::string_view line, int number);
+// A comment ("#", blanks before it allowed) or a line of nothing but blanks.
 bool IsCommentOrEmpty(std::string_view line);
 
 class BookingFile {
@@ -58,7 +59,8 @@ class BookingFile {
   const std::vector<DamagedLine>& Damaged() const { return damaged_; }
 
   // Adds the booking after the last booking of its day or of an earlier one, so that the
-  // file stays in date order where it was; false when it cannot be written as a line.
+  // file stays in date order where it was (before the first booking when none is earlier,
+  // so that comments at the head stay there); false when it cannot be written as a line.
   bool Add(const Booking& booking);
   // Removes the booking read from line `line`; false when that line holds no booking or
   // another one than `booking` (the file was changed by hand in between).

@@ -15,6 +15,17 @@ namespace {
 // more than eleven years.
 constexpr std::size_t kHistoryEntryLimit = 4096;
 
+constexpr std::size_t kHistoryByteLimit = kHistoryEntryLimit * kHistoryEntryBytes;
+
+// The bytes of the history to be written; a history longer than the limit is never
+// written, as it would be refused the next time it is read.
+std::string WritableBytes(const ParameterHistory& history) {
+  std::string bytes = history.Encode();
+  if (bytes.size() > kHistoryByteLimit)
+    throw IoError("Schreiben", std::string(kParameterHistoryFileName), EFBIG);
+  return bytes;
+}
+
 std::string EntryBytes(const HistoryEntry& entry) {
   const ParameterRecordBytes record = EncodeParameterRecord(entry.record);
   std::string bytes = IsoText(entry.effective);
@@ -126,7 +137,16 @@ std::optional<CalendarDate> ParameterHistory::EarliestMoveFor() const {
     if (piece.entry) before = &piece;
   }
   if (before == nullptr) return std::nullopt;
-  const CalendarDate earliest = AddDays(before->entry->effective, 1);
+  CalendarDate earliest = AddDays(before->entry->effective, 1);
+  // A whole entry behind the latest one is damaged because its date is not later than the
+  // latest's. Moved back before that date, the latest would let it read as an entry of
+  // its own the next time the file is read.
+  for (const Piece* piece = latest + 1; piece != pieces_.data() + pieces_.size(); ++piece) {
+    if (piece->raw.size() != kHistoryEntryBytes) continue;
+    if (const std::optional<CalendarDate> date =
+            ParseIsoDate(std::string_view(piece->raw).substr(0, kHistoryDateBytes)))
+      earliest = std::max(earliest, *date);
+  }
   if (earliest >= latest->entry->effective) return std::nullopt;
   return earliest;
 }
@@ -142,9 +162,9 @@ bool ParameterHistory::MoveLatestBack(const CalendarDate& date) {
 
 std::optional<ParameterHistory> ReadParameterHistory() {
   if (!AccountFileExists(kParameterHistoryFileName)) return std::nullopt;
-  const std::size_t limit = kHistoryEntryLimit * kHistoryEntryBytes;
-  const std::string bytes = ReadFileStart(kParameterHistoryFileName, limit + 1);
-  if (bytes.size() > limit) throw IoError("Lesen", std::string(kParameterHistoryFileName), EFBIG);
+  const std::string bytes = ReadFileStart(kParameterHistoryFileName, kHistoryByteLimit + 1);
+  if (bytes.size() > kHistoryByteLimit)
+    throw IoError("Lesen", std::string(kParameterHistoryFileName), EFBIG);
   return ParameterHistory::Decode(bytes);
 }
 
@@ -154,7 +174,7 @@ ParameterHistory LoadParameterHistory(const ParameterRecord& inForce) {
 }
 
 void WriteParameterHistory(const ParameterHistory& history) {
-  ReplaceFile(kParameterHistoryFileName, history.Encode());
+  ReplaceFile(kParameterHistoryFileName, WritableBytes(history));
 }
 
 void StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
@@ -162,7 +182,7 @@ void StoreParameters(const ParameterRecord& before, const ParameterRecord& store
   ParameterHistory history = LoadParameterHistory(before);
   history.Store(today, stored);
   const std::string parameterBytes = ParameterFileBytes(stored);
-  const std::string historyBytes = history.Encode();
+  const std::string historyBytes = WritableBytes(history);
   // The parameter file was read at the start: a save never creates it anew.
   ReplaceFiles({{kParameterFileName, parameterBytes, Existing::kMustExist},
                 {kParameterHistoryFileName, historyBytes}});

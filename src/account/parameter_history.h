@@ -54,8 +54,9 @@ class ParameterHistory {
   void Store(const CalendarDate& today, const ParameterRecord& record);
 
   // Moves the latest entry's date back to `date`, which must lie before that date and
-  // after the entry before it (kHistoryBegin for a history of one entry cannot move).
-  // False, and nothing changed, otherwise.
+  // after the entry before it (kHistoryBegin for a history of one entry cannot move), and
+  // not before the date of a damaged entry behind it, which would then read as a later
+  // entry. False, and nothing changed, otherwise.
   bool MoveLatestBack(const CalendarDate& date);
   // The earliest date the latest entry can be moved back to; nothing when it cannot move.
   std::optional<CalendarDate> EarliestMoveFor() const;
@@ -78,6 +79,8 @@ class ParameterHistory {
 std::optional<ParameterHistory> ReadParameterHistory();
 // The history, or the one that begins with `inForce` when there is none yet.
 ParameterHistory LoadParameterHistory(const ParameterRecord& inForce);
+// Writes the history crash-safely; one longer than a history may be is an IoError (EFBIG)
+// and is not written, here and in StoreParameters.
 void WriteParameterHistory(const ParameterHistory& history);
 
 // The parameter screen's store: the parameter file and the history, the parameter file

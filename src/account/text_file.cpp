@@ -16,6 +16,13 @@ std::string Checked(std::string content, std::string_view name) {
 // Thrown inside UpdateFile's change to leave the file untouched.
 struct Unchanged {};
 
+// A change is never written longer than the limit: the file would be refused the next
+// time it is read.
+std::string Writable(std::string content, std::string_view name) {
+  if (content.size() > kTextFileLimit) throw IoError("Schreiben", std::string(name), EFBIG);
+  return content;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitLines(std::string_view content) {
@@ -63,14 +70,14 @@ bool ChangeTextFile(std::string_view name,
   if (!AccountFileExists(name)) {
     const std::optional<std::string> created = change(std::string());
     if (!created) return false;
-    ReplaceFile(name, *created, Existing::kMayCreate);
+    ReplaceFile(name, Writable(*created, name), Existing::kMayCreate);
     return true;
   }
   try {
     UpdateFile(name, kTextFileLimit + 1, [&](std::string content) {
       const std::optional<std::string> changed = change(Checked(std::move(content), name));
       if (!changed) throw Unchanged{};
-      return *changed;
+      return Writable(*changed, name);
     });
   } catch (const Unchanged&) {
     return false;

@@ -43,7 +43,9 @@ std::optional<std::string> ReadTextFileIfThere(std::string_view name);
 
 // Changes the file as one step under the directory's lock: `change` gets the content as it
 // is then (empty for a file not there yet) and returns the new one, or nothing to leave
-// the file as it is. Written crash-safely, mode 0600. Returns whether it was written.
+// the file as it is. Written crash-safely, mode 0600. Returns whether it was written. A
+// new content longer than kTextFileLimit is an IoError (EFBIG), and the file stays as it
+// was: it would be refused the next time it is read.
 bool ChangeTextFile(std::string_view name,
                     const std::function<std::optional<std::string>(const std::string&)>& change);
 

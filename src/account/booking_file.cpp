@@ -142,7 +142,7 @@ bool BookingFile::Add(const Booking& booking) {
   for (const Booking& existing : bookings_) {
     if (existing.date <= booking.date) place = static_cast<std::size_t>(existing.line);
   }
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(place), *line);
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(place), EndedLike(lines_, *line));
   Parse();
   return true;
 }

@@ -55,13 +55,18 @@ int SettingsFile::LineOf(std::string_view key) const {
   return 0;
 }
 
+std::string SettingsFile::Line(int number) const {
+  if (number < 1 || static_cast<std::size_t>(number) > lines_.size()) return {};
+  return std::string(WithoutCarriageReturn(lines_[static_cast<std::size_t>(number) - 1]));
+}
+
 void SettingsFile::Set(std::string_view key, std::string_view value) {
   const std::string line = std::string(key) + "=" + std::string(value);
   if (const int number = LineOf(key); number != 0) {
     std::string& old = lines_[static_cast<std::size_t>(number) - 1];
     old = old.ends_with('\r') ? line + "\r" : line;
   } else {
-    lines_.push_back(line);
+    lines_.push_back(EndedLike(lines_, line));
   }
 }
 
@@ -118,8 +123,8 @@ VacationLapse ReadVacationLapse(const SettingsFile& settings) {
     lapse.day = *parsed;
   } else {
     const int line = settings.LineOf(kVacationLapseKey);
-    lapse.problem = SettingProblem{line, std::string(kVacationLapseKey) + "=" + *value,
-                                   VacationLapseText(kDefaultVacationLapse)};
+    lapse.problem =
+        SettingProblem{line, settings.Line(line), VacationLapseText(kDefaultVacationLapse)};
   }
   return lapse;
 }

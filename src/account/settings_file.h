@@ -25,6 +25,8 @@ class SettingsFile {
   std::optional<std::string> Value(std::string_view key) const;
   // That line's number (from 1); 0 when no line has the key.
   int LineOf(std::string_view key) const;
+  // Line `number` (from 1) as it stands, without a "\r" at its end.
+  std::string Line(int number) const;
   // Sets the value in the key's line, or adds a line "key=value" at the end.
   void Set(std::string_view key, std::string_view value);
   // Lines that are no comment, not empty and hold no "=".

@@ -48,6 +48,11 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return content;
 }
 
+std::string EndedLike(const std::vector<std::string>& lines, std::string line) {
+  if (!lines.empty() && lines.front().ends_with('\r')) line += '\r';
+  return line;
+}
+
 std::string_view WithoutCarriageReturn(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   return line;

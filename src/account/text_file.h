@@ -29,6 +29,9 @@ struct DamagedLine {
 std::vector<std::string> SplitLines(std::string_view content);
 // The lines joined again, each ended by "\n".
 std::string JoinLines(const std::vector<std::string>& lines);
+// A line as a file of these lines ends it: with "\r" when the file's first line has one (a
+// file written with CR LF), so that an added line ends like the others.
+std::string EndedLike(const std::vector<std::string>& lines, std::string line);
 // A line without the "\r" of a file written with CR LF.
 std::string_view WithoutCarriageReturn(std::string_view line);
 

@@ -24,8 +24,10 @@ std::optional<int> EarliestLeave(std::string_view arrival, std::string_view stat
   const std::optional<int> from = ClockMinute(arrival);
   if (!from) return std::nullopt;
   const DayStatus* typed = FindDayStatus(status);
-  const std::string code =
-      typed != nullptr && typed->counting == Counting::kWorked ? std::string(status) : "0";
+  // A Saturday or Sunday has no target: every hour worked counts, from the breaks on.
+  const bool countsHours = typed != nullptr && (typed->counting == Counting::kWorked ||
+                                                typed->counting == Counting::kWeekend);
+  const std::string code = countsHours ? std::string(status) : "0";
   DayRecord day;
   day.SetText(day_field::kArriveTime, arrival);
   day.SetText(day_field::kOvertimeText, "     ");

@@ -12,7 +12,8 @@ namespace horalis {
 
 // The earliest leave time, in minutes after midnight, from the arrival on, at which the
 // evaluation of a day arriving at `arrival` (HH:MM) with `status` gives at least `needed`
-// overtime. A status that counts no worked hours against the target is taken as "0".
+// overtime. A status that counts no worked hours (vacation, sick, a holiday, direct
+// overtime) is taken as "0"; a Saturday or Sunday counts every hour worked.
 // Nothing when the arrival does not read or no time before midnight is enough.
 std::optional<int> EarliestLeave(std::string_view arrival, std::string_view status,
                                  const ParameterRecord& parameters, double needed);

@@ -226,6 +226,11 @@ TEST(BookingFile, AddToAFileWithoutBookings) {
   BookingFile file = BookingFile::Decode(kFile);
   EXPECT_FALSE(file.Add(Of(kMarch1, BookingKind::kPayout, -2, "x")));
   EXPECT_EQ(file.Encode(), kFile);
+  // In a file written with CR LF the new line ends with CR LF too.
+  BookingFile windows = BookingFile::Decode("# Konto\r\n");
+  ASSERT_TRUE(windows.Add(Of(kMarch1, BookingKind::kPayout, 2, "x")));
+  EXPECT_EQ(windows.Encode(), "# Konto\r\n2024-03-01;AUSZAHLUNG;2;x\r\n");
+  EXPECT_EQ(windows.Bookings().size(), 1u);
 }
 
 TEST(BookingFile, RemoveTakesOutOnlyThatLine) {

@@ -49,9 +49,9 @@ TEST(SettingsFile, SetChangesOnlyTheKeysLine) {
   expected.replace(expected.find("  resturlaub_verfall =  30.04. \t"), 32,
                    "resturlaub_verfall=31.03.");
   EXPECT_EQ(file.Encode(), expected);
-  // A key not there yet gets a line at the end.
+  // A key not there yet gets a line at the end, ended with CR LF like the file's lines.
   file.Set("neu", "1");
-  EXPECT_EQ(file.Encode(), expected + "neu=1\n");
+  EXPECT_EQ(file.Encode(), expected + "neu=1\r\n");
   EXPECT_EQ(SettingsFile::Decode("").Encode(), "");
   SettingsFile empty = SettingsFile::Decode("");
   empty.Set("a", "b");
@@ -113,6 +113,11 @@ TEST(VacationLapse, ValuesThatDoNotReadAreShownWithTheDefault) {
     EXPECT_EQ(lapse.problem->text, "resturlaub_verfall=" + value);
     EXPECT_EQ(lapse.problem->defaultText, "31.03.");
   }
+  // The line is shown as it stands, blanks round the "=" and all.
+  const VacationLapse spaced =
+      ReadVacationLapse(SettingsFile::Decode(" resturlaub_verfall = nie\r\n"));
+  ASSERT_TRUE(spaced.problem.has_value());
+  EXPECT_EQ(spaced.problem->text, " resturlaub_verfall = nie");
 }
 
 TEST(VacationLapse, TheDayInAYear) {

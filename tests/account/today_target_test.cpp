@@ -46,6 +46,9 @@ TEST(EarliestLeave, Table) {
       {"direct overtime", "1", "07:00", "8", 0, "15:45"},
       {"no status", "1", "07:00", "", 0, "15:45"},
       {"a code outside the list", "1", "07:00", "X", 0, "15:45"},
+      // A Saturday or Sunday has no target: every hour counts.
+      {"Saturday without breaks: at once", "1", "07:00", "H", 0, "07:00"},
+      {"Sunday without breaks: 1.5 hours to balance", "1", "07:00", "K", 1.5, "08:30"},
       // Six-minute steps: the arrival counts from the next step (07:00 as 7.1), the leave
       // from the step it is in (15:54 as 15.9).
       {"six-minute steps", "2", "07:00", "0", 0, "15:54"},

@@ -2,6 +2,8 @@
 
 #include "account_screen/account_pages.h"
 #include "common/cp437.h"
+#include "help/help_window.h"
+#include "screen/screen_text.h"
 
 namespace horalis {
 namespace {
@@ -68,6 +70,11 @@ std::span<const std::string> AccountHelpText() {
     return text;
   }();
   return kText;
+}
+
+void ShowAccountHelp(ScreenState& state) {
+  HelpWindow(state, AccountHelpText());
+  SetCursorVisible(state, false);
 }
 
 }  // namespace horalis

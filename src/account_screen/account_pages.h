@@ -24,6 +24,9 @@ std::optional<std::string> CarriedOverText(double days);
 
 // The text of F3 on the account's pages, lines 1 to the end (entry 0 unused).
 std::span<const std::string> AccountHelpText();
+// F3 on the account's pages: the help window with that text. The pages show no cursor, so
+// it stays hidden afterwards, where the mask's help shows it again.
+void ShowAccountHelp(ScreenState& state);
 
 // What is wrong with the account's files, one line each: damaged lines, unreadable month
 // files, a setting that does not read.

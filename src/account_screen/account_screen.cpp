@@ -7,7 +7,6 @@
 #include "account_screen/key_bar.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "help/help_window.h"
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
@@ -122,7 +121,7 @@ void AccountScreen(Program& program, const MaskEntry& typed) {
         BookingPage(view);
         break;
       case scan::kF3:
-        HelpWindow(state, AccountHelpText());
+        ShowAccountHelp(state);
         break;
       case scan::kF4:
         VacationPage(view);

@@ -4,8 +4,8 @@
 
 #include "account/parameter_history.h"
 #include "account/stored_days.h"
+#include "account_screen/account_pages.h"
 #include "common/cp437.h"
-#include "common/directory_lock.h"
 #include "common/numbers.h"
 #include "screen/attributes.h"
 #include "screen/mask_header.h"
@@ -26,12 +26,9 @@ void AccountView::Reload() {
     // A data directory of an earlier version: the parameters in force so far hold for
     // every day before today's change.
     history = ParameterHistory::Starting(inForce);
-    try {
-      WriteParameterHistory(*history);
-    } catch (const DirectoryInUse&) {
-      // The file leads into a directory where another HORALIS runs: the account works
-      // from the same history in memory, and the next store writes it.
-    }
+    // Where the file is a link into a directory in which another HORALIS runs, the account
+    // opens all the same, and the history begins at the next change.
+    LockedMessage([&] { WriteParameterHistory(*history); });
   }
   const BookingFile bookings = ReadBookingFile();
   settings = ReadSettingsFile();

@@ -1,13 +1,13 @@
 // The bookings page: the lines of horalis.kto in file order, a booking added with F2 and
 // the one under the bar deleted with F7 after J.
 #include <algorithm>
+#include <string_view>
 
 #include "account/booking_file.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "help/help_window.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
@@ -25,11 +25,17 @@ constexpr int kListRows = 11;
 constexpr int kFormTitleRow = 18;
 constexpr int kFormRow1 = 19;
 constexpr int kFormRow2 = 20;
-constexpr int kDateCells = 11;  // after "Datum: "
-constexpr int kKindCell = 28;
-constexpr int kHoursCells = 13;
+// The form's cells stand right behind their labels.
+constexpr std::string_view kDateLabel = "Datum: ";
+constexpr std::string_view kKindLabel = "      Art: ";
+constexpr std::string_view kHoursLabel = "Stunden: ";
+constexpr std::string_view kTextLabel = " Text: ";
+constexpr int kDateWidth = 10;
 constexpr int kHoursWidth = 9;
-constexpr int kTextCells = 30;
+constexpr int kDateCells = kListColumn + static_cast<int>(kDateLabel.size());
+constexpr int kKindCell = kDateCells + kDateWidth + static_cast<int>(kKindLabel.size());
+constexpr int kHoursCells = kListColumn + static_cast<int>(kHoursLabel.size());
+constexpr int kTextCells = kHoursCells + kHoursWidth + static_cast<int>(kTextLabel.size());
 
 // A line of the list: a booking, or a damaged line of the file shown as such.
 struct ListLine {
@@ -124,9 +130,11 @@ struct BookingForm {
 void DrawForm(ScreenState& state, const BookingForm& form) {
   Console& console = state.console;
   console.WriteAt(kListColumn, kFormTitleRow, "NEUE BUCHUNG");
-  console.WriteAt(kListColumn, kFormRow1, "Datum: " + form.date + "      Art: " + form.kind);
+  console.WriteAt(kListColumn, kFormRow1,
+                  std::string(kDateLabel) + form.date + std::string(kKindLabel) + form.kind);
   console.WriteAt(kKindCell + 2, kFormRow1, "1=Übertrag 2=Korrektur 3=Auszahlung 4=Kappung"_cp);
-  console.WriteAt(kListColumn, kFormRow2, "Stunden: " + form.hours + " Text: " + form.text);
+  console.WriteAt(kListColumn, kFormRow2,
+                  std::string(kHoursLabel) + form.hours + std::string(kTextLabel) + form.text);
 }
 
 std::optional<BookingKind> KindOfDigit(std::string_view digit) {
@@ -153,7 +161,7 @@ struct FormCell {
   int row;
   int cells;
 };
-constexpr FormCell kFormCells[] = {{kDateCells, kFormRow1, 10},
+constexpr FormCell kFormCells[] = {{kDateCells, kFormRow1, kDateWidth},
                                    {kKindCell, kFormRow1, 1},
                                    {kHoursCells, kFormRow2, kHoursWidth},
                                    {kTextCells, kFormRow2, static_cast<int>(kBookingTextMax)}};
@@ -256,7 +264,7 @@ void BookingPage(AccountView& view) {
         list.selected = static_cast<int>(list.lines.size()) - 1;
         break;
       case scan::kF3:
-        HelpWindow(state, AccountHelpText());
+        ShowAccountHelp(state);
         break;
       case scan::kF2:
         if (const std::optional<Booking> booking = TypeBooking(view)) {

@@ -9,7 +9,6 @@
 #include "account_screen/key_bar.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "help/help_window.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
 #include "screen/typed_keys.h"
@@ -151,7 +150,7 @@ void SettingsPage(AccountView& view) {
     const KeyPress key = ReadKeyPress(state.platform);
     if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
     if (key.IsScanCode(scan::kF2)) message = ChangeLapse(view);
-    if (key.IsScanCode(scan::kF3)) HelpWindow(state, AccountHelpText());
+    if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
     if (key.IsScanCode(scan::kF4)) message = MoveLatest(view);
   }
 }

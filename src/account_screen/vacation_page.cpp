@@ -8,7 +8,6 @@
 #include "account_screen/key_bar.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "help/help_window.h"
 #include "screen/typed_keys.h"
 #include "widgets/yes_no_question.h"
 
@@ -118,7 +117,7 @@ void VacationPage(AccountView& view) {
     if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
     if (key.IsScanCode(scan::kPgUp)) view.year = std::max(1, view.year - 1);
     if (key.IsScanCode(scan::kPgDn)) view.year = std::min(9999, view.year + 1);
-    if (key.IsScanCode(scan::kF3)) HelpWindow(state, AccountHelpText());
+    if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
     if (key.IsScanCode(scan::kF2)) message = CloseYear(view, vacation);
   }
 }

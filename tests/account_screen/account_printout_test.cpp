@@ -1,0 +1,90 @@
+// F5 on the account: the year on the printer channel, as the other printouts are sent
+// (CR LF lines, a form feed at the end), and the year page back after it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "account_session.h"
+#include "common/cp437.h"
+#include "support/month_file_fixture.h"
+
+namespace horalis::testing {
+namespace {
+
+// A line of the printout: two blanks of margin, the text in code page 437, CR LF.
+std::string Printed(const std::string& utf8) {
+  return Utf8ToCp437(utf8.empty() ? "" : "  " + utf8) + "\r\n";
+}
+
+TEST(AccountPrintout, TheYearOnThePrinter) {
+  Scenario s{kToday};
+  WriteSmallAccount(s);
+  OpenAccount(s).Press(Key::kF5);
+  std::string end;
+  s.Then([&] { end = s.Text(24, 2, 24); });
+  s.Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  const std::string rule(70, '-');
+  std::string expected = "\a\a\r\n";  // the readiness probe's two BEL
+  expected += std::string(25, ' ') + "ARBEITSZEITKONTO 1995\r\n";
+  expected += std::string(25, ' ') + std::string(21, '=') + "\r\n\r\n";
+  expected += Printed("Übertrag aus 1994 :     11.800") + "\r\n";
+  expected += Printed("MONAT           SOLL       IST  ÜBERSTD.  BUCHUNG.  VERFALL.     SALDO");
+  expected += Printed(rule);
+  expected += Printed("Januar        14.400    17.000     2.600    -5.000     0.000     9.400");
+  expected += Printed("Februar        7.200     4.000    -3.200     0.000    -3.200     3.000");
+  expected += Printed("März           0.000     0.000     0.000     0.000     0.000     3.000");
+  for (const char* month :
+       {"April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"})
+    expected += Printed(month);
+  expected += Printed(rule);
+  expected += Printed("JAHR 1995     21.600    21.000    -0.600    -5.000    -3.200     3.000");
+  expected += "\r\n";
+  // 1994 carried 22 days in and let them lapse: its Rest of 30 is 1995's Übertrag.
+  expected +=
+      Printed("Urlaub 1995: Anspruch 30.0  Übertrag 30.0  genommen 0.0  verfallen 0.0  Rest 60.0");
+  expected += "\r\n\r\n\r\n\r\n\r\n\r\f\r\n";
+  EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+  EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{expected.size()});
+  EXPECT_EQ(end, "Weiter mit Tastendruck ");
+  // The key after the printout gives the year page back.
+  EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1995");
+  EXPECT_EQ(s.Text(24, 1, 11), "F2BUCHUNGEN");
+}
+
+TEST(AccountPrintout, TheYearShownAndItsNote) {
+  // 1994 under 8.00 hours a day, which F5's overviews do not know of.
+  Scenario s{kToday};
+  WriteMonthFile("1994.12", {Worked(15, "07:00", "17:00")});
+  s.WriteFile("horalis.hst", HistoryEntry("0001-01-01", WithHoursPerDay("8.00")) +
+                                 HistoryEntry("1995-01-01", DefaultParameters()));
+  OpenAccount(s).Press(Key::kPgUp).Press(Key::kF5).Press(Key::kEnter);
+  s.Run();
+  const std::string& printed = s.Platform().PrinterBytes();
+  EXPECT_NE(printed.find("ARBEITSZEITKONTO 1994\r\n"), std::string::npos) << printed;
+  EXPECT_NE(printed.find(
+                Printed("Dezember       8.000     9.000     1.000     0.000     0.000     1.000")),
+            std::string::npos);
+  EXPECT_NE(printed.find(Printed("Jeder Tag unter den Parametern seines Tages; die "
+                                 "Stundenübersichten rechnen mit den heutigen.")),
+            std::string::npos);
+  EXPECT_TRUE(printed.ends_with("\r\f\r\n"));
+}
+
+TEST(AccountPrintout, APrinterNotReadyGivenUpReturnsToTheYear) {
+  Scenario s{kToday};
+  s.Platform().SetPrinterReady(false);
+  OpenAccount(s).Press(Key::kF5);
+  std::string dialog;
+  s.Then([&] { dialog = s.Text(12, 25, 46); });
+  s.Press(Key::kEsc);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(dialog, "Drucker nicht bereit !");
+  EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1995");
+  EXPECT_EQ(s.Text(22, 6, 66), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
+}
+
+}  // namespace
+}  // namespace horalis::testing

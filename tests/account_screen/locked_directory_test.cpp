@@ -1,0 +1,103 @@
+// A file of the account that is a link into a directory where another HORALIS runs: every
+// change of the account's pages is refused with the message, the file is left as it is,
+// and the account goes on; opening the account is never refused.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "account_session.h"
+#include "common/unique_fd.h"
+
+namespace horalis::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The lock of another program running in "other", on a descriptor of its own.
+class OtherProgram {
+ public:
+  OtherProgram() : fd_(::open("other", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    EXPECT_EQ(::flock(fd_.Get(), LOCK_EX | LOCK_NB), 0);
+  }
+
+ private:
+  UniqueFd fd_;
+};
+
+TEST(AccountInALockedDirectory, EveryChangeIsRefusedAndTheFileLeftAsItIs) {
+  const std::string twoEntries = HistoryEntry("0001-01-01", DefaultParameters()) +
+                                 HistoryEntry("1995-03-01", WithHoursPerDay("8.00"));
+  struct Case {
+    const char* what;
+    std::string file;           // linked into "other"
+    std::string content;        // of the file there
+    std::vector<KeyStep> keys;  // on the year page
+    std::string message;
+  } cases[] = {
+      {"a booking added",
+       "horalis.kto",
+       "# Konto\n",
+       {Key::kF2, Key::kF2, std::string("\r\r1\r\r")},
+       "Datei horalis.kto gesperrt: dort läuft HORALIS !"},
+      {"a booking deleted",
+       "horalis.kto",
+       "1995-01-10;KORREKTUR;1;Januar\n",
+       {Key::kF2, Key::kF7, std::string("j")},
+       "Datei horalis.kto gesperrt: dort läuft HORALIS !"},
+      {"the lapse day",
+       "horalis.cfg",
+       "resturlaub_verfall=31.03.\n",
+       {Key::kF6, Key::kF2, std::string("30.06.\r")},
+       "Datei horalis.cfg gesperrt: dort läuft HORALIS !"},
+      {"the latest change moved back",
+       "horalis.hst",
+       twoEntries,
+       {Key::kF6, Key::kF4, std::string("01.01.1995\r")},
+       "Datei horalis.hst gesperrt: dort läuft HORALIS !"},
+      {"the year's end",
+       "horalis.hst",
+       HistoryEntry("0001-01-01", DefaultParameters()),
+       {Key::kPgUp, Key::kF4, Key::kF2, std::string("j")},
+       "Datei horalis.hst gesperrt: dort läuft HORALIS !"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    fs::create_directory("other");
+    s.WriteFile("other/" + c.file, c.content);
+    fs::create_symlink("other/" + c.file, c.file);
+    const OtherProgram other;
+    std::string parameters;
+    OpenAccount(s).Then([&] { parameters = s.FileBytes("horalis.par"); });
+    s.Play(c.keys);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(PageMessage(s), c.message);
+    EXPECT_EQ(s.FileBytes("other/" + c.file), c.content);
+    EXPECT_TRUE(fs::is_symlink(c.file));
+    EXPECT_EQ(s.FileBytes("horalis.par"), parameters);
+    EXPECT_EQ(s.State().settings.parameterRecord, DefaultParameters());
+  }
+}
+
+TEST(AccountInALockedDirectory, TheAccountOpensWhereItsHistoryCannotBeBegun) {
+  // horalis.hst a link to a file not there yet, in the other program's directory.
+  Scenario s{kToday};
+  fs::create_directory("other");
+  fs::create_symlink("other/horalis.hst", "horalis.hst");
+  const OtherProgram other;
+  OpenAccount(s).Press(Key::kF6);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(11, 6, 11), "Anfang");
+  EXPECT_FALSE(fs::exists("other/horalis.hst"));
+}
+
+}  // namespace
+}  // namespace horalis::testing

@@ -1,0 +1,214 @@
+// The settings page (F6 on the account): when the vacation carried over lapses, kept in
+// horalis.cfg with every other line as it stands; the parameter history with the day each
+// entry took effect, and the latest entry's day moved back, never to or before the one
+// before it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account_session.h"
+#include "screen/attributes.h"
+
+namespace horalis::testing {
+namespace {
+
+Scenario& OpenSettings(Scenario& s) {
+  return OpenAccount(s).Press(Key::kF6);
+}
+
+// Row 19 from column 6, blanks at the end taken off.
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ')
+    text.pop_back();
+  return text;
+}
+
+TEST(AccountSettings, TheLapseDayIsWrittenAndEveryOtherLineKept) {
+  struct Case {
+    const char* what;
+    std::string before;  // horalis.cfg; empty: none
+    std::string typed;
+    std::string after;
+    std::string shown;
+  } cases[] = {
+      {"in its line, which keeps its CR",
+       "# Einstellungen\nanderes=1\nresturlaub_verfall = 31.03.\r\nohne Gleichheitszeichen\n",
+       "30.06.",
+       "# Einstellungen\nanderes=1\nresturlaub_verfall=30.06.\r\nohne Gleichheitszeichen\n",
+       "30.06."},
+      {"a line added behind the others", "anderes=1\n", "30.06.",
+       "anderes=1\nresturlaub_verfall=30.06.\n", "30.06."},
+      {"never, typed in capitals as every entry", "", "keiner", "resturlaub_verfall=keiner\n",
+       "keiner"},
+      {"29 February, which is one in a leap year", "", "29.02.", "resturlaub_verfall=29.02.\n",
+       "29.02."},
+      {"a value that did not read is put right", "resturlaub_verfall=morgen\n", "31.12.",
+       "resturlaub_verfall=31.12.\n", "31.12."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    if (!c.before.empty()) s.WriteFile("horalis.cfg", c.before);
+    OpenSettings(s).Press(Key::kF2).Type(c.typed).Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.FileBytes("horalis.cfg"), c.after);
+    EXPECT_EQ(s.Text(6, 6, 59), "Alter Urlaub verfällt am (TT.MM. oder keiner) : " + c.shown);
+    EXPECT_EQ(Trimmed(s.Text(7, 6, 79)), "");
+    EXPECT_EQ(PageMessage(s), "Gespeichert.");
+    EXPECT_FALSE(s.CursorShown());
+  }
+}
+
+TEST(AccountSettings, ALapseDayThatDoesNotReadIsRefused) {
+  struct Case {
+    const char* what;
+    std::string typed;
+  } cases[] = {
+      {"no such day", "31.04."},
+      {"letters", "xx.yy."},
+      {"no points", "3103  "},
+  };
+  const std::string before = "# Einstellungen\nresturlaub_verfall=31.03.\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", before);
+    OpenSettings(s).Press(Key::kF2).Type(c.typed).Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.FileBytes("horalis.cfg"), before);
+    EXPECT_EQ(PageMessage(s), "Bitte TT.MM. oder keiner eingeben !");
+    EXPECT_EQ(s.Text(6, 54, 59), "31.03.");
+  }
+}
+
+TEST(AccountSettings, EscLeavesTheLapseDayAsItIs) {
+  Scenario s{kToday};
+  OpenSettings(s).Press(Key::kF2).Type("30.06.").Press(Key::kEsc);
+  s.Run();
+  EXPECT_FALSE(s.FileExists("horalis.cfg"));
+  EXPECT_EQ(s.Text(6, 54, 59), "31.03.") << s.Dump();
+  EXPECT_EQ(PageMessage(s), "");
+}
+
+TEST(AccountSettings, AValueInTheFileThatDoesNotReadIsShownWithTheDefault) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "# Konto\nresturlaub_verfall=morgen\n");
+  OpenSettings(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(6, 54, 59), "31.03.");
+  EXPECT_EQ(Trimmed(s.Text(7, 6, 79)),
+            "Zeile 2 \"resturlaub_verfall=morgen\" nicht lesbar, es gilt 31.03.");
+  EXPECT_EQ(s.Attribute(6, 7), kAttrNotice);
+}
+
+// The history of three entries: from the beginning, from 10 January, from 1 March.
+std::string ThreeEntries(const std::string& latest = "1995-03-01") {
+  ParameterRecord eight = WithHoursPerDay("8.00");
+  eight[ParameterSlot::vacationEntitlement] = "028";
+  return HistoryEntry("0001-01-01", DefaultParameters()) + HistoryEntry("1995-01-10", eight) +
+         HistoryEntry(latest, WithHoursPerDay("6.00"));
+}
+
+TEST(AccountSettings, TheHistoryWithoutItsPasswords) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.hst", ThreeEntries());
+  OpenSettings(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(10, 6, 66), "GÜLTIG AB   STD/TAG  MITTAG  PAUSE  BEGINN  ART   URLAUB  ALT");
+  EXPECT_EQ(s.Text(11, 6, 66), "Anfang      7.20     0.75    0.25   07:00   1     030     022");
+  EXPECT_EQ(s.Text(12, 6, 66), "10.01.1995  8.00     0.75    0.25   07:00   1     028     022");
+  EXPECT_EQ(s.Text(13, 6, 66), "01.03.1995  6.00     0.75    0.25   07:00   1     030     022");
+  EXPECT_EQ(Trimmed(s.Text(19, 6, 79)), "Die letzte Änderung gilt ab    : 01.03.1995");
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(s.Text(row, 1, 80).find(kDefaultPassword), std::string::npos) << row;
+}
+
+TEST(AccountSettings, ALongHistoryShowsItsLatestSixEntries) {
+  Scenario s{kToday};
+  std::string history = HistoryEntry("0001-01-01", DefaultParameters());
+  for (int day = 1; day <= 7; ++day)
+    history += HistoryEntry("1995-01-0" + std::to_string(day),
+                            WithHoursPerDay(std::to_string(day) + ".00"));
+  s.WriteFile("horalis.hst", history);
+  OpenSettings(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(11, 6, 19), "02.01.1995  2.");
+  EXPECT_EQ(s.Text(16, 6, 19), "07.01.1995  7.");
+  EXPECT_EQ(Trimmed(s.Text(17, 6, 79)), "(2 ältere Einträge)");
+}
+
+TEST(AccountSettings, TheLatestEntryMovesBackButNotToOrBeforeTheOneBefore) {
+  const std::string refused = "Nur zurück, frühestens auf den 11.01.1995 !";
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string latest;  // the latest entry's day in the file afterwards
+    std::string message;
+  } cases[] = {
+      {"to the day after the one before", "11.01.1995", "1995-01-11", "Gespeichert."},
+      {"a few days back", "15.02.1995", "1995-02-15", "Gespeichert."},
+      {"onto the day of the one before", "10.01.1995", "1995-03-01", refused},
+      {"before it", "09.01.1995", "1995-03-01", refused},
+      {"not back: its own day", "01.03.1995", "1995-03-01", refused},
+      {"not back: later", "02.03.1995", "1995-03-01", refused},
+      {"no day", "30.02.1995", "1995-03-01", refused},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.hst", ThreeEntries());
+    OpenSettings(s).Press(Key::kF4).Type(c.typed).Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.FileBytes("horalis.hst"), ThreeEntries(c.latest));
+    EXPECT_EQ(PageMessage(s), c.message);
+    // The page shows the day the file holds, not the one typed.
+    const std::string shown =
+        c.latest.substr(8, 2) + "." + c.latest.substr(5, 2) + "." + c.latest.substr(0, 4);
+    EXPECT_EQ(s.Text(19, 6, 48), "Die letzte Änderung gilt ab    : " + shown);
+    EXPECT_EQ(s.Text(13, 6, 15), shown);
+  }
+}
+
+TEST(AccountSettings, TheDayOfAChangeMadeTodayMovesBackToTheContractsBeginning) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.hst", HistoryEntry("0001-01-01", DefaultParameters()) +
+                                 HistoryEntry("1995-03-05", WithHoursPerDay("8.00")));
+  std::string offered;
+  OpenSettings(s).Press(Key::kF4).Then([&] { offered = s.Text(19, 39, 48); });
+  s.Type("01.01.1995").Press(Key::kEnter);
+  s.Run();
+  EXPECT_EQ(offered, "05.03.1995");
+  EXPECT_EQ(s.FileBytes("horalis.hst"), HistoryEntry("0001-01-01", DefaultParameters()) +
+                                            HistoryEntry("1995-01-01", WithHoursPerDay("8.00")))
+      << s.Dump();
+}
+
+TEST(AccountSettings, AHistoryOfOneEntryCannotMove) {
+  Scenario s{kToday};
+  OpenSettings(s).Press(Key::kF4);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(PageMessage(s), "Die letzte Änderung läßt sich nicht weiter zurücklegen !");
+  EXPECT_EQ(Trimmed(s.Text(19, 6, 79)), "Die letzte Änderung gilt ab    : Anfang");
+  EXPECT_FALSE(s.CursorShown());
+  EXPECT_EQ(s.FileBytes("horalis.hst"), HistoryEntry("0001-01-01", DefaultParameters()));
+}
+
+TEST(AccountSettings, EscLeavesTheHistoryAsItIs) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.hst", ThreeEntries());
+  OpenSettings(s).Press(Key::kF4).Type("15.02.1995").Press(Key::kEsc);
+  s.Run();
+  EXPECT_EQ(s.FileBytes("horalis.hst"), ThreeEntries());
+  EXPECT_EQ(PageMessage(s), "") << s.Dump();
+}
+
+}  // namespace
+}  // namespace horalis::testing

@@ -1,0 +1,255 @@
+// The year page of the account: a row per month, the year's row and the balance carried in,
+// a year before or after with PgUp and PgDn, and the line of today's target.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account_session.h"
+#include "common/cp437.h"
+#include "screen/attributes.h"
+#include "support/month_file_fixture.h"
+
+namespace horalis::testing {
+namespace {
+
+// A row of the table as the users read it: the name in ten cells, each figure right-aligned
+// in ten more.
+std::string Row(const std::string& name, const std::vector<std::string>& figures) {
+  std::string row = Utf8ToCp437(name);
+  row.resize(10, ' ');
+  for (const std::string& figure : figures)
+    row += std::string(10 - figure.size(), ' ') + figure;
+  row.resize(70, ' ');
+  return Cp437ToUtf8(row);
+}
+
+std::string NameOnly(const std::string& name) {
+  return Row(name, {});
+}
+
+const std::string kHeading =
+    "MONAT           SOLL       IST  ÜBERSTD.  BUCHUNG.  VERFALL.     SALDO";
+
+TEST(AccountYearPage, TheYearOfTheMaskWithItsMonthsAndTheBalanceCarriedIn) {
+  Scenario s{kToday};
+  WriteSmallAccount(s);
+  OpenAccount(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1995");
+  EXPECT_EQ(s.Text(4, 44, 73), "Übertrag aus 1994 :     11.800");
+  const std::vector<std::string> expected = {
+      kHeading,
+      Row("Januar", {"14.400", "17.000", "2.600", "-5.000", "0.000", "9.400"}),
+      Row("Februar", {"7.200", "4.000", "-3.200", "0.000", "-3.200", "3.000"}),
+      Row("März", {"0.000", "0.000", "0.000", "0.000", "0.000", "3.000"}),
+      // The months after today's show only their names.
+      NameOnly("April"),
+      NameOnly("Mai"),
+      NameOnly("Juni"),
+      NameOnly("Juli"),
+      NameOnly("August"),
+      NameOnly("September"),
+      NameOnly("Oktober"),
+      NameOnly("November"),
+      NameOnly("Dezember"),
+      Row("JAHR 1995", {"21.600", "21.000", "-0.600", "-5.000", "-3.200", "3.000"}),
+  };
+  EXPECT_EQ(TableRows(s, 5, 18), expected);
+  for (const int row : {5, 18}) {
+    EXPECT_EQ(s.Attribute(6, row), kAttrHighlight) << row;
+    EXPECT_EQ(s.Attribute(75, row), kAttrHighlight) << row;
+  }
+  EXPECT_EQ(s.Attribute(6, 6), kAttrNormal);
+  // Today's target from the mask's arrival 07:00; no note, no problem with the files.
+  EXPECT_EQ(s.Text(19, 6, 29), "Soll erreicht um 15:12  ");
+  EXPECT_EQ(s.Text(20, 6, 75), std::string(70, ' '));
+  EXPECT_EQ(PageMessage(s), "");
+  EXPECT_EQ(s.Text(22, 6, 66), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
+  EXPECT_EQ(s.Text(24, 1, 80),
+            "F2BUCHUNGEN F3HILFE F4URLAUB F5DRUCK F6EINSTELL. PgUpJAHR- PgDnJAHR+ ESCZURÜCK  ");
+  EXPECT_EQ(s.Attribute(1, 24), kAttrNormal);
+  EXPECT_EQ(s.Attribute(3, 24), kAttrHighlight);
+  EXPECT_FALSE(s.CursorShown());
+}
+
+TEST(AccountYearPage, PgUpAndPgDnMoveAYearAndTheBalanceCarriedInFollows) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    std::string title;
+    std::string opening;
+    std::vector<std::pair<int, std::string>> rows;
+  } cases[] = {
+      {"PgUp: 1994, with December's day and the hours carried in",
+       {Key::kPgUp},
+       "ARBEITSZEITKONTO 1994",
+       "Übertrag aus 1993 :      0.000",
+       {{6, Row("Januar", {"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"})},
+        {17, Row("Dezember", {"7.200", "9.000", "1.800", "10.000", "0.000", "11.800"})},
+        {18, Row("JAHR 1994", {"7.200", "9.000", "1.800", "10.000", "0.000", "11.800"})}}},
+      {"PgUp twice: 1993, before the account begins",
+       {Key::kPgUp, Key::kPgUp},
+       "ARBEITSZEITKONTO 1993",
+       "Übertrag aus 1992 :      0.000",
+       {{18, Row("JAHR 1993", {"0.000", "0.000", "0.000", "0.000", "0.000", "0.000"})}}},
+      {"PgUp and PgDn: 1995 again",
+       {Key::kPgUp, Key::kPgDn},
+       "ARBEITSZEITKONTO 1995",
+       "Übertrag aus 1994 :     11.800",
+       {{6, Row("Januar", {"14.400", "17.000", "2.600", "-5.000", "0.000", "9.400"})}}},
+      {"PgDn: 1996, every month still to come",
+       {Key::kPgDn},
+       "ARBEITSZEITKONTO 1996",
+       "Übertrag aus 1995 :      3.000",
+       {{6, NameOnly("Januar")},
+        {18, Row("JAHR 1996", {"0.000", "0.000", "0.000", "0.000", "0.000", "3.000"})}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    WriteSmallAccount(s);
+    OpenAccount(s);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.Text(4, 6, 26), c.title);
+    EXPECT_EQ(s.Text(4, 44, 73), c.opening);
+    for (const auto& [row, text] : c.rows)
+      EXPECT_EQ(s.Text(row, 6, 75), text) << row;
+    // Today's target belongs to the mask's day, whichever year is shown.
+    EXPECT_EQ(s.Text(19, 6, 27), "Soll erreicht um 15:12");
+  }
+}
+
+TEST(AccountYearPage, TheYearTheAccountOpensWith) {
+  struct Case {
+    const char* what;
+    std::string typedYear;  // into the mask's year field; empty: as the mask shows it
+    std::string title;
+  } cases[] = {
+      {"the year of today's mask", "", "ARBEITSZEITKONTO 1995"},
+      {"the year typed into the mask", "1993", "ARBEITSZEITKONTO 1993"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.StartInMask();
+    if (!c.typedYear.empty()) s.Press(Key::kDown).Type(c.typedYear);
+    s.Press(Key::kF8);
+    s.Run();
+    EXPECT_EQ(s.Text(4, 6, 26), c.title) << s.Dump();
+  }
+}
+
+TEST(AccountYearPage, DaysUnderTheParametersOfTheirOwnDayAreNoted) {
+  // Until February 8.00 hours a day: the January days are 8.0 and 9.0 hours, 0.0 and 1.0
+  // over; F5 reckons them with today's 7.20.
+  Scenario s{kToday};
+  WriteMonthFile("1995.01", {Worked(2), Worked(3, "07:00", "17:00")});
+  s.WriteFile("horalis.hst", HistoryEntry("0001-01-01", WithHoursPerDay("8.00")) +
+                                 HistoryEntry("1995-02-01", DefaultParameters()));
+  OpenAccount(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(6, 6, 75),
+            Row("Januar", {"16.000", "17.000", "1.000", "0.000", "0.000", "1.000"}));
+  EXPECT_EQ(s.Text(20, 6, 63), "Hinweis: F5 rechnet alle Tage mit den heutigen Parametern.");
+}
+
+TEST(AccountYearPage, WhatIsWrongWithTheFilesIsNamed) {
+  struct Case {
+    const char* what;
+    std::string bookings;
+    std::string settings;
+    std::string message;
+    std::string unreadableMonth;  // a month file that is there and cannot be read
+  } cases[] = {
+      {"a damaged booking line", "1995-01-31;KORREKTUR;1;x\nkaputt\n", "",
+       "horalis.kto Zeile 2 nicht lesbar, nicht gezählt", ""},
+      {"a lapse day that does not read", "", "# Konto\nresturlaub_verfall=morgen\n",
+       "horalis.cfg Zeile 2 nicht lesbar, es gilt resturlaub_verfall=31.03.", ""},
+      {"two problems: the first and how many more", "kaputt\n", "resturlaub_verfall=morgen\n",
+       "horalis.kto Zeile 1 nicht lesbar, nicht gezählt (+1)", ""},
+      {"a month file that cannot be read", "", "",
+       "Die Datei 1995.02 ist nicht lesbar, nicht gezählt", "1995.02"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    if (!c.bookings.empty()) s.WriteFile("horalis.kto", c.bookings);
+    if (!c.settings.empty()) s.WriteFile("horalis.cfg", c.settings);
+    // A loop of links: no user can open it, root included.
+    if (!c.unreadableMonth.empty())
+      std::filesystem::create_symlink(c.unreadableMonth, c.unreadableMonth);
+    OpenAccount(s);
+    s.Run();
+    EXPECT_EQ(PageMessage(s), c.message) << s.Dump();
+    EXPECT_EQ(s.Attribute(6, 21), kAttrAlert);
+  }
+}
+
+// Today's target: the mask shows today with an arrival time. With the default parameters
+// a day of 7.2 hours and an hour of breaks: from 08:00 the target is reached at 16:12.
+TEST(AccountYearPage, TodaysTarget) {
+  struct Case {
+    const char* what;
+    std::vector<StoredDay> february;
+    std::string bookings;
+    std::vector<KeyStep> mask;  // from the month field
+    std::string line;
+  } cases[] = {
+      {"a balance above zero: the target only",
+       {Worked(6, "07:00", "17:00")},
+       "",
+       {Key::kDown, Key::kDown, std::string("0800")},
+       "Soll erreicht um 16:12"},
+      {"3.2 hours short up to yesterday: evened out 3:12 after the target",
+       {Worked(6, "07:00", "12:00")},
+       "",
+       {Key::kDown, Key::kDown, std::string("0800")},
+       "Soll erreicht um 16:12   Konto ausgeglichen um 19:24"},
+      {"a booking of today counts only at its end",
+       {Worked(6, "07:00", "12:00")},
+       "1995-03-05;KORREKTUR;5;heute\n",
+       {Key::kDown, Key::kDown, std::string("0800")},
+       "Soll erreicht um 16:12   Konto ausgeglichen um 19:24"},
+      {"a booking of yesterday evens it out: nothing to make up",
+       {Worked(6, "07:00", "12:00")},
+       "1995-03-04;KORREKTUR;3.2;gestern\n",
+       {Key::kDown, Key::kDown, std::string("0800")},
+       "Soll erreicht um 16:12"},
+      {"the arrival the mask offers counts as well", {}, "", {}, "Soll erreicht um 15:12"},
+      {"the mask shows another day",
+       {Worked(6, "07:00", "12:00")},
+       "",
+       {Key::kUp, std::string("04")},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    if (!c.february.empty()) WriteMonthFile("1995.02", c.february);
+    if (!c.bookings.empty()) s.WriteFile("horalis.kto", c.bookings);
+    s.StartInMask().Play(c.mask).Press(Key::kF8);
+    s.Run();
+    std::string line = c.line;
+    line.resize(70, ' ');
+    EXPECT_EQ(s.Text(19, 6, 75), line) << s.Dump();
+  }
+}
+
+TEST(AccountYearPage, NoTargetWithoutAnArrival) {
+  Scenario s{kToday};
+  s.StartInMask("", "").Press(Key::kF8);
+  s.Run();
+  EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1995");
+  EXPECT_EQ(s.Text(19, 6, 75), std::string(70, ' ')) << s.Dump();
+}
+
+}  // namespace
+}  // namespace horalis::testing

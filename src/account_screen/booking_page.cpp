@@ -84,6 +84,8 @@ struct BookingList {
   void Keep() {
     selected = std::clamp(selected, 0, std::max(0, static_cast<int>(lines.size()) - 1));
     top = std::clamp(top, std::max(0, selected - kListRows + 1), selected);
+    // A list that got shorter (a line deleted near its end) fills the rows again.
+    top = std::min(top, std::max(0, static_cast<int>(lines.size()) - kListRows));
   }
 };
 

@@ -54,7 +54,7 @@ void DrawPage(AccountView& view, const AccountVacation& vacation) {
       kLabelColumn, 14,
       std::string("verbrauchen zuerst den Übertrag; der Rest davon verfällt am Stichtag."_cp));
   if (vacation.year == view.today.year - 1) {
-    console.WriteAt(kLabelColumn, 16, "Jahresabschluss mit F2: den Rest als \"Alter Urlaub\"");
+    console.WriteAt(kLabelColumn, 16, "Jahresabschluß mit F2: den Rest als \"Alter Urlaub\""_cp);
     console.WriteAt(kLabelColumn, 17, std::string("in die Parameter übernehmen."_cp));
   }
   ShowPageHelp(state, std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>"_cp));
@@ -68,7 +68,7 @@ void DrawPage(AccountView& view, const AccountVacation& vacation) {
 // The year's end: the Rest into "Alter Urlaub"; the message to show.
 std::string CloseYear(AccountView& view, const AccountVacation& vacation) {
   if (vacation.year != view.today.year - 1)
-    return std::string("Der Jahresabschluss gilt nur für das Vorjahr !"_cp);
+    return std::string("Der Jahresabschluß gilt nur für das Vorjahr !"_cp);
   const std::optional<std::string> text = CarriedOverText(vacation.Rest());
   if (!text) return std::string("Der Rest paßt nicht in die 3 Stellen von Alter Urlaub !"_cp);
   const Answer answer = AskYesNo(view.program.screen, 55, 19, std::string("Abschluß ?  J/N  "_cp));

@@ -150,11 +150,11 @@ TEST(AccountVacation, TheYearsEndIsOfferedForTheYearJustEndedOnly) {
     s.Type(c.offered ? "n" : "j");
     s.Run();
     SCOPED_TRACE(s.Dump());
-    EXPECT_EQ(s.Text(16, 6, 56) == "Jahresabschluss mit F2: den Rest als \"Alter Urlaub\"",
+    EXPECT_EQ(s.Text(16, 6, 55) == "Jahresabschluß mit F2: den Rest als \"Alter Urlaub\"",
               c.offered);
     EXPECT_EQ(asked, c.offered);
     if (!c.offered) {
-      EXPECT_EQ(message, "Der Jahresabschluss gilt nur für das Vorjahr !");
+      EXPECT_EQ(message, "Der Jahresabschluß gilt nur für das Vorjahr !");
       EXPECT_EQ(s.FileBytes("horalis.hst"), history);
       EXPECT_EQ(s.FileBytes("horalis.par"), ParameterFileBytesOf(DefaultParameters()));
     }

@@ -1,7 +1,6 @@
 #include "export/export_account.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
 #include <string_view>
 
@@ -9,7 +8,7 @@
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
 #include "account/stored_days.h"
-#include "common/file_services.h"
+#include "account/text_file.h"
 #include "common/numbers.h"
 
 namespace horalis {
@@ -49,8 +48,7 @@ std::vector<AccountLineNotRead> SettingsNotRead(const SettingsFile& settings,
 bool HasAccountFiles() {
   constexpr std::string_view kNames[] = {kParameterHistoryFileName, kBookingFileName,
                                          kSettingsFileName};
-  return std::any_of(std::begin(kNames), std::end(kNames),
-                     [](std::string_view name) { return ProbeFile(name) != ENOENT; });
+  return std::any_of(std::begin(kNames), std::end(kNames), AccountFileExists);
 }
 
 std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,

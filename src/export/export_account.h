@@ -33,7 +33,8 @@ struct ExportAccount {
   std::vector<std::string> unreadableMonths;
 };
 
-// Whether the current directory holds horalis.hst, horalis.kto or horalis.cfg.
+// Whether the current directory holds horalis.hst, horalis.kto or horalis.cfg; a name
+// that cannot be looked at is an IoError, never taken for a file not there.
 bool HasAccountFiles();
 
 // The account of the period, `parameters` being the ones in force (those of horalis.par)

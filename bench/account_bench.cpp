@@ -117,22 +117,19 @@ void BM_AccountScreenOpening(benchmark::State& state) {
   state.counters["vacation_rest"] = opened.vacationRest;
 }
 
-// The export's own entry point, as horalis-export runs it: the JSON of the latest year.
-// The account is not part of the export yet; until it is, the account's computation is
-// measured with it (as the screen runs it), so that the figure covers both.
+// The export's own entry point, as horalis-export runs it: the JSON of the latest year,
+// which ends with the year's working-time account.
 void BM_AccountYearExport(benchmark::State& state) {
   const testing::TemporaryDirectory directory;
   const AccountHistoryCounts written = WriteAccountHistory();
-  const ParameterRecord inForce = ReadParameterFile();
   const std::vector<std::string> arguments = {"--format", "json",
                                               std::to_string(kAccountToday.year)};
   const PasswordAsker password = [] { return std::string(testing::kDefaultPassword); };
   std::size_t outputBytes = 0;
   Measure(state, [&] {
-    const ExportRun run = RunExport(arguments, password);
-    const AccountOpened opened = OpenAccount(inForce);
+    const ExportRun run = RunExport(arguments, password, kAccountToday);
     outputBytes = run.output.size();
-    return run.exitCode == kExportOk && !run.output.empty() && opened.ok;
+    return run.exitCode == kExportOk && run.output.find("\"account\": {") != std::string::npos;
   });
   state.counters["month_files"] = written.monthFiles;
   state.counters["json_bytes"] = static_cast<double>(outputBytes);

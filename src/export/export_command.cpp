@@ -1,5 +1,6 @@
 #include "export/export_command.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "common/io_error.h"
 #include "core/month_file.h"
 #include "core/parameter_file.h"
+#include "export/export_account.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
@@ -55,13 +57,16 @@ constexpr std::string_view kHelp =
     "                 Samstage, Sonntage.\n"
     "  --format json  ein Objekt mit \"period\", \"days\" (je Tag ein Objekt) und\n"
     "                 \"totals\"; Zahlen mit Dezimalpunkt, Stunden und Überstunden\n"
-    "                 eines Tages unter anderem Passwort null.\n"
+    "                 eines Tages unter anderem Passwort null. Liegt im Verzeichnis\n"
+    "                 horalis.hst, horalis.kto oder horalis.cfg, folgt \"account\":\n"
+    "                 das Arbeitszeitkonto des Zeitraums.\n"
     "  --format html  eine HTML-Seite für jeden Browser, ohne Skript und ohne\n"
     "                 Verweise nach außen (offline lesbar, als eine Datei zu\n"
     "                 versenden). Ein Jahr: Kalender aller Tage mit Legende,\n"
-    "                 Überstunden im Jahresverlauf, Stunden je Monat gegen das\n"
-    "                 Soll, Urlaub und die Summen wie bei json. Ein Monat: die\n"
-    "                 Tage als Tabelle mit einem Balken je Tag und die Summen.\n"
+    "                 Überstunden im Jahresverlauf, das Arbeitszeitkonto (wenn\n"
+    "                 vorhanden) je Monatsende, Stunden je Monat gegen das Soll,\n"
+    "                 Urlaub und die Summen wie bei json. Ein Monat: die Tage als\n"
+    "                 Tabelle mit einem Balken je Tag und die Summen.\n"
     "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON und HTML\n"
     "                 haben nie eine.\n"
     "  -C VERZEICHNIS\n"
@@ -74,7 +79,9 @@ constexpr std::string_view kHelp =
     "VERZEICHNIS, in das nicht gewechselt werden kann, mit 3, wenn in einem Jahr\n"
     "Monatsdateien nicht lesbar (oder zu kurz) waren: die übrigen Monate werden\n"
     "ausgegeben, die fehlenden auf der Standardfehlerausgabe und in der Ausgabe\n"
-    "genannt (CSV: eine Zeile \"# Nicht lesbar, ...\", JSON: \"unreadableMonths\").\n";
+    "genannt (CSV: eine Zeile \"# Nicht lesbar, ...\", JSON: \"unreadableMonths\").\n"
+    "Nicht lesbare Zeilen der Dateien des Kontos werden auf der\n"
+    "Standardfehlerausgabe genannt und ändern den Ende-Status nicht.\n";
 
 enum class Format { kCsv, kJson, kHtml };
 
@@ -151,7 +158,27 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
   return std::nullopt;
 }
 
-ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
+// The working-time account for the output: the lines it could not read and the month
+// files it had to leave out (those of the period are named already) are said.
+std::optional<ExportAccount> AccountFor(const ExportPeriod& period,
+                                        const ParameterRecord& parameters,
+                                        const CalendarDate& today,
+                                        const std::vector<std::string>& namedMonths,
+                                        std::string& messages) {
+  std::optional<ExportAccount> account = CollectAccount(period, parameters, today);
+  if (!account) return account;
+  for (const AccountLineNotRead& line : account->damaged)
+    messages += std::string(kName) + ": " + line.said + "\n";
+  for (const std::string& month : account->unreadableMonths) {
+    if (std::find(namedMonths.begin(), namedMonths.end(), month) != namedMonths.end()) continue;
+    messages += std::string(kName) + ": Die Monatsdatei " + month +
+                " ist nicht lesbar; sie fehlt im Arbeitszeitkonto.\n";
+  }
+  return account;
+}
+
+ExportRun Export(const Options& options, const PasswordAsker& askPassword,
+                 const CalendarDate& today) {
   const std::optional<ExportPeriod> period = ParsePeriod(options.period);
   if (!period) {
     return Failure(kExportUsage, "Ungültiger Zeitraum \"" + options.period +
@@ -182,14 +209,20 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
     if (!months.empty()) run.exitCode = kExportIncomplete;
   };
   if (options.format == Format::kHtml) {
-    const PageData page = CollectPage(*period, parameters);
+    PageData page = CollectPage(*period, parameters);
     leftOut(page.data.unreadableMonths);
+    // Only a year's page draws the account.
+    if (period->IsYear()) {
+      page.data.account =
+          AccountFor(*period, parameters, today, page.data.unreadableMonths, run.messages);
+    }
     run.output = FormatHtml(page);
     return run;
   }
-  const ExportData data = CollectPeriod(*period, parameters);
+  ExportData data = CollectPeriod(*period, parameters);
   leftOut(data.unreadableMonths);
   if (options.format == Format::kJson) {
+    data.account = AccountFor(*period, parameters, today, data.unreadableMonths, run.messages);
     run.output = FormatJson(data);
   } else {
     // A spreadsheet opened by a double-click takes a file without the mark for the
@@ -202,7 +235,8 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword) {
 
 }  // namespace
 
-ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword) {
+ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword,
+                    const CalendarDate& today) {
   Options options;
   if (std::optional<ExportRun> wrong = ParseOptions(arguments, options)) return *wrong;
   ExportRun run;
@@ -221,7 +255,7 @@ ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsk
     }
   }
   try {
-    return Export(options, askPassword);
+    return Export(options, askPassword, today);
   } catch (const IoError& error) {
     run.exitCode = kExportFailed;
     run.messages = IoErrorReport(error, kName) + "\n";

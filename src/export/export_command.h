@@ -1,12 +1,15 @@
 // The command line of horalis-export: the arguments, the password, the files of the
 // current directory in; the text for standard output, the messages and the exit code out.
-// Nothing is written to any file.
+// Nothing is written to any file. Lines of the working-time account's files that do not
+// read are named in the messages and leave the exit code as it is.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "account/calendar_date.h"
 
 namespace horalis {
 
@@ -28,7 +31,9 @@ struct ExportRun {
 // user cancelled or no input came.
 using PasswordAsker = std::function<std::optional<std::string>()>;
 
-// The arguments without the program name.
-ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword);
+// The arguments without the program name; `today` is the date the working-time account
+// judges the lapse of carried-over vacation against.
+ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword,
+                    const CalendarDate& today);
 
 }  // namespace horalis

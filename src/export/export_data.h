@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/month_reader.h"
 #include "core/parameter_record.h"
 #include "core/totals.h"
+#include "export/export_account.h"
 #include "export/export_period.h"
 
 namespace horalis {
@@ -39,6 +41,9 @@ struct ExportData {
   // The months of a year whose file is there but cannot be read, or is too short for the
   // days 1-31 ("1995.03"): left out of the days and the totals.
   std::vector<std::string> unreadableMonths;
+  // The working-time account of the period, where the output shows it and the directory
+  // holds its files; CollectPeriod leaves it empty, the command adds it.
+  std::optional<ExportAccount> account;
 };
 
 // The legend text of a status code as the main mask lists it ("Normaler Tag", "Urlaub",

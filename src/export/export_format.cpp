@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "export/account_json.h"
 
 namespace horalis {
 namespace {
@@ -177,13 +178,18 @@ std::string FormatJson(const ExportData& data) {
          ", \"saturdays\": " + FormatInteger(totals.saturdays) +
          ", \"sundays\": " + FormatInteger(totals.sundays) + "}\n";
   // A year names the months it had to leave out; a month is exported whole or not at all.
-  if (!data.year) return out + "}\n";
-  std::string unreadable;
-  for (const std::string& name : data.unreadableMonths)
-    unreadable += (unreadable.empty() ? "" : ", ") + JsonString(name);
-  out.insert(out.size() - 1, ",");
-  out += "  \"unreadableMonths\": [" + unreadable + "]\n}\n";
-  return out;
+  if (data.year) {
+    std::string unreadable;
+    for (const std::string& name : data.unreadableMonths)
+      unreadable += (unreadable.empty() ? "" : ", ") + JsonString(name);
+    out.insert(out.size() - 1, ",");
+    out += "  \"unreadableMonths\": [" + unreadable + "]\n";
+  }
+  if (data.account) {
+    out.insert(out.size() - 1, ",");
+    out += AccountJson(*data.account);
+  }
+  return out + "}\n";
 }
 
 }  // namespace horalis

@@ -6,7 +6,8 @@
 // The byte-order mark that horalis-export writes in front is no part of this text.
 //
 // JSON: one object {"period": ..., "days": [...], "totals": {...}}, numbers with a decimal
-// point, hours and overtime of a day under another password null.
+// point, hours and overtime of a day under another password null; a year adds
+// "unreadableMonths", and an export with the working-time account adds "account" last.
 #pragma once
 
 #include <string>

@@ -53,6 +53,12 @@ constexpr std::string_view kStyle =
     "@media print{body{max-width:none;padding:0;font-size:9pt}"
     "section+section{break-before:page}h2{break-after:avoid}tr{break-inside:avoid}}";
 
+// Only a page that draws the working-time account carries its rules, so that a page
+// without it stays as it was.
+constexpr std::string_view kAccountStyle =
+    ".account .line{fill:none;stroke:#2a7d3a;stroke-width:2}"
+    ".account .point{fill:#2a7d3a}";
+
 std::string Days(double value) {
   return DecimalComma(value, kVacationDecimals);
 }
@@ -194,6 +200,29 @@ void VacationTable(MarkupWriter& html, const PageData& page) {
                   });
 }
 
+// The balance of the working-time account, and which figure it is: not the overtime of
+// the chart above, which counts this year's days under today's parameters only.
+void AccountSection(MarkupWriter& html, int year, const ExportAccount& account) {
+  const AccountPeriod& period = account.period;
+  OpenSection(html, "konto", "Arbeitszeitkonto " + FormatInteger(year));
+  html.Markup(AccountPicture(year, period)).NewLine();
+  Key(html,
+      "Saldo des Arbeitszeitkontos am Monatsende, mit Buchungen (\u00DCbertrag, Korrektur, "
+      "Auszahlung, Kappung); jeder Tag unter den Parametern seines Tages. Stand am " +
+          GermanText(AddDays(period.first, -1)) + ": " + HoursText(period.opening) +
+          " Stunden, am " + GermanText(period.last) + ": " + HoursText(period.closing) +
+          " Stunden.");
+  std::string notRead;
+  for (const AccountLineNotRead& line : account.damaged)
+    notRead += (notRead.empty() ? "" : "; ") + line.said;
+  if (!notRead.empty()) Key(html, notRead + ".");
+  std::string months;
+  for (const std::string& name : account.unreadableMonths)
+    months += (months.empty() ? "" : ", ") + name;
+  if (!months.empty()) Key(html, "Nicht lesbar, im Arbeitszeitkonto nicht enthalten: " + months);
+  CloseSection(html);
+}
+
 void YearBody(MarkupWriter& html, const PageData& page) {
   const std::string year = FormatInteger(page.year);
   OpenSection(html, "kalender", "Kalender " + year);
@@ -207,6 +236,8 @@ void YearBody(MarkupWriter& html, const PageData& page) {
       "Die Summe der \u00DCberstunden der Tage unter dem aktuellen Passwort, Tag f\u00FCr Tag; "
       "die gestrichelte Linie ist null.");
   CloseSection(html);
+
+  if (page.data.account) AccountSection(html, page.year, *page.data.account);
 
   OpenSection(html, "monate", "Stunden je Monat " + year);
   html.Markup(MonthBarsPicture(page)).NewLine();
@@ -271,7 +302,7 @@ void MonthBody(MarkupWriter& html, const PageData& page) {
   CloseSection(html);
 }
 
-void Head(MarkupWriter& html, std::string_view heading) {
+void Head(MarkupWriter& html, std::string_view heading, bool account) {
   html.Open("head").NewLine();
   html.OpenVoid("meta").Attribute("charset", "utf-8").NewLine();
   html.OpenVoid("meta")
@@ -280,7 +311,9 @@ void Head(MarkupWriter& html, std::string_view heading) {
       .NewLine();
   html.Element("title", heading).NewLine();
   // The rules of a style element are no text to escape.
-  html.Open("style").Markup(kStyle).Markup(KindStyle()).Close().NewLine();
+  html.Open("style").Markup(kStyle).Markup(KindStyle());
+  if (account) html.Markup(kAccountStyle);
+  html.Close().NewLine();
   html.Close().NewLine();
 }
 
@@ -295,7 +328,7 @@ std::string FormatHtml(const PageData& page) {
   MarkupWriter html;
   html.Markup("<!DOCTYPE html>\n");
   html.Open("html").Attribute("lang", "de").NewLine();
-  Head(html, heading);
+  Head(html, heading, year && page.data.account);
   html.Open("body").NewLine();
   html.Element("h1", heading).NewLine();
   if (year) {

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -16,6 +17,14 @@
 #include "export/terminal_password.h"
 
 namespace {
+
+// The date on this machine's clock, in its time zone, as the program's own clock gives it.
+horalis::CalendarDate Today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
 
 // False when the text could not be written completely.
 bool WriteAll(std::FILE* stream, const std::string& text) {
@@ -33,7 +42,7 @@ int main(int argc, char** argv) {
       if (::isatty(STDIN_FILENO) != 0) return horalis::PasswordFromTerminal(STDIN_FILENO);
       return horalis::PasswordFromStream(std::cin);
     };
-    const horalis::ExportRun run = horalis::RunExport(arguments, askPassword);
+    const horalis::ExportRun run = horalis::RunExport(arguments, askPassword, Today());
     WriteAll(stderr, run.messages);
     if (!WriteAll(stdout, run.output)) {
       std::fprintf(stderr, "horalis-export: Die Ausgabe konnte nicht geschrieben werden (%s).\n",

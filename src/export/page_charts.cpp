@@ -169,24 +169,22 @@ constexpr double kTop = 24;
 constexpr double kBottom = kHeight - 46;
 }  // namespace year_chart
 
-std::string BalancePicture(const PageData& page) {
-  using namespace year_chart;
-  const int days = DaysInYear(page.year);
-  double lowest = 0;
-  double highest = 0;
-  for (const BalancePoint& point : page.balance) {
-    lowest = std::min(lowest, point.balance);
-    highest = std::max(highest, point.balance);
-  }
-  const Axis axis(lowest, highest);
-  const auto x = [&](double dayOfYear) { return kLeft + dayOfYear / days * (kRight - kLeft); };
+namespace {
 
-  SvgPicture svg(kWidth, kHeight, "balance",
-                 "\u00DCberstunden im Verlauf des Jahres " + FormatInteger(page.year));
+// The x of the end of a day of the year (0: the start of 1 January).
+double YearX(int year, double dayOfYear) {
+  using namespace year_chart;
+  return kLeft + dayOfYear / DaysInYear(year) * (kRight - kLeft);
+}
+
+// The frame of a chart over the year: the value grid, a line and the name of each month,
+// the zero line, both axes and their titles.
+void DrawYearFrame(SvgPicture& svg, const Axis& axis, int year, std::string_view valueTitle) {
+  using namespace year_chart;
   DrawValueAxis(svg, axis, kLeft, kRight, kTop, kBottom);
   for (int month = 1; month <= 12; ++month) {
-    const double start = x(DaysBefore(page.year, month));
-    const double end = month == 12 ? kRight : x(DaysBefore(page.year, month + 1));
+    const double start = YearX(year, DaysBefore(year, month));
+    const double end = month == 12 ? kRight : YearX(year, DaysBefore(year, month + 1));
     svg.Line(start, kTop, start, kBottom, "grid");
     svg.Text((start + end) / 2, kBottom + 14, MonthName(month), {}, TextAnchor::kMiddle);
   }
@@ -195,8 +193,45 @@ std::string BalancePicture(const PageData& page) {
   svg.Text(kRight, zero - 4, "0 Stunden", "zero-label", TextAnchor::kEnd);
   svg.Line(kLeft, kTop, kLeft, kBottom, "axis");
   svg.Line(kLeft, kBottom, kRight, kBottom, "axis");
-  svg.Text(4, 12, "\u00DCberstunden (Stunden, aufgelaufen)", "axis-title");
+  svg.Text(4, 12, valueTitle, "axis-title");
   svg.Text((kLeft + kRight) / 2, kHeight - 8, "Datum (Monat)", "axis-title", TextAnchor::kMiddle);
+}
+
+// The days of the year up to the end of a month (1-12).
+int DaysThrough(int year, int month) {
+  return month == 12 ? DaysInYear(year) : DaysBefore(year, month + 1);
+}
+
+// The hover text of the account's balance at a month's end.
+std::string AccountMonthTitle(const AccountMonth& month) {
+  std::string title = "Ende " + std::string(MonthName(month.month)) + " " +
+                      FormatInteger(month.year) + ": Saldo " + HoursText(month.balance) +
+                      " Stunden\n\u00DCberstunden " + HoursText(month.overtime) + " (Ist " +
+                      HoursText(month.worked) + ", Soll " + HoursText(month.Target()) + ")";
+  if (!ShowsAsZero(month.bookings, kHourDecimals))
+    title += "\nBuchungen " + HoursText(month.bookings);
+  if (!ShowsAsZero(month.expired, kHourDecimals))
+    title += "\nverfallen " + HoursText(month.expired);
+  return title;
+}
+
+}  // namespace
+
+std::string BalancePicture(const PageData& page) {
+  using namespace year_chart;
+  double lowest = 0;
+  double highest = 0;
+  for (const BalancePoint& point : page.balance) {
+    lowest = std::min(lowest, point.balance);
+    highest = std::max(highest, point.balance);
+  }
+  const Axis axis(lowest, highest);
+  const auto x = [&](double dayOfYear) { return YearX(page.year, dayOfYear); };
+
+  SvgPicture svg(kWidth, kHeight, "balance",
+                 "\u00DCberstunden im Verlauf des Jahres " + FormatInteger(page.year));
+  DrawYearFrame(svg, axis, page.year, "\u00DCberstunden (Stunden, aufgelaufen)");
+  const double zero = axis.Y(0, kTop, kBottom);
 
   if (page.balance.empty()) {
     svg.Text((kLeft + kRight) / 2, (kTop + kBottom) / 2, "keine Tage gespeichert", {},
@@ -214,6 +249,36 @@ std::string BalancePicture(const PageData& page) {
   const BalancePoint& last = page.balance.back();
   svg.Text(std::min(x(last.dayOfYear) + 4, kRight - 60), axis.Y(last.balance, kTop, kBottom) - 6,
            HoursText(last.balance), "end-label");
+  return svg.Finish();
+}
+
+std::string AccountPicture(int year, const AccountPeriod& account) {
+  using namespace year_chart;
+  double lowest = account.opening;
+  double highest = account.opening;
+  for (const AccountMonth& month : account.months) {
+    lowest = std::min(lowest, month.balance);
+    highest = std::max(highest, month.balance);
+  }
+  const Axis axis(lowest, highest);
+  const auto y = [&](double balance) { return axis.Y(balance, kTop, kBottom); };
+
+  SvgPicture svg(kWidth, kHeight, "account", "Arbeitszeitkonto " + FormatInteger(year));
+  DrawYearFrame(svg, axis, year, "Saldo des Arbeitszeitkontos (Stunden)");
+  // The balance before 1 January, then at the end of each month.
+  std::vector<std::pair<double, double>> points = {{YearX(year, 0), y(account.opening)}};
+  for (const AccountMonth& month : account.months)
+    points.emplace_back(YearX(year, DaysThrough(year, month.month)), y(month.balance));
+  svg.Polyline(points, "line");
+  svg.Circle(points.front().first, points.front().second, 3, "point",
+             "Stand am " + GermanText(AddDays(account.first, -1)) + ": " +
+                 HoursText(account.opening) + " Stunden");
+  for (std::size_t i = 0; i < account.months.size(); ++i) {
+    svg.Circle(points[i + 1].first, points[i + 1].second, 3, "point",
+               AccountMonthTitle(account.months[i]));
+  }
+  svg.Text(std::min(points.back().first + 4, kRight - 60), points.back().second - 6,
+           HoursText(account.closing), "end-label");
   return svg.Finish();
 }
 

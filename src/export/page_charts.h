@@ -1,12 +1,14 @@
 // The pictures of the HTML page, each an inline SVG: the calendar of the days, the
-// overtime balance over the year, the hours of each month against its target, and the
-// small bar of one day against the daily target. Their CSS classes are styled by the page.
+// overtime balance over the year, the working-time account's balance at each month's end,
+// the hours of each month against its target, and the small bar of one day against the
+// daily target. Their CSS classes are styled by the page.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "account/account.h"
 #include "export/page_data.h"
 
 namespace horalis {
@@ -41,6 +43,10 @@ std::string CalendarPicture(const PageData& page);
 
 // The cumulative overtime over the year, with the zero line and both axes labelled.
 std::string BalancePicture(const PageData& page);
+
+// The balance of the working-time account over the year: from the balance before
+// 1 January to the one at the end of each month, each point with its figures on hover.
+std::string AccountPicture(int year, const AccountPeriod& account);
 
 // The hours of each month as a bar beside its target.
 std::string MonthBarsPicture(const PageData& page);

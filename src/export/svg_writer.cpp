@@ -57,6 +57,17 @@ void SvgPicture::Line(double x1, double y1, double x2, double y2, std::string_vi
       .CloseEmpty();
 }
 
+void SvgPicture::Circle(double x, double y, double radius, std::string_view cssClass,
+                        std::string_view title) {
+  markup_.Open("circle")
+      .Class(cssClass)
+      .Attribute("cx", Coordinate(x))
+      .Attribute("cy", Coordinate(y))
+      .Attribute("r", Coordinate(radius));
+  Title(title);
+  markup_.CloseEmpty();
+}
+
 void SvgPicture::Polyline(const std::vector<std::pair<double, double>>& points,
                           std::string_view cssClass) {
   std::string list;

@@ -1,5 +1,5 @@
-// The little the HTML page draws with: an inline SVG picture of rectangles, lines, a
-// polyline and text, each optionally with a title that a browser shows on hover.
+// The little the HTML page draws with: an inline SVG picture of rectangles, lines, circles,
+// a polyline and text, each optionally with a title that a browser shows on hover.
 // Coordinates are in the picture's own units (its viewBox).
 #pragma once
 
@@ -30,6 +30,8 @@ class SvgPicture {
   void Rect(double x, double y, double width, double height, std::string_view cssClass = {},
             std::string_view title = {});
   void Line(double x1, double y1, double x2, double y2, std::string_view cssClass = {});
+  void Circle(double x, double y, double radius, std::string_view cssClass = {},
+              std::string_view title = {});
   void Polyline(const std::vector<std::pair<double, double>>& points,
                 std::string_view cssClass = {});
   void Text(double x, double y, std::string_view text, std::string_view cssClass = {},

@@ -1,0 +1,86 @@
+#include "export/account_json.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "common/numbers.h"
+#include "export/export_format.h"
+
+namespace horalis {
+namespace {
+
+std::string Hours(double value) {
+  return FormatFixed(value, 0, kHourDecimals);
+}
+
+std::string Days(double value) {
+  return FormatFixed(value, 0, kVacationDecimals);
+}
+
+// "1995-03": the month as the booking dates write it.
+std::string MonthText(const AccountMonth& month) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d", month.year, month.month);
+  return text;
+}
+
+std::string MonthJson(const AccountMonth& month) {
+  return "{\"month\": " + JsonString(MonthText(month)) + ", \"target\": " + Hours(month.Target()) +
+         ", \"worked\": " + Hours(month.worked) + ", \"overtime\": " + Hours(month.overtime) +
+         ", \"bookings\": " + Hours(month.bookings) + ", \"expired\": " + Hours(month.expired) +
+         ", \"balance\": " + Hours(month.balance) + "}";
+}
+
+std::string BookingJson(const AppliedBooking& applied) {
+  const Booking& booking = applied.booking;
+  std::string json = "{\"date\": " + JsonString(IsoText(booking.date)) +
+                     ", \"kind\": " + JsonString(KindName(booking.kind)) +
+                     ", \"hours\": " + Hours(applied.applied);
+  // What a cap cut depends on the balance; the limit it was given is the booking's figure.
+  if (booking.kind == BookingKind::kCap) json += ", \"limit\": " + Hours(booking.hours);
+  return json + ", \"text\": " + JsonString(booking.text) + "}";
+}
+
+std::string VacationJson(const AccountVacation& vacation) {
+  return "{\"year\": " + FormatInteger(vacation.year) +
+         ", \"entitlement\": " + Days(vacation.entitlement) +
+         ", \"carried\": " + Days(vacation.carried) + ", \"taken\": " + Days(vacation.taken) +
+         ", \"expired\": " + Days(vacation.expired) + ", \"rest\": " + Days(vacation.Rest()) + "}";
+}
+
+// A list of objects, one a line below the key, or "[]".
+std::string ObjectList(const std::vector<std::string>& objects) {
+  if (objects.empty()) return "[]";
+  std::string list = "[";
+  for (std::size_t i = 0; i < objects.size(); ++i)
+    list += (i == 0 ? "\n      " : ",\n      ") + objects[i];
+  return list + "\n    ]";
+}
+
+}  // namespace
+
+std::string AccountJson(const ExportAccount& account) {
+  const AccountPeriod& period = account.period;
+  std::vector<std::string> months;
+  for (const AccountMonth& month : period.months)
+    months.push_back(MonthJson(month));
+  std::vector<std::string> bookings;
+  for (const AppliedBooking& booking : period.bookings)
+    bookings.push_back(BookingJson(booking));
+  std::string damaged;
+  for (const AccountLineNotRead& line : account.damaged) {
+    damaged += (damaged.empty() ? "" : ", ") + std::string("{\"file\": ") + JsonString(line.file) +
+               ", \"line\": " + FormatInteger(line.line) + "}";
+  }
+  std::string unreadable;
+  for (const std::string& name : account.unreadableMonths)
+    unreadable += (unreadable.empty() ? "" : ", ") + JsonString(name);
+  return "  \"account\": {\n    \"opening\": " + Hours(period.opening) +
+         ",\n    \"months\": " + ObjectList(months) +
+         ",\n    \"closing\": " + Hours(period.closing) +
+         ",\n    \"bookings\": " + ObjectList(bookings) +
+         ",\n    \"vacation\": " + VacationJson(account.vacation) + ",\n    \"damaged\": [" +
+         damaged + "],\n    \"unreadableMonths\": [" + unreadable + "]\n  }\n";
+}
+
+}  // namespace horalis

@@ -1,0 +1,47 @@
+// The working-time account of an exported period, read from the files of the data
+// directory as the account keeps them: the parameter history, the stored days under the
+// parameters of their own day, the bookings and the settings. Nothing is written; a
+// directory without any of the account's files has no account to export, so that its
+// export stays as it was before the account.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/account.h"
+#include "account/calendar_date.h"
+#include "core/parameter_record.h"
+#include "export/export_period.h"
+
+namespace horalis {
+
+// A line of horalis.kto or horalis.cfg, or an entry of horalis.hst, that the account did
+// not read, or a setting whose value did not read.
+struct AccountLineNotRead {
+  std::string file;  // "horalis.kto"
+  int line = 0;      // from 1; for horalis.hst the entry's number
+  std::string said;  // for standard error: "horalis.kto Zeile 7 nicht lesbar, nicht gezählt"
+};
+
+struct ExportAccount {
+  AccountPeriod period;
+  AccountVacation vacation;  // of the period's year
+  // The history's, then the bookings', then the settings' lines, each file in line order.
+  std::vector<AccountLineNotRead> damaged;
+  // Month files of any year that are there but cannot be read: left out of the account.
+  std::vector<std::string> unreadableMonths;
+};
+
+// Whether the current directory holds horalis.hst, horalis.kto or horalis.cfg; a name
+// that cannot be looked at is an IoError, never taken for a file not there.
+bool HasAccountFiles();
+
+// The account of the period, `parameters` being the ones in force (those of horalis.par)
+// and `today` the day the vacation's lapse is judged against; nothing when the directory
+// holds none of the account's files. A file that cannot be read is an IoError.
+std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
+                                            const ParameterRecord& parameters,
+                                            const CalendarDate& today);
+
+}  // namespace horalis

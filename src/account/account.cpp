@@ -99,6 +99,12 @@ bool Account::HasAnything(int year) const {
   return std::any_of(steps_.begin(), steps_.end(), [&](const Step& s) { return inYear(s.date); });
 }
 
+bool Account::HasStoredDays(int year) const {
+  return std::any_of(days_.days.begin(), days_.days.end(), [year](const AccountDay& day) {
+    return day.date.year == year && (day.counted || day.vacationDays != 0);
+  });
+}
+
 AccountPeriod Account::Period(const CalendarDate& first, const CalendarDate& last) const {
   AccountPeriod period;
   period.first = first;
@@ -166,7 +172,7 @@ AccountVacation Account::Vacation(int year) const {
   // The chain of years each carrying the Rest of the one before: back to the first year
   // after one in which the account has nothing.
   int from = year;
-  while (from > 1 && HasAnything(from - 1))
+  while (from > 1 && HasStoredDays(from - 1))
     --from;
   const ParameterRecord* inForce = history_.InForceOn({from, 1, 1});
   if (inForce == nullptr) inForce = &today_;

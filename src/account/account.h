@@ -78,6 +78,10 @@ class Account {
   AccountVacation Vacation(int year) const;
   // Whether the year holds a counted day or a booking.
   bool HasAnything(int year) const;
+  // Whether the year holds a counted day or a vacation day: a year whose vacation the
+  // account knows, so that its Rest is carried into the next. A booking alone (an opening
+  // balance carried in on 31 December) says nothing of the year's vacation.
+  bool HasStoredDays(int year) const;
 
   const StoredDays& Days() const { return days_; }
   const ParameterHistory& History() const { return history_; }

@@ -448,5 +448,20 @@ TEST(StoredDays, AnEmptyAccount) {
   ExpectVacation(account, {2025, 28, 12, CalendarDate{2025, 3, 31}, 0, 12, 28});
 }
 
+TEST(StoredDays, ABookingAloneCarriesNoVacationIntoTheNextYear) {
+  // An opening balance carried in on 31.12.2024, before the first day kept: 2024 holds
+  // no day, so 2025 carries "Alter Urlaub" over, not a Rest of 2024 that was never kept.
+  testing::TemporaryDirectory directory;
+  const ParameterRecord today = OctoberParameters();
+  const ParameterHistory history = ParameterHistory::Starting(today);
+  const BookingFile bookings = BookingFile::Decode("2024-12-31;UEBERTRAG;12.5;aus Kimai\n");
+  const Account account(ReadStoredDays(history, today), bookings, history, today,
+                        ReadVacationLapse(ReadSettingsFile()), kToday);
+  EXPECT_TRUE(account.HasAnything(2024));
+  EXPECT_FALSE(account.HasStoredDays(2024));
+  EXPECT_EQ(account.Year(2025).opening, 12.5);
+  ExpectVacation(account, {2025, 28, 12, CalendarDate{2025, 3, 31}, 0, 12, 28});
+}
+
 }  // namespace
 }  // namespace horalis

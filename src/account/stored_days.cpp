@@ -8,6 +8,8 @@
 
 #include "common/file_services.h"
 #include "common/io_error.h"
+#include "account/today_target.h"
+#include "core/day_status.h"
 #include "core/evaluate_day.h"
 #include "core/month_file.h"
 #include "core/month_reader.h"
@@ -63,6 +65,22 @@ Evaluated Evaluate(const DayRecord& stored, const ParameterRecord& parameters, b
   return {totals.totalHours, totals.totalOvertime};
 }
 
+// The times and breaks of a day whose status counts the hours between its times.
+void NoteTimesWorked(const DayRecord& record, const ParameterRecord& parameters, AccountDay& day) {
+  const DayStatus* status = FindDayStatus(record.Text(day_field::kStatus));
+  if (status == nullptr || record.Text(day_field::kOvertimeText) != std::string(5, ' ')) return;
+  if (status->counting != Counting::kWorked && status->counting != Counting::kWeekend &&
+      status->counting != Counting::kHalfVacation)
+    return;
+  const std::optional<int> arrival = ClockMinute(record.Text(day_field::kArriveTime));
+  const std::optional<int> leave = ClockMinute(record.Text(day_field::kLeaveTime));
+  if (!arrival || !leave || *leave <= *arrival) return;
+  day.arrival = arrival;
+  day.leave = leave;
+  day.breaks = (status->lunchDeducted ? HourValue(parameters[ParameterSlot::lunchBreak]) : 0.0) +
+               (status->coffeeDeducted ? HourValue(parameters[ParameterSlot::coffeeBreak]) : 0.0);
+}
+
 // The slots of days 1-31 of a month file read in one go: the account reads every month
 // file there is, so it reads each with a single read.
 void ReadMonth(const std::string& name, std::string_view bytes, const ParameterHistory& history,
@@ -83,12 +101,16 @@ void ReadMonth(const std::string& name, std::string_view bytes, const ParameterH
     if (ofDay == nullptr) ofDay = &today;
     const std::string password = slot.record.Text(day_field::kPassword);
     const bool taken = AccountTakesPassword(password, *ofDay, today);
-    AccountDay day{.date = date};
+    AccountDay day;
+    day.date = date;
     if (const std::optional<VacationEntry> vacation = VacationEntryOf(month, slot);
         vacation && taken)
       day.vacationDays = vacation->days;
     if (slot.content == SlotContent::kDay) {
+      day.saved = true;
+      day.status = slot.record.Text(day_field::kStatus);
       day.counted = taken;
+      if (taken) NoteTimesWorked(slot.record, *ofDay, day);
       const Evaluated account = Evaluate(slot.record, *ofDay, taken, scratch);
       day.worked = account.worked;
       day.overtime = account.overtime;
@@ -97,9 +119,7 @@ void ReadMonth(const std::string& name, std::string_view bytes, const ParameterH
       day.overviewWorked = overview.worked;
       day.overviewOvertime = overview.overtime;
     }
-    if (day.counted || day.vacationDays != 0 || day.overviewWorked != 0 ||
-        day.overviewOvertime != 0)
-      days.push_back(day);
+    if (day.saved || day.vacationDays != 0) days.push_back(day);
   }
 }
 

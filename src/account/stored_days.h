@@ -2,6 +2,7 @@
 // parameters in force on its own day: what the account adds up.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,21 @@ struct AccountDay {
   // only under today's password.
   double overviewWorked = 0;
   double overviewOvertime = 0;
+
+  // What the check against the working-time law looks at.
+  bool saved = false;   // the slot holds a saved day (under any password)
+  std::string status;   // its status code as stored
+  // The times worked, in minutes after midnight: only for a counted day whose status counts
+  // the hours between them (not vacation, sick, a holiday or direct overtime) and whose
+  // times read with the leave after the arrival.
+  std::optional<int> arrival;
+  std::optional<int> leave;
+  double breaks = 0;  // the hours of break the evaluation deducted, from the day's parameters
 };
 
 struct StoredDays {
-  std::vector<AccountDay> days;         // in date order; only slots that hold a day or count
-                                        // as vacation
+  std::vector<AccountDay> days;         // in date order; only slots that hold a saved day or
+                                        // count as vacation
   std::vector<std::string> unreadable;  // month files that are there but cannot be read
 };
 

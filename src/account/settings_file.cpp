@@ -130,3 +130,15 @@ VacationLapse ReadVacationLapse(const SettingsFile& settings) {
 }
 
 }  // namespace horalis
+
+namespace horalis {
+
+HolidaySetting ReadHolidaySetting(const SettingsFile&) {
+  return {};
+}
+
+MinimumRestSetting ReadMinimumRest(const SettingsFile&) {
+  return {};
+}
+
+}  // namespace horalis

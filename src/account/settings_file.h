@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/calendar_date.h"
+#include "account/holidays.h"
 #include "account/text_file.h"
 
 namespace horalis {
@@ -70,5 +71,30 @@ struct VacationLapse {
 std::optional<std::optional<DayOfYear>> ParseVacationLapse(std::string_view text);
 std::string VacationLapseText(const std::optional<DayOfYear>& day);
 VacationLapse ReadVacationLapse(const SettingsFile& settings);
+
+}  // namespace horalis
+
+namespace horalis {
+
+// The holidays: bundesland= one of BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH (empty or
+// missing: no holidays); augsburg=ja|nein (default nein); katholische_gemeinde=ja|nein
+// (default: the state's, see HolidayRegion).
+inline constexpr std::string_view kStateKey = "bundesland";
+inline constexpr std::string_view kAugsburgKey = "augsburg";
+inline constexpr std::string_view kCatholicKey = "katholische_gemeinde";
+
+struct HolidaySetting {
+  std::optional<HolidayRegion> region;   // nothing: no holidays
+  std::vector<SettingProblem> problems;  // values that did not read, their defaults used
+};
+HolidaySetting ReadHolidaySetting(const SettingsFile& settings);
+
+// mindestruhezeit=11 (default) or 10, for the sectors of §5 (2) of the working-time law.
+inline constexpr std::string_view kMinimumRestKey = "mindestruhezeit";
+struct MinimumRestSetting {
+  int hours = 11;
+  std::optional<SettingProblem> problem;
+};
+MinimumRestSetting ReadMinimumRest(const SettingsFile& settings);
 
 }  // namespace horalis

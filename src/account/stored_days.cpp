@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "account/today_target.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
-#include "account/today_target.h"
 #include "core/day_status.h"
 #include "core/evaluate_day.h"
 #include "core/month_file.h"

@@ -24,8 +24,8 @@ struct AccountDay {
   double overviewOvertime = 0;
 
   // What the check against the working-time law looks at.
-  bool saved = false;   // the slot holds a saved day (under any password)
-  std::string status;   // its status code as stored
+  bool saved = false;  // the slot holds a saved day (under any password)
+  std::string status;  // its status code as stored
   // The times worked, in minutes after midnight: only for a counted day whose status counts
   // the hours between them (not vacation, sick, a holiday or direct overtime) and whose
   // times read with the leave after the arrival.

@@ -1,0 +1,38 @@
+// The check of the stored days against the German working-time law (Arbeitszeitgesetz):
+// findings that never block anything and never change a day. It looks only at what the
+// days hold: the times, the status and the breaks the evaluation deducts; breaks actually
+// taken are not recorded.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "account/calendar_date.h"
+#include "account/holidays.h"
+#include "account/stored_days.h"
+
+namespace horalis {
+
+struct Finding {
+  CalendarDate date;  // the day the finding is about; for a stretch of days, its first
+  std::string rule;  // "§3", "§3-48h", "§4", "§5", "§9", "§11-ersatz", "§11-sonntage", "feiertag"
+  std::string text;  // UTF-8, a short German sentence with the figures
+};
+
+struct CheckSettings {
+  int minimumRestHours = 11;  // mindestruhezeit=10 for the sectors of §5 (2)
+};
+
+// The findings whose date lies in [first, last], in date order (rules in the order above
+// on one day). `days` are all stored days (the rules look before and after the period:
+// 24 weeks back, the rest before the first day, the replacement day after the last);
+// `holidays` the public holidays of every year concerned; `today` says whether a year is
+// over or a replacement day can still come.
+std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<Holiday>& holidays,
+                                      const CheckSettings& settings, const CalendarDate& first,
+                                      const CalendarDate& last, const CalendarDate& today);
+
+// One line of German for each rule code, for the screen's explanation.
+std::string_view RuleExplanation(std::string_view rule);
+
+}  // namespace horalis

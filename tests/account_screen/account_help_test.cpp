@@ -38,7 +38,8 @@ TEST(AccountHelp, TheAccountsHelpAndThePageBackAfterEsc) {
 TEST(AccountHelp, ItsLastLinesCanBeRead) {
   Scenario s{kToday};
   OpenAccount(s).Press(Key::kF3);
-  for (int page = 0; page < 5; ++page) s.Press(Key::kPgDn);
+  for (int page = 0; page < 5; ++page)
+    s.Press(Key::kPgDn);
   s.Run();
   SCOPED_TRACE(s.Dump());
   // The last page ends with the text's last line and a blank one.

@@ -95,7 +95,7 @@ TEST(AccountInALockedDirectory, TheAccountOpensWhereItsHistoryCannotBeBegun) {
   OpenAccount(s).Press(Key::kF6);
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(11, 6, 11), "Anfang");
+  EXPECT_EQ(s.Text(14, 6, 11), "Anfang");
   EXPECT_FALSE(fs::exists("other/horalis.hst"));
 }
 

@@ -71,8 +71,8 @@ TEST(ParameterStore, TheAccountShowsTheChangeFromToday) {
   s.Press(Key::kF8).Press(Key::kF6);
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(11, 6, 19), "Anfang      7.");
-  EXPECT_EQ(s.Text(12, 6, 19), "05.03.1995  8.");
+  EXPECT_EQ(s.Text(14, 6, 19), "Anfang      7.");
+  EXPECT_EQ(s.Text(15, 6, 19), "05.03.1995  8.");
   EXPECT_EQ(s.Text(19, 6, 48), "Die letzte Änderung gilt ab    : 05.03.1995");
 }
 

@@ -55,7 +55,7 @@ TEST(AccountSettings, TheLapseDayIsWrittenAndEveryOtherLineKept) {
     SCOPED_TRACE(s.Dump());
     EXPECT_EQ(s.FileBytes("horalis.cfg"), c.after);
     EXPECT_EQ(s.Text(6, 6, 59), "Alter Urlaub verfällt am (TT.MM. oder keiner) : " + c.shown);
-    EXPECT_EQ(Trimmed(s.Text(7, 6, 79)), "");
+    EXPECT_EQ(Trimmed(s.Text(11, 6, 79)), "");
     EXPECT_EQ(PageMessage(s), "Gespeichert.");
     EXPECT_FALSE(s.CursorShown());
   }
@@ -100,9 +100,9 @@ TEST(AccountSettings, AValueInTheFileThatDoesNotReadIsShownWithTheDefault) {
   s.Run();
   SCOPED_TRACE(s.Dump());
   EXPECT_EQ(s.Text(6, 54, 59), "31.03.");
-  EXPECT_EQ(Trimmed(s.Text(7, 6, 79)),
+  EXPECT_EQ(Trimmed(s.Text(11, 6, 79)),
             "Zeile 2 \"resturlaub_verfall=morgen\" nicht lesbar, es gilt 31.03.");
-  EXPECT_EQ(s.Attribute(6, 7), kAttrNotice);
+  EXPECT_EQ(s.Attribute(6, 11), kAttrNotice);
 }
 
 // The history of three entries: from the beginning, from 10 January, from 1 March.
@@ -119,16 +119,19 @@ TEST(AccountSettings, TheHistoryWithoutItsPasswords) {
   OpenSettings(s);
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(10, 6, 66), "GÜLTIG AB   STD/TAG  MITTAG  PAUSE  BEGINN  ART   URLAUB  ALT");
-  EXPECT_EQ(s.Text(11, 6, 66), "Anfang      7.20     0.75    0.25   07:00   1     030     022");
-  EXPECT_EQ(s.Text(12, 6, 66), "10.01.1995  8.00     0.75    0.25   07:00   1     028     022");
-  EXPECT_EQ(s.Text(13, 6, 66), "01.03.1995  6.00     0.75    0.25   07:00   1     030     022");
+  EXPECT_EQ(Trimmed(s.Text(12, 6, 79)), "Parameter, jeweils gültig ab:");
+  EXPECT_EQ(s.Text(13, 6, 66), "GÜLTIG AB   STD/TAG  MITTAG  PAUSE  BEGINN  ART   URLAUB  ALT");
+  EXPECT_EQ(s.Text(14, 6, 66), "Anfang      7.20     0.75    0.25   07:00   1     030     022");
+  EXPECT_EQ(s.Text(15, 6, 66), "10.01.1995  8.00     0.75    0.25   07:00   1     028     022");
+  EXPECT_EQ(s.Text(16, 6, 66), "01.03.1995  6.00     0.75    0.25   07:00   1     030     022");
+  EXPECT_EQ(Trimmed(s.Text(17, 6, 79)), "");
+  EXPECT_EQ(Trimmed(s.Text(18, 6, 79)), "");
   EXPECT_EQ(Trimmed(s.Text(19, 6, 79)), "Die letzte Änderung gilt ab    : 01.03.1995");
   for (int row = 1; row <= 25; ++row)
     EXPECT_EQ(s.Text(row, 1, 80).find(kDefaultPassword), std::string::npos) << row;
 }
 
-TEST(AccountSettings, ALongHistoryShowsItsLatestSixEntries) {
+TEST(AccountSettings, ALongHistoryShowsItsLatestFourEntries) {
   Scenario s{kToday};
   std::string history = HistoryEntry("0001-01-01", DefaultParameters());
   for (int day = 1; day <= 7; ++day)
@@ -138,9 +141,11 @@ TEST(AccountSettings, ALongHistoryShowsItsLatestSixEntries) {
   OpenSettings(s);
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(11, 6, 19), "02.01.1995  2.");
-  EXPECT_EQ(s.Text(16, 6, 19), "07.01.1995  7.");
-  EXPECT_EQ(Trimmed(s.Text(17, 6, 79)), "(2 ältere Einträge)");
+  EXPECT_EQ(s.Text(14, 6, 19), "04.01.1995  4.");
+  EXPECT_EQ(s.Text(15, 6, 19), "05.01.1995  5.");
+  EXPECT_EQ(s.Text(16, 6, 19), "06.01.1995  6.");
+  EXPECT_EQ(s.Text(17, 6, 19), "07.01.1995  7.");
+  EXPECT_EQ(Trimmed(s.Text(18, 6, 79)), "(4 ältere Einträge)");
 }
 
 TEST(AccountSettings, TheLatestEntryMovesBackButNotToOrBeforeTheOneBefore) {
@@ -172,7 +177,7 @@ TEST(AccountSettings, TheLatestEntryMovesBackButNotToOrBeforeTheOneBefore) {
     const std::string shown =
         c.latest.substr(8, 2) + "." + c.latest.substr(5, 2) + "." + c.latest.substr(0, 4);
     EXPECT_EQ(s.Text(19, 6, 48), "Die letzte Änderung gilt ab    : " + shown);
-    EXPECT_EQ(s.Text(13, 6, 15), shown);
+    EXPECT_EQ(s.Text(16, 6, 15), shown);
   }
 }
 

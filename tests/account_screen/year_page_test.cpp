@@ -2,6 +2,7 @@
 // a year before or after with PgUp and PgDn, and the line of today's target.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -70,9 +71,26 @@ TEST(AccountYearPage, TheYearOfTheMaskWithItsMonthsAndTheBalanceCarriedIn) {
   EXPECT_EQ(PageMessage(s), "");
   EXPECT_EQ(s.Text(22, 6, 66), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
   EXPECT_EQ(s.Text(24, 1, 80),
-            "F2BUCHUNGEN F3HILFE F4URLAUB F5DRUCK F6EINSTELL. PgUpJAHR- PgDnJAHR+ ESCZURÜCK  ");
-  EXPECT_EQ(s.Attribute(1, 24), kAttrNormal);
-  EXPECT_EQ(s.Attribute(3, 24), kAttrHighlight);
+            "F2BUCHUNGEN F3HILFE F4URLAUB F5DRUCK F6EINST. F7FEIERTAGE F8PRÜFUNG ESCZURÜCK   ");
+  // Each key's name normal, its label highlighted, the blank between two keys normal.
+  for (const auto& [column, attribute] :
+       std::vector<std::pair<int, std::uint8_t>>{{1, kAttrNormal},
+                                                 {3, kAttrHighlight},
+                                                 {12, kAttrNormal},
+                                                 {46, kAttrNormal},
+                                                 {47, kAttrNormal},
+                                                 {49, kAttrHighlight},
+                                                 {57, kAttrHighlight},
+                                                 {58, kAttrNormal},
+                                                 {59, kAttrNormal},
+                                                 {61, kAttrHighlight},
+                                                 {67, kAttrHighlight},
+                                                 {68, kAttrNormal},
+                                                 {69, kAttrNormal},
+                                                 {72, kAttrHighlight},
+                                                 {77, kAttrHighlight},
+                                                 {78, kAttrNormal}})
+    EXPECT_EQ(s.Attribute(column, 24), attribute) << column;
   EXPECT_FALSE(s.CursorShown());
 }
 

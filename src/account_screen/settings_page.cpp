@@ -228,6 +228,11 @@ std::string_view HintOf(Setting setting) {
 std::string ChangeSetting(AccountView& view, int selected) {
   ScreenState& state = view.program.screen;
   const SettingRow& row = kSettings[selected];
+  // "ja" typed over "nein" would leave "JAin": the two words differ in length, so their
+  // cells start empty.
+  if (row.setting == Setting::kAugsburg || row.setting == Setting::kCatholic)
+    state.console.WriteAt(kValueColumn, kFirstSettingRow + selected,
+                          std::string(static_cast<std::size_t>(row.cells), ' '));
   const std::optional<std::string> typed =
       TypeCells(state, kValueColumn, kFirstSettingRow + selected, row.cells);
   if (!typed) return {};

@@ -24,8 +24,9 @@ TEST(AccountFromTheMask, EscGivesTheMaskBackAsTypedAndF2SavesIt) {
   s.Then([&] { before = s.Dump(); });
   // Every page of the account once, and its help.
   s.Press(Key::kF8).Then([&] { title = s.Text(4, 6, 26); });
-  for (const Key key : {Key::kPgUp, Key::kF2, Key::kEsc, Key::kF4, Key::kEsc, Key::kF6, Key::kEsc,
-                        Key::kF3, Key::kEsc, Key::kEsc})
+  for (const Key key :
+       {Key::kPgUp, Key::kF2, Key::kEsc, Key::kF4, Key::kEsc, Key::kF6, Key::kEsc, Key::kF7,
+        Key::kEsc, Key::kF8, Key::kF4, Key::kEsc, Key::kF3, Key::kEsc, Key::kEsc})
     s.Press(key);
   std::string after;
   s.Then([&] { after = s.Dump(); });

@@ -14,10 +14,8 @@ TEST(AccountHelp, TheAccountsHelpAndThePageBackAfterEsc) {
     const char* what;
     Key page;  // from the year page; Esc: the year page itself
   } cases[] = {
-      {"the year page", Key::kEsc},
-      {"the bookings", Key::kF2},
-      {"the vacation", Key::kF4},
-      {"the settings", Key::kF6},
+      {"the year page", Key::kEsc}, {"the bookings", Key::kF2}, {"the vacation", Key::kF4},
+      {"the settings", Key::kF6},   {"the holidays", Key::kF7}, {"the check", Key::kF8},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 
 #include "account_session.h"
 #include "common/unique_fd.h"
+#include "support/month_file_fixture.h"
 
 namespace horalis::testing {
 namespace {
@@ -55,6 +56,16 @@ TEST(AccountInALockedDirectory, EveryChangeIsRefusedAndTheFileLeftAsItIs) {
        "resturlaub_verfall=31.03.\n",
        {Key::kF6, Key::kF2, std::string("30.06.\r")},
        "Datei horalis.cfg gesperrt: dort läuft HORALIS !"},
+      {"the state",
+       "horalis.cfg",
+       "bundesland=BY\n",
+       {Key::kF6, Key::kDown, Key::kF2, std::string("nw\r")},
+       "Datei horalis.cfg gesperrt: dort läuft HORALIS !"},
+      {"the least rest",
+       "horalis.cfg",
+       "# Konto\n",
+       {Key::kF6, Key::kUp, Key::kF2, std::string("10\r")},
+       "Datei horalis.cfg gesperrt: dort läuft HORALIS !"},
       {"the latest change moved back",
        "horalis.hst",
        twoEntries,
@@ -84,6 +95,31 @@ TEST(AccountInALockedDirectory, EveryChangeIsRefusedAndTheFileLeftAsItIs) {
     EXPECT_EQ(s.FileBytes("horalis.par"), parameters);
     EXPECT_EQ(s.State().settings.parameterRecord, DefaultParameters());
   }
+}
+
+TEST(AccountInALockedDirectory, StatusBStopsAtTheMonthThatIsThere) {
+  // April 1995 a link into the other program's directory: Epiphany in January is saved
+  // before it, Good Friday and every holiday after it are not.
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  fs::create_directory("other");
+  WriteMonthFile("other/1995.04", {Worked(3)});
+  const std::string april = s.FileBytes("other/1995.04");
+  fs::create_symlink("other/1995.04", "1995.04");
+  const OtherProgram other;
+  OpenAccount(s).Press(Key::kF7).Press(Key::kF2).Type("j");
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(PageMessage(s), "Datei 1995.04 gesperrt: dort läuft HORALIS !");
+  EXPECT_EQ(s.FileBytes("other/1995.04"), april);
+  EXPECT_TRUE(fs::is_symlink("1995.04"));
+  EXPECT_TRUE(s.FileExists("1995.01"));
+  for (const char* month : {"1995.05", "1995.06", "1995.08", "1995.10", "1995.11", "1995.12"})
+    EXPECT_FALSE(s.FileExists(month)) << month;
+  // The list read again: January's holiday has its day, the others are still marked.
+  EXPECT_EQ(s.Text(7, 62, 73), std::string(12, ' '));
+  EXPECT_EQ(s.Text(8, 62, 73), "ohne Eintrag");
+  EXPECT_EQ(s.FileBytes("horalis1.dat"), std::string(kStartTimes));
 }
 
 TEST(AccountInALockedDirectory, TheAccountOpensWhereItsHistoryCannotBeBegun) {

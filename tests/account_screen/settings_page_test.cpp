@@ -105,6 +105,277 @@ TEST(AccountSettings, AValueInTheFileThatDoesNotReadIsShownWithTheDefault) {
   EXPECT_EQ(s.Attribute(6, 11), kAttrNotice);
 }
 
+// Rows 6-10: each setting with what the program goes by.
+std::vector<std::string> SettingRows(const Scenario& s) {
+  std::vector<std::string> rows;
+  for (int row = 6; row <= 10; ++row)
+    rows.push_back(Trimmed(s.Text(row, 6, 79)));
+  return rows;
+}
+
+std::vector<std::string> ShownSettings(const std::string& lapse, const std::string& state,
+                                       const std::string& augsburg, const std::string& catholic,
+                                       const std::string& rest) {
+  return {Trimmed("Alter Urlaub verfällt am (TT.MM. oder keiner) : " + lapse),
+          Trimmed("Bundesland (BW BY BE BB HB HH ... TH, leer: -): " + state),
+          Trimmed("Augsburger Friedensfest (JA oder NEIN)        : " + augsburg),
+          Trimmed("Katholische Gemeinde (JA, NEIN, leer: Vorgabe): " + catholic),
+          Trimmed("Mindestruhezeit in Stunden (11 oder 10)       : " + rest)};
+}
+
+// The row whose label is highlighted: 45 cells, the " : " behind it normal; 0 for none.
+int SelectedRow(const Scenario& s) {
+  int selected = 0;
+  for (int row = 6; row <= 10; ++row) {
+    if (s.Attribute(6, row) != kAttrHighlight) continue;
+    EXPECT_EQ(s.Attribute(50, row), kAttrHighlight) << row;
+    EXPECT_EQ(s.Attribute(51, row), kAttrNormal) << row;
+    EXPECT_EQ(selected, 0) << "a second row highlighted: " << row;
+    selected = row;
+  }
+  return selected;
+}
+
+TEST(AccountSettings, TheFiveSettingsAndTheOneSelected) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    int selected;
+  } cases[] = {
+      {"the first at the start", {}, 6},
+      {"Down twice", {Key::kDown, Key::kDown}, 8},
+      {"Down from the last to the first", {Key::kUp, Key::kDown}, 6},
+      {"Up from the first to the last", {Key::kUp}, 10},
+      {"Up and Down", {Key::kDown, Key::kDown, Key::kDown, Key::kUp}, 8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    OpenSettings(s);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    // Without a file: the lapse's default, no state, no Augsburg, the default rest.
+    EXPECT_EQ(SettingRows(s), ShownSettings("31.03.", "", "nein", "", "11"));
+    EXPECT_EQ(SelectedRow(s), c.selected);
+    EXPECT_EQ(Trimmed(s.Text(11, 6, 79)), "");
+    EXPECT_EQ(s.Text(22, 6, 71),
+              "Auswahl mit <↑><↓>, F2 ändert sie, F4 den Tag der letzten Änderung");
+    EXPECT_EQ(s.Text(24, 1, 80), Padded("F2ÄNDERN F3HILFE F4GÜLTIG AB ESCZURÜCK", 80));
+    EXPECT_FALSE(s.CursorShown());
+  }
+}
+
+TEST(AccountSettings, TheSettingsOfTheFileAreShown) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg",
+              "# Konto\nresturlaub_verfall=keiner\nbundesland=SN\naugsburg=ja\n"
+              "katholische_gemeinde=ja\nmindestruhezeit=10\n");
+  OpenSettings(s);
+  s.Run();
+  EXPECT_EQ(SettingRows(s), ShownSettings("keiner", "SN", "ja", "ja", "10")) << s.Dump();
+}
+
+TEST(AccountSettings, EachSettingIsWrittenAndEveryOtherLineKept) {
+  struct Case {
+    const char* what;
+    std::string before;  // horalis.cfg; empty: none
+    std::vector<Key> select;
+    std::string typed;  // in small letters: the entry takes them in capitals
+    std::string after;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"the state, added behind the others with their CR LF",
+       "# Konto\r\nresturlaub_verfall=30.06.\r\n",
+       {Key::kDown},
+       "by",
+       "# Konto\r\nresturlaub_verfall=30.06.\r\nbundesland=BY\r\n",
+       ShownSettings("30.06.", "BY", "nein", "", "11")},
+      {"the state changed in its line",
+       "bundesland = BY\nanderes=1\n",
+       {Key::kDown},
+       "nw",
+       "bundesland=NW\nanderes=1\n",
+       ShownSettings("31.03.", "NW", "nein", "", "11")},
+      {"the state taken away: blanks typed",
+       "bundesland=BY\naugsburg=ja\n",
+       {Key::kDown},
+       "  ",
+       "bundesland=\naugsburg=ja\n",
+       ShownSettings("31.03.", "", "nein", "", "11")},
+      {"Augsburg: ja typed over nein",
+       "bundesland=BY\n",
+       {Key::kDown, Key::kDown},
+       "ja",
+       "bundesland=BY\naugsburg=ja\n",
+       ShownSettings("31.03.", "BY", "ja", "", "11")},
+      {"Augsburg: nein typed over ja",
+       "bundesland=BY\naugsburg=ja\n",
+       {Key::kDown, Key::kDown},
+       "nein",
+       "bundesland=BY\naugsburg=nein\n",
+       ShownSettings("31.03.", "BY", "nein", "", "11")},
+      {"the Catholic municipality: nein",
+       "bundesland=BY\n# Ende\n",
+       {Key::kDown, Key::kDown, Key::kDown},
+       "nein",
+       "bundesland=BY\n# Ende\nkatholische_gemeinde=nein\n",
+       ShownSettings("31.03.", "BY", "nein", "nein", "11")},
+      {"the Catholic municipality back to the state's default: nothing typed but blanks",
+       "bundesland=SN\nkatholische_gemeinde=ja\n",
+       {Key::kDown, Key::kDown, Key::kDown},
+       "    ",
+       "bundesland=SN\nkatholische_gemeinde=\n",
+       ShownSettings("31.03.", "SN", "nein", "", "11")},
+      {"the least rest: 10, Up from the first row",
+       "",
+       {Key::kUp},
+       "10",
+       "mindestruhezeit=10\n",
+       ShownSettings("31.03.", "", "nein", "", "10")},
+      {"the least rest back to 11",
+       "mindestruhezeit=10\n",
+       {Key::kUp},
+       "11",
+       "mindestruhezeit=11\n",
+       ShownSettings("31.03.", "", "nein", "", "11")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    if (!c.before.empty()) s.WriteFile("horalis.cfg", c.before);
+    OpenSettings(s);
+    for (const Key key : c.select)
+      s.Press(key);
+    s.Press(Key::kF2).Type(c.typed).Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.FileBytes("horalis.cfg"), c.after);
+    EXPECT_EQ(SettingRows(s), c.shown);
+    EXPECT_EQ(Trimmed(s.Text(11, 6, 79)), "");
+    EXPECT_EQ(PageMessage(s), "Gespeichert.");
+    EXPECT_FALSE(s.CursorShown());
+  }
+}
+
+TEST(AccountSettings, ASettingThatDoesNotReadIsRefusedWithItsHint) {
+  const std::string before =
+      "bundesland=BY\naugsburg=ja\nkatholische_gemeinde=ja\nmindestruhezeit=10\n";
+  const std::string state = "Bitte ein Kürzel wie BY eingeben, oder nichts !";
+  const std::string augsburg = "Bitte JA oder NEIN eingeben !";
+  const std::string catholic = "Bitte JA, NEIN oder nichts eingeben !";
+  const std::string rest = "Bitte 11 oder 10 eingeben !";
+  struct Case {
+    const char* what;
+    int downs;  // from the first row
+    std::string typed;
+    std::string hint;
+  } cases[] = {
+      {"a state that is none", 1, "xx", state},
+      {"a state of one letter", 1, "b ", state},
+      {"a state in digits", 1, "09", state},
+      {"Augsburg: neither", 2, "jein", augsburg},
+      {"Augsburg: nothing", 2, "    ", augsburg},
+      {"Augsburg: the first letter only", 2, "j   ", augsburg},
+      {"Catholic: neither", 3, "oft ", catholic},
+      {"the least rest: 12", 4, "12", rest},
+      {"the least rest: 9", 4, "9 ", rest},
+      {"the least rest: nothing", 4, "  ", rest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", before);
+    OpenSettings(s);
+    for (int n = 0; n < c.downs; ++n)
+      s.Press(Key::kDown);
+    s.Press(Key::kF2).Type(c.typed).Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.FileBytes("horalis.cfg"), before);
+    EXPECT_EQ(PageMessage(s), c.hint);
+    EXPECT_EQ(SettingRows(s), ShownSettings("31.03.", "BY", "ja", "ja", "10"));
+    EXPECT_EQ(SelectedRow(s), 6 + c.downs);
+  }
+}
+
+TEST(AccountSettings, EscLeavesASettingAsItIs) {
+  const std::string before = "bundesland=BY\nkatholische_gemeinde=ja\n";
+  struct Case {
+    const char* what;
+    int downs;
+    std::string typed;
+  } cases[] = {
+      {"the state typed over", 1, "nw"},
+      {"the Catholic municipality, whose cells the entry empties", 3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", before);
+    OpenSettings(s);
+    for (int n = 0; n < c.downs; ++n)
+      s.Press(Key::kDown);
+    s.Press(Key::kF2).Type(c.typed).Press(Key::kEsc);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.FileBytes("horalis.cfg"), before);
+    EXPECT_EQ(SettingRows(s), ShownSettings("31.03.", "BY", "nein", "ja", "11"));
+    EXPECT_EQ(PageMessage(s), "");
+    EXPECT_FALSE(s.CursorShown());
+  }
+}
+
+TEST(AccountSettings, TheFirstSettingInTheFileThatDoesNotReadIsShownOnRow11) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::vector<std::string> shown;
+    std::string problem;
+  } cases[] = {
+      {"a state that is none", "# Konto\nbundesland=Bayern\n",
+       ShownSettings("31.03.", "", "nein", "", "11"),
+       "Zeile 2 \"bundesland=Bayern\" nicht lesbar, es gilt kein Bundesland"},
+      {"Augsburg neither ja nor nein", "bundesland=BY\naugsburg=vielleicht\n",
+       ShownSettings("31.03.", "BY", "nein", "", "11"),
+       "Zeile 2 \"augsburg=vielleicht\" nicht lesbar, es gilt nein"},
+      {"the Catholic municipality neither", "bundesland=BY\nkatholische_gemeinde=1\n",
+       ShownSettings("31.03.", "BY", "nein", "", "11"),
+       "Zeile 2 \"katholische_gemeinde=1\" nicht lesbar, es gilt ja"},
+      {"a rest of 9 hours", "mindestruhezeit=9\n", ShownSettings("31.03.", "", "nein", "", "11"),
+       "Zeile 1 \"mindestruhezeit=9\" nicht lesbar, es gilt 11"},
+      {"two: the one of the upper row", "mindestruhezeit=9\nresturlaub_verfall=morgen\n",
+       ShownSettings("31.03.", "", "nein", "", "11"),
+       "Zeile 2 \"resturlaub_verfall=morgen\" nicht lesbar, es gilt 31.03."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", c.settings);
+    OpenSettings(s);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(SettingRows(s), c.shown);
+    EXPECT_EQ(Trimmed(s.Text(11, 6, 79)), c.problem);
+    EXPECT_EQ(s.Attribute(6, 11), kAttrNotice);
+    EXPECT_EQ(s.Attribute(75, 11), kAttrNotice);
+    // The history below it as ever.
+    EXPECT_EQ(Trimmed(s.Text(12, 6, 79)), "Parameter, jeweils gültig ab:");
+  }
+}
+
+TEST(AccountSettings, AValuePutRightIsNoLongerShownOnRow11) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "mindestruhezeit=9\n");
+  OpenSettings(s).Press(Key::kUp).Press(Key::kF2).Type("10").Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.FileBytes("horalis.cfg"), "mindestruhezeit=10\n");
+  EXPECT_EQ(Trimmed(s.Text(11, 6, 79)), "");
+  EXPECT_EQ(s.Attribute(6, 11), kAttrNormal);
+}
+
 // The history of three entries: from the beginning, from 10 January, from 1 March.
 std::string ThreeEntries(const std::string& latest = "1995-03-01") {
   ParameterRecord eight = WithHoursPerDay("8.00");

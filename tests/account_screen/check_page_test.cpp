@@ -1,0 +1,316 @@
+// The check page (F8 on the account): the findings of the working-time law for the shown
+// year or, after F4, a month; the one under the bar with its whole text and its rule
+// explained; PgUp and PgDn move the period, F5 prints the list. Nothing is changed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "account_session.h"
+#include "common/cp437.h"
+#include "screen/attributes.h"
+#include "support/month_file_fixture.h"
+
+namespace horalis::testing {
+namespace {
+
+// The days of the fixture, with the default parameters (lunch 0.75 and coffee 0.25 hours):
+// Friday 16.12.1994 and Tuesday 07.02.1995 06:00-17:30, 10.5 hours after the breaks (§3);
+// Tuesday 10.01.1995 07:00-14:00 with status 6, no break deducted, and Thursday 16.02.1995
+// 07:00-14:00 with status 5, only the coffee break of 15 minutes (§4: 7 hours of presence
+// need 30 minutes).
+void WriteCheckedDays() {
+  WriteMonthFile("1994.12", {Worked(16, "06:00", "17:30")});
+  WriteMonthFile("1995.01", {Worked(10, "07:00", "14:00", "6")});
+  WriteMonthFile("1995.02", {Worked(7, "06:00", "17:30"), Worked(16, "07:00", "14:00", "5")});
+}
+
+const std::string kLong1994 = "Arbeitszeit 10:30 Std. (höchstens 10 Std.)";
+const std::string kLong = kLong1994;
+const std::string kNoBreak = "Pause 0:00 bei 7:00 Std. Anwesenheit (nötig 0:30)";
+const std::string kShortBreak = "Pause 0:15 bei 7:00 Std. Anwesenheit (nötig 0:30)";
+const std::string kExplained3 = "§3: höchstens 10 Std. Arbeitszeit am Tag";
+const std::string kExplained4 = "§4: Pausen 30 Min. über 6 Std., 45 Min. über 9 Std.";
+
+// A line of the list, columns 4-78: the date, the rule in 13 cells, the text.
+std::string FindingRow(const std::string& date, const std::string& rule, const std::string& text) {
+  return Padded(date + "  " + Padded(rule, 13) + text, 75);
+}
+
+std::vector<std::string> ListRows(const Scenario& s) {
+  std::vector<std::string> rows;
+  for (int row = 6; row <= 16; ++row)
+    rows.push_back(s.Text(row, 4, 78));
+  return rows;
+}
+
+// The list rows as expected: the findings, then blank rows.
+std::vector<std::string> Listed(std::vector<std::string> rows) {
+  rows.resize(11, std::string(75, ' '));
+  return rows;
+}
+
+int BarRow(const Scenario& s) {
+  int bar = 0;
+  for (int row = 6; row <= 16; ++row) {
+    if (s.Attribute(4, row) != kAttrHighlight) continue;
+    EXPECT_EQ(s.Attribute(78, row), kAttrHighlight) << row;
+    EXPECT_EQ(bar, 0) << "a second bar on row " << row;
+    bar = row;
+  }
+  return bar;
+}
+
+Scenario& OpenCheck(Scenario& s) {
+  return OpenAccount(s).Press(Key::kF8);
+}
+
+TEST(AccountCheck, TheYearsFindingsWithTheOneUnderTheBarExplained) {
+  Scenario s{kToday};
+  WriteCheckedDays();
+  std::vector<std::string> files;
+  OpenAccount(s).Then([&] { files = s.FileNames(); });
+  s.Press(Key::kF8);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(4, 6, 35), "PRÜFUNG ARBEITSZEITGESETZ 1995");
+  EXPECT_EQ(s.Text(5, 4, 78), Padded("DATUM       REGEL        BEFUND", 75));
+  EXPECT_EQ(s.Attribute(4, 5), kAttrHighlight);
+  EXPECT_EQ(ListRows(s),
+            Listed({FindingRow("10.01.1995", "§4", kNoBreak), FindingRow("07.02.1995", "§3", kLong),
+                    FindingRow("16.02.1995", "§4", kShortBreak)}));
+  EXPECT_EQ(BarRow(s), 6);
+  EXPECT_EQ(s.Text(18, 4, 78), Padded(kNoBreak, 75));
+  EXPECT_EQ(s.Text(19, 4, 78), Padded(kExplained4, 75));
+  EXPECT_EQ(s.Attribute(4, 19), kAttrNotice);
+  EXPECT_EQ(s.Attribute(78, 19), kAttrNotice);
+  EXPECT_EQ(s.Text(20, 4, 73),
+            "Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
+  EXPECT_EQ(s.Text(21, 4, 28), "kennt das Programm nicht.");
+  EXPECT_EQ(s.Text(22, 6, 64), "Auswahl mit <↑><↓>, Zeitraum zurück/vor mit <PgUp>/<PgDn>");
+  EXPECT_EQ(s.Text(24, 1, 80), Padded("F3HILFE F4MONAT F5DRUCK ESCZURÜCK", 80));
+  EXPECT_FALSE(s.CursorShown());
+  // The check reads; it writes nothing.
+  EXPECT_EQ(s.FileNames(), files);
+}
+
+TEST(AccountCheck, UpAndDownMoveTheBarAndTheExplanationFollows) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    int bar;
+    std::string text;
+    std::string explained;
+  } cases[] = {
+      {"Down: the §3 day", {Key::kDown}, 7, kLong, kExplained3},
+      {"Down twice: the last", {Key::kDown, Key::kDown}, 8, kShortBreak, kExplained4},
+      {"Down past the last stays there",
+       {Key::kDown, Key::kDown, Key::kDown},
+       8,
+       kShortBreak,
+       kExplained4},
+      {"Up above the first stays there", {Key::kUp}, 6, kNoBreak, kExplained4},
+      {"Down and Up", {Key::kDown, Key::kDown, Key::kUp}, 7, kLong, kExplained3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    WriteCheckedDays();
+    OpenCheck(s);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(BarRow(s), c.bar);
+    EXPECT_EQ(s.Text(18, 4, 78), Padded(c.text, 75));
+    EXPECT_EQ(s.Text(19, 4, 78), Padded(c.explained, 75));
+  }
+}
+
+TEST(AccountCheck, F4ShowsAMonthAndPgUpAndPgDnMoveThePeriod) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    std::string title;
+    std::vector<std::string> rows;
+    std::string keyBar;
+  } cases[] = {
+      {"F4: today's month, without findings",
+       {Key::kF4},
+       "PRÜFUNG ARBEITSZEITGESETZ 03.1995",
+       {Padded("Keine Befunde.", 75)},
+       "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
+      {"F4 and PgUp: February",
+       {Key::kF4, Key::kPgUp},
+       "PRÜFUNG ARBEITSZEITGESETZ 02.1995",
+       {FindingRow("07.02.1995", "§3", kLong), FindingRow("16.02.1995", "§4", kShortBreak)},
+       "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
+      {"back over the turn of the year: December 1994",
+       {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp},
+       "PRÜFUNG ARBEITSZEITGESETZ 12.1994",
+       {FindingRow("16.12.1994", "§3", kLong1994)},
+       "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
+      {"and forward again: January 1995",
+       {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp, Key::kPgDn},
+       "PRÜFUNG ARBEITSZEITGESETZ 01.1995",
+       {FindingRow("10.01.1995", "§4", kNoBreak)},
+       "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
+      {"F4 again: the year of the month shown",
+       {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp, Key::kF4},
+       "PRÜFUNG ARBEITSZEITGESETZ 1994",
+       {FindingRow("16.12.1994", "§3", kLong1994)},
+       "F3HILFE F4MONAT F5DRUCK ESCZURÜCK"},
+      {"PgUp on the year: 1994",
+       {Key::kPgUp},
+       "PRÜFUNG ARBEITSZEITGESETZ 1994",
+       {FindingRow("16.12.1994", "§3", kLong1994)},
+       "F3HILFE F4MONAT F5DRUCK ESCZURÜCK"},
+      {"PgDn on the year: 1996, nothing yet",
+       {Key::kPgDn},
+       "PRÜFUNG ARBEITSZEITGESETZ 1996",
+       {Padded("Keine Befunde.", 75)},
+       "F3HILFE F4MONAT F5DRUCK ESCZURÜCK"},
+      {"F4 on another year than today's: its January",
+       {Key::kPgUp, Key::kF4},
+       "PRÜFUNG ARBEITSZEITGESETZ 01.1994",
+       {Padded("Keine Befunde.", 75)},
+       "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    WriteCheckedDays();
+    OpenCheck(s);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(Padded(s.Text(4, 6, 40), 35), Padded(c.title, 35));
+    EXPECT_EQ(ListRows(s), Listed(c.rows));
+    EXPECT_EQ(s.Text(24, 1, 80), Padded(c.keyBar, 80));
+  }
+}
+
+TEST(AccountCheck, NoFindingsNoBarAndNoExplanation) {
+  Scenario s{kToday};
+  OpenCheck(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(ListRows(s), Listed({Padded("Keine Befunde.", 75)}));
+  EXPECT_EQ(BarRow(s), 0);
+  EXPECT_EQ(s.Text(18, 4, 78), std::string(75, ' '));
+  EXPECT_EQ(s.Text(19, 4, 78), std::string(75, ' '));
+  EXPECT_EQ(s.Attribute(4, 19), kAttrNormal);
+}
+
+TEST(AccountCheck, AListLongerThanThePageScrollsUnderTheBar) {
+  // Thirteen days of 10.5 hours, Monday to Friday from 2 January 1995 on: one every other
+  // day, so that no rest between two is short.
+  std::vector<StoredDay> january;
+  std::vector<std::string> dates;
+  for (const int day : {2, 4, 6, 10, 12, 16, 18, 20, 24, 26, 30}) {
+    january.push_back(Worked(day, "06:00", "17:30"));
+    dates.push_back((day < 10 ? "0" : "") + std::to_string(day) + ".01.1995");
+  }
+  WriteMonthFile("1995.01", january);
+  WriteMonthFile("1995.02", {Worked(1, "06:00", "17:30"), Worked(3, "06:00", "17:30")});
+  dates.push_back("01.02.1995");
+  dates.push_back("03.02.1995");
+  const auto rows = [&](std::size_t first) {
+    std::vector<std::string> shown;
+    for (std::size_t n = first; n < first + 11; ++n)
+      shown.push_back(FindingRow(dates[n], "§3", kLong));
+    return shown;
+  };
+  struct Case {
+    const char* what;
+    int downs;
+    int ups;
+    std::size_t first;  // the finding on row 6
+    int bar;
+  } cases[] = {
+      {"the bar on the last row", 10, 0, 0, 16},
+      {"one further: the list moves up a line", 11, 0, 1, 16},
+      {"to the last", 12, 0, 2, 16},
+      {"past the last", 13, 0, 2, 16},
+      {"and back up within the page", 12, 10, 2, 6},
+      {"above the page: the list moves down", 12, 12, 0, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    OpenCheck(s);
+    for (int n = 0; n < c.downs; ++n)
+      s.Press(Key::kDown);
+    for (int n = 0; n < c.ups; ++n)
+      s.Press(Key::kUp);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(ListRows(s), rows(c.first));
+    EXPECT_EQ(BarRow(s), c.bar);
+    EXPECT_EQ(s.Text(18, 4, 78), Padded(kLong, 75));
+  }
+}
+
+// A line of the printout: two blanks of margin, the text in code page 437, CR LF.
+std::string Printed(const std::string& utf8) {
+  return Utf8ToCp437(utf8.empty() ? "" : "  " + utf8) + "\r\n";
+}
+
+TEST(AccountCheck, TheListOnThePrinter) {
+  Scenario s{kToday};
+  WriteCheckedDays();
+  OpenCheck(s).Press(Key::kF5);
+  std::string end;
+  s.Then([&] { end = s.Text(24, 2, 24); });
+  s.Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  std::string expected = "\a\a\r\n";  // the readiness probe's two BEL
+  expected += std::string(20, ' ') + "PRUEFUNG ARBEITSZEITGESETZ 1995\r\n";
+  expected += std::string(20, ' ') + std::string(31, '=') + "\r\n\r\n";
+  expected += Printed("10.01.1995  §4           " + kNoBreak);
+  expected += Printed("07.02.1995  §3           " + kLong);
+  expected += Printed("16.02.1995  §4           " + kShortBreak);
+  expected += "\r\n";
+  // Each rule explained once, in the order of its first finding.
+  expected += Printed(kExplained4);
+  expected += Printed(kExplained3);
+  expected += "\r\n";
+  expected += Printed("Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
+  expected += Printed("kennt das Programm nicht.");
+  expected += "\r\n\r\n\r\n\r\f\r\n";
+  EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+  EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{expected.size()});
+  EXPECT_EQ(end, "Weiter mit Tastendruck ");
+  // The key after the printout gives the page back.
+  EXPECT_EQ(s.Text(4, 6, 35), "PRÜFUNG ARBEITSZEITGESETZ 1995");
+  EXPECT_EQ(BarRow(s), 6);
+}
+
+TEST(AccountCheck, AMonthWithoutFindingsOnThePrinter) {
+  Scenario s{kToday};
+  WriteCheckedDays();
+  OpenCheck(s).Press(Key::kF4).Press(Key::kF5).Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  std::string expected = "\a\a\r\n";
+  expected += std::string(20, ' ') + "PRUEFUNG ARBEITSZEITGESETZ 03.1995\r\n";
+  expected += std::string(20, ' ') + std::string(34, '=') + "\r\n\r\n";
+  expected += Printed("Keine Befunde.");
+  expected += "\r\n\r\n";
+  expected += Printed("Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
+  expected += Printed("kennt das Programm nicht.");
+  expected += "\r\n\r\n\r\n\r\f\r\n";
+  EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+}
+
+TEST(AccountCheck, ThePeriodShownGoesBackToTheYearPage) {
+  Scenario s{kToday};
+  OpenCheck(s).Press(Key::kPgUp).Press(Key::kEsc);
+  s.Run();
+  EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1994") << s.Dump();
+}
+
+}  // namespace
+}  // namespace horalis::testing

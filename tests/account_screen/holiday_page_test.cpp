@@ -1,0 +1,288 @@
+// The holiday page (F7 on the account): the shown year's public holidays of the state in
+// horalis.cfg, those on Monday to Friday without a saved day marked; F2 and J save status B
+// on exactly those, with the times of the last-times file, and never touch a day or a note
+// already there.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "account_session.h"
+#include "screen/attributes.h"
+
+namespace horalis::testing {
+namespace {
+
+// A line of the list, columns 6-75: the date, the weekday, the name in 56 cells, the mark.
+std::string HolidayRow(const std::string& date, const std::string& weekday, const std::string& name,
+                       bool marked) {
+  return Padded(Padded(date + "  " + weekday + "  " + name, 56) + (marked ? "ohne Eintrag" : ""),
+                70);
+}
+
+// Bavaria in 1995 (Easter on 16 April). New Year's Day is a Sunday: the only one not marked
+// in a directory without days.
+struct Listed {
+  std::string date;
+  std::string weekday;
+  std::string name;
+};
+const std::vector<Listed> kBavaria1995 = {
+    {"01.01.1995", "So", "Neujahr"},           {"06.01.1995", "Fr", "Heilige Drei Könige"},
+    {"14.04.1995", "Fr", "Karfreitag"},        {"17.04.1995", "Mo", "Ostermontag"},
+    {"01.05.1995", "Mo", "Tag der Arbeit"},    {"25.05.1995", "Do", "Christi Himmelfahrt"},
+    {"05.06.1995", "Mo", "Pfingstmontag"},     {"15.06.1995", "Do", "Fronleichnam"},
+    {"15.08.1995", "Di", "Mariä Himmelfahrt"}, {"03.10.1995", "Di", "Tag der Deutschen Einheit"},
+    {"01.11.1995", "Mi", "Allerheiligen"},     {"25.12.1995", "Mo", "1. Weihnachtstag"},
+    {"26.12.1995", "Di", "2. Weihnachtstag"},
+};
+
+// The rows of the list, from row 6 on.
+std::vector<std::string> ListRows(const Scenario& s, std::size_t count) {
+  return TableRows(s, 6, 6 + static_cast<int>(count) - 1);
+}
+
+// The list as expected: each day marked unless it is a Saturday or Sunday or saved.
+std::vector<std::string> Expected(const std::vector<Listed>& days,
+                                  const std::vector<std::string>& saved = {}) {
+  std::vector<std::string> rows;
+  for (const Listed& day : days) {
+    bool marked = day.weekday != "Sa" && day.weekday != "So";
+    for (const std::string& date : saved)
+      marked = marked && date != day.date;
+    rows.push_back(HolidayRow(day.date, day.weekday, day.name, marked));
+  }
+  return rows;
+}
+
+std::string TwoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+// A day of 1995 as a save writes it.
+RecordTexts DayOf1995(int month, int day, const std::string& arrival, const std::string& leave,
+                      const std::string& status) {
+  RecordTexts texts;
+  texts.dayMark = TwoDigits(day);
+  texts.monthText = TwoDigits(month) + " ";
+  texts.arriveTime = arrival;
+  texts.leaveTime = leave;
+  texts.status = status;
+  return texts;
+}
+
+// What a save of the record into `slot` makes of a month file (empty: none yet).
+std::string Saved(std::string file, int slot, const RecordTexts& record) {
+  if (file.empty()) return NewMonthFile(record, slot);
+  return WithSlot(WithSlot(std::move(file), slot, record), kCopySlotNumber, record);
+}
+
+Scenario& OpenHolidays(Scenario& s) {
+  return OpenAccount(s).Press(Key::kF7);
+}
+
+TEST(AccountHolidays, TheYearsHolidaysWithThoseWithoutADayMarked) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  // A day saved on Epiphany; a note on Labour Day is no day.
+  std::string january = Saved("", 6, DayOf1995(1, 6, "07:00", "12:00", "0"));
+  s.WriteFile("1995.01", january);
+  RecordTexts note = DayOf1995(5, 1, "00:00", "00:00", "0");
+  note.dayMark = "N#";
+  note.remarks[0] = RemarkLine("BRÜCKENTAG");
+  s.WriteFile("1995.05", Saved("", 1, note));
+  OpenHolidays(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(4, 6, 24), "FEIERTAGE 1995 (BY)");
+  EXPECT_EQ(s.Text(5, 6, 75), Padded("DATUM       TAG FEIERTAG", 70));
+  EXPECT_EQ(s.Attribute(6, 5), kAttrHighlight);
+  EXPECT_EQ(s.Attribute(75, 5), kAttrHighlight);
+  EXPECT_EQ(ListRows(s, 14), [] {
+    std::vector<std::string> rows = Expected(kBavaria1995, {"06.01.1995"});
+    rows.push_back(std::string(70, ' '));
+    return rows;
+  }());
+  // The mark in the notice colour, the rest of the line normal.
+  EXPECT_EQ(s.Attribute(62, 7), kAttrNormal);
+  EXPECT_EQ(s.Attribute(61, 8), kAttrNormal);
+  EXPECT_EQ(s.Attribute(62, 8), kAttrNotice);
+  EXPECT_EQ(s.Attribute(73, 8), kAttrNotice);
+  EXPECT_EQ(s.Attribute(74, 8), kAttrNormal);
+  EXPECT_EQ(s.Attribute(62, 6), kAttrNormal);
+  EXPECT_EQ(s.Text(20, 6, 75),
+            Padded("11 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B.", 70));
+  EXPECT_EQ(PageMessage(s), "");
+  EXPECT_EQ(s.Text(22, 6, 56), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>");
+  EXPECT_EQ(s.Text(24, 1, 80), Padded("F2STATUS B F3HILFE PgUpJAHR- PgDnJAHR+ ESCZURÜCK", 80));
+  EXPECT_FALSE(s.CursorShown());
+}
+
+TEST(AccountHolidays, StatusBIsSavedOnExactlyTheMarkedDaysAfterJ) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  // January: Epiphany worked, another day after it. May: a note on Labour Day. June: a month
+  // file with a day between Whit Monday and Corpus Christi.
+  const std::string january = Saved(Saved("", 6, DayOf1995(1, 6, "07:00", "12:00", "0")), 10,
+                                    DayOf1995(1, 10, "07:00", "16:00", "0"));
+  RecordTexts note = DayOf1995(5, 1, "00:00", "00:00", "0");
+  note.dayMark = "N#";
+  note.remarks[0] = RemarkLine("BRÜCKENTAG");
+  const std::string may = Saved("", 1, note);
+  const std::string june = Saved("", 6, DayOf1995(6, 6, "08:00", "17:00", "0"));
+  s.WriteFile("1995.01", january);
+  s.WriteFile("1995.05", may);
+  s.WriteFile("1995.06", june);
+  // The last times differ from the mask's defaults, and the mask's arrival is typed over:
+  // status B takes the times of the last-times file.
+  std::string question;
+  s.StartInMask("06:45", "15:30").Press(Key::kDown).Press(Key::kDown).Type("0800");
+  s.Press(Key::kF8).Press(Key::kF7).Press(Key::kF2).Then([&] { question = s.Text(19, 55, 69); });
+  s.Type("j");
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(question, "Status B ?  J/N");
+  EXPECT_EQ(PageMessage(s), "10 Tag(e) mit Status B gespeichert. 1 nicht leer, nicht geändert.");
+
+  const auto b = [](int month, int day) { return DayOf1995(month, day, "06:45", "15:30", "B"); };
+  const std::map<std::string, std::string> expected = {
+      {"1995.01", january},
+      {"1995.04", Saved(Saved("", 14, b(4, 14)), 17, b(4, 17))},
+      {"1995.05", Saved(may, 25, b(5, 25))},
+      {"1995.06", Saved(Saved(june, 5, b(6, 5)), 15, b(6, 15))},
+      {"1995.08", Saved("", 15, b(8, 15))},
+      {"1995.10", Saved("", 3, b(10, 3))},
+      {"1995.11", Saved("", 1, b(11, 1))},
+      {"1995.12", Saved(Saved("", 25, b(12, 25)), 26, b(12, 26))},
+  };
+  std::vector<std::string> months;
+  for (const std::string& name : s.FileNames())
+    if (name.starts_with("1995.")) months.push_back(name);
+  std::vector<std::string> expectedMonths;
+  for (const auto& [name, bytes] : expected) {
+    expectedMonths.push_back(name);
+    if (s.FileExists(name)) ExpectSameFile(s.FileBytes(name), bytes, name);
+  }
+  EXPECT_EQ(months, expectedMonths);
+  EXPECT_EQ(s.FileBytes("horalis1.dat"), "06:45\r\n15:30\r\n");
+
+  // The list read again: only the note's day is still without a day.
+  std::vector<std::string> rows = Expected(kBavaria1995);
+  for (std::string& row : rows)
+    if (row.find("01.05.1995") == std::string::npos) row = Padded(row.substr(0, 56), 70);
+  EXPECT_EQ(ListRows(s, kBavaria1995.size()), rows);
+  EXPECT_EQ(s.Text(20, 6, 75),
+            Padded("1 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B.", 70));
+}
+
+TEST(AccountHolidays, TheMaskComesBackAsTypedAfterStatusB) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  std::vector<std::string> before;
+  s.StartInMask().Press(Key::kDown).Press(Key::kDown).Type("0800").Then([&] {
+    before = MaskRows(s);
+  });
+  s.Press(Key::kF8).Press(Key::kF7).Press(Key::kF2).Type("j").Press(Key::kEsc).Press(Key::kEsc);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(MaskRows(s), before);
+  EXPECT_EQ(s.FileBytes("horalis1.dat"), std::string(kStartTimes));
+}
+
+TEST(AccountHolidays, NAndADirectoryWithoutAMarkedDayChangeNothing) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::vector<KeyStep> keys;  // on the holiday page
+    std::string message;
+  } cases[] = {
+      {"N to the question", "bundesland=BY\n", {Key::kF2, std::string("n")}, ""},
+      {"no state: nothing to save", "", {Key::kF2}, "Kein Feiertag Mo-Fr ohne Eintrag."},
+      {"a state set empty", "bundesland=\n", {Key::kF2}, "Kein Feiertag Mo-Fr ohne Eintrag."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    if (!c.settings.empty()) s.WriteFile("horalis.cfg", c.settings);
+    std::vector<std::string> files;
+    OpenHolidays(s).Then([&] { files = s.FileNames(); });
+    s.Play(c.keys);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.FileNames(), files);
+    EXPECT_EQ(s.FileBytes("horalis1.dat"), std::string(kStartTimes));
+    EXPECT_EQ(PageMessage(s), c.message);
+  }
+}
+
+TEST(AccountHolidays, WithoutAStateThePageSaysWhereToSetIt) {
+  Scenario s{kToday};
+  OpenHolidays(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(4, 6, 24), Padded("FEIERTAGE 1995", 19));
+  EXPECT_EQ(TableRows(s, 6, 8),
+            (std::vector<std::string>{
+                Padded("Kein Bundesland eingestellt: F6 auf der Kontoseite", 70),
+                Padded("(bundesland= in horalis.cfg).", 70), std::string(70, ' ')}));
+  EXPECT_EQ(s.Text(20, 6, 75), std::string(70, ' '));
+}
+
+TEST(AccountHolidays, PgUpAndPgDnMoveAYear) {
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;
+    std::string title;
+    std::vector<std::pair<int, std::string>> rows;
+    std::string count;  // row 20
+  } cases[] = {
+      {"PgUp: 1994, the last year of Buß- und Bettag outside Saxony",
+       {Key::kPgUp},
+       "FEIERTAGE 1994 (BY)",
+       {{6, HolidayRow("01.01.1994", "Sa", "Neujahr", false)},
+        {8, HolidayRow("01.04.1994", "Fr", "Karfreitag", true)},
+        {17, HolidayRow("16.11.1994", "Mi", "Buß- und Bettag", true)},
+        {19, HolidayRow("26.12.1994", "Mo", "2. Weihnachtstag", true)}},
+       "11 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."},
+      {"PgDn: 1996",
+       {Key::kPgDn},
+       "FEIERTAGE 1996 (BY)",
+       {{6, HolidayRow("01.01.1996", "Mo", "Neujahr", true)},
+        {8, HolidayRow("05.04.1996", "Fr", "Karfreitag", true)},
+        {7, HolidayRow("06.01.1996", "Sa", "Heilige Drei Könige", false)},
+        {18, HolidayRow("26.12.1996", "Do", "2. Weihnachtstag", true)},
+        {19, std::string(70, ' ')}},
+       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."},
+      {"PgUp and PgDn: 1995 again",
+       {Key::kPgUp, Key::kPgDn},
+       "FEIERTAGE 1995 (BY)",
+       {{6, HolidayRow("01.01.1995", "So", "Neujahr", false)}},
+       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", "bundesland=BY\n");
+    OpenHolidays(s);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.Text(4, 6, 24), c.title);
+    for (const auto& [row, text] : c.rows)
+      EXPECT_EQ(s.Text(row, 6, 75), text) << row;
+    EXPECT_EQ(s.Text(20, 6, 75), Padded(c.count, 70));
+  }
+}
+
+TEST(AccountHolidays, TheYearShownGoesBackToTheYearPage) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  OpenHolidays(s).Press(Key::kPgUp).Press(Key::kEsc);
+  s.Run();
+  EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1994") << s.Dump();
+}
+
+}  // namespace
+}  // namespace horalis::testing

@@ -2,6 +2,8 @@
 // Friday without a saved day is marked, since its target hours are missing from the
 // account; F2 saves status B on all of them after J, through the same save as F2 on the
 // main mask, under the current password. A day already saved is never touched.
+#include <algorithm>
+
 #include "account/holidays.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
@@ -51,7 +53,20 @@ std::string Cell(std::string text, std::size_t width) {
   return text;
 }
 
-void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines) {
+int MarkedCount(const std::vector<HolidayLine>& lines) {
+  int count = 0;
+  for (const HolidayLine& line : lines)
+    count += line.marked ? 1 : 0;
+  return count;
+}
+
+// The first line shown: a year with more holidays than rows (Bavaria with Augsburg before
+// 1995 has 16) scrolls with Up and Down.
+int TopLine(int top, const std::vector<HolidayLine>& lines) {
+  return std::clamp(top, 0, std::max(0, static_cast<int>(lines.size()) - kRows));
+}
+
+void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, int top) {
   ScreenState& state = view.program.screen;
   Console& console = state.console;
   std::string title = "FEIERTAGE " + FormatInteger(view.year);
@@ -64,10 +79,10 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines) {
     console.WriteAt(kListColumn, kFirstRow, "Kein Bundesland eingestellt: F6 auf der Kontoseite");
     console.WriteAt(kListColumn, kFirstRow + 1, "(bundesland= in horalis.cfg).");
   }
-  int marked = 0;
-  for (std::size_t n = 0; n < lines.size() && n < static_cast<std::size_t>(kRows); ++n) {
-    const HolidayLine& line = lines[n];
-    const int row = kFirstRow + static_cast<int>(n);
+  const int shown = std::min(kRows, static_cast<int>(lines.size()) - top);
+  for (int n = 0; n < shown; ++n) {
+    const HolidayLine& line = lines[static_cast<std::size_t>(top + n)];
+    const int row = kFirstRow + n;
     const std::string weekday(kWeekdays[Weekday(line.holiday.date) - 1]);
     console.WriteAt(
         kListColumn, row,
@@ -77,16 +92,19 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines) {
     if (line.marked) {
       SetAttributeRun(state, kListColumn + 56, row, static_cast<int>(kWithoutDay.size()),
                       kAttrNotice);
-      ++marked;
     }
   }
-  if (marked > 0) {
+  // All of them, also those scrolled out of the list: F2 saves on every one.
+  if (const int marked = MarkedCount(lines); marked > 0) {
     console.WriteAt(
         kListColumn, 20,
         FormatInteger(marked) +
             std::string(" Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."));
   }
-  ShowPageHelp(state, std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>"_cp));
+  ShowPageHelp(state, static_cast<int>(lines.size()) > kRows
+                          ? std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, Zeilen mit "
+                                        "<\x18><\x19>, zurück mit <ESC>"_cp)
+                          : std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>"_cp));
   DrawKeyBar(state, {{"F2", "STATUS B"},
                      {"F3", "HILFE"},
                      {"PgUp", "JAHR-"},
@@ -111,10 +129,7 @@ MaskEntry HolidayEntry(const CalendarDate& date, const LastTimes& times) {
 
 // Status B on every marked holiday; the message to show.
 std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& lines) {
-  int count = 0;
-  for (const HolidayLine& line : lines)
-    count += line.marked ? 1 : 0;
-  if (count == 0) return "Kein Feiertag Mo-Fr ohne Eintrag.";
+  if (MarkedCount(lines) == 0) return "Kein Feiertag Mo-Fr ohne Eintrag.";
   const Answer answer = AskYesNo(view.program.screen, 55, 19, "Status B ?  J/N  ");
   if (answer != Answer::kYes) return {};
   const std::string& password =
@@ -142,7 +157,8 @@ std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& line
   if (locked) return *locked;
   if (rejection) return *rejection;
   std::string message = FormatInteger(saved) + " Tag(e) mit Status B gespeichert.";
-  if (left > 0) message += " " + FormatInteger(left) + " nicht leer, nicht geändert.";
+  if (left > 0)
+    message += " " + FormatInteger(left) + std::string(" nicht leer, nicht geändert."_cp);
   return message;
 }
 
@@ -151,15 +167,20 @@ std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& line
 void HolidayPage(AccountView& view) {
   ScreenState& state = view.program.screen;
   std::string message;
+  int top = 0;
   for (;;) {
     const std::vector<HolidayLine> lines = LinesOf(view);
-    DrawPage(view, lines);
+    top = TopLine(top, lines);
+    DrawPage(view, lines, top);
     ShowPageMessage(state, message);
     message.clear();
     const KeyPress key = ReadKeyPress(state.platform);
     if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
+    if (key.IsScanCode(scan::kPgUp) || key.IsScanCode(scan::kPgDn)) top = 0;
     if (key.IsScanCode(scan::kPgUp)) view.year = std::max(1, view.year - 1);
     if (key.IsScanCode(scan::kPgDn)) view.year = std::min(9999, view.year + 1);
+    if (key.IsScanCode(scan::kUp)) --top;
+    if (key.IsScanCode(scan::kDown)) ++top;
     if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
     if (key.IsScanCode(scan::kF2)) message = SaveHolidays(view, lines);
   }

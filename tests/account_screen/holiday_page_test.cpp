@@ -276,6 +276,80 @@ TEST(AccountHolidays, PgUpAndPgDnMoveAYear) {
   }
 }
 
+// Bavaria with Augsburg in 1990: 16 holidays (17 June and Buß- und Bettag still among
+// them) for the 14 rows of the list.
+const std::vector<Listed> kAugsburg1990 = {
+    {"01.01.1990", "Mo", "Neujahr"},
+    {"06.01.1990", "Sa", "Heilige Drei Könige"},
+    {"13.04.1990", "Fr", "Karfreitag"},
+    {"16.04.1990", "Mo", "Ostermontag"},
+    {"01.05.1990", "Di", "Tag der Arbeit"},
+    {"24.05.1990", "Do", "Christi Himmelfahrt"},
+    {"04.06.1990", "Mo", "Pfingstmontag"},
+    {"14.06.1990", "Do", "Fronleichnam"},
+    {"17.06.1990", "So", "Tag der deutschen Einheit"},
+    {"08.08.1990", "Mi", "Augsburger Hohes Friedensfest"},
+    {"15.08.1990", "Mi", "Mariä Himmelfahrt"},
+    {"03.10.1990", "Mi", "Tag der Deutschen Einheit"},
+    {"01.11.1990", "Do", "Allerheiligen"},
+    {"21.11.1990", "Mi", "Buß- und Bettag"},
+    {"25.12.1990", "Di", "1. Weihnachtstag"},
+    {"26.12.1990", "Mi", "2. Weihnachtstag"},
+};
+
+TEST(AccountHolidays, AYearLongerThanTheListScrollsAndCountsEveryMarkedDay) {
+  const std::vector<std::string> all = Expected(kAugsburg1990);
+  const auto from = [&](std::size_t first) {
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                    all.begin() + static_cast<std::ptrdiff_t>(first) + 14);
+  };
+  struct Case {
+    const char* what;
+    std::vector<Key> keys;  // after the year typed into the mask
+    std::size_t first;      // the holiday on row 6
+  } cases[] = {
+      {"the first 14", {}, 0},
+      {"Down: a line further", {Key::kDown}, 1},
+      {"Down to the end", {Key::kDown, Key::kDown}, 2},
+      {"no further than the end", {Key::kDown, Key::kDown, Key::kDown}, 2},
+      {"Up again", {Key::kDown, Key::kDown, Key::kUp}, 1},
+      {"no higher than the beginning", {Key::kUp, Key::kUp}, 0},
+      {"another year begins at the top", {Key::kDown, Key::kDown, Key::kPgDn, Key::kPgUp}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n");
+    s.StartInMask().Press(Key::kDown).Type("1990").Press(Key::kF8).Press(Key::kF7);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.Text(4, 6, 24), "FEIERTAGE 1990 (BY)");
+    EXPECT_EQ(TableRows(s, 6, 19), from(c.first));
+    // Every one on Monday to Friday, shown or not: F2 saves on all of them.
+    EXPECT_EQ(s.Text(20, 6, 75),
+              Padded("14 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B.", 70));
+    EXPECT_EQ(s.Text(22, 6, 75),
+              "Jahr zurück/vor mit <PgUp>/<PgDn>, Zeilen mit <↑><↓>, zurück mit <ESC>");
+  }
+}
+
+TEST(AccountHolidays, StatusBOnTheDaysScrolledOutOfTheListToo) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n");
+  s.StartInMask().Press(Key::kDown).Type("1990").Press(Key::kF8).Press(Key::kF7);
+  s.Press(Key::kF2).Type("j");
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(PageMessage(s), "14 Tag(e) mit Status B gespeichert.");
+  RecordTexts christmas = DayOf1995(12, 25, "07:00", "15:12", "B");
+  christmas.yearText = "1990";
+  RecordTexts boxingDay = christmas;
+  boxingDay.dayMark = "26";
+  EXPECT_EQ(s.FileBytes("1990.12"), Saved(Saved("", 25, christmas), 26, boxingDay));
+}
+
 TEST(AccountHolidays, TheYearShownGoesBackToTheYearPage) {
   Scenario s{kToday};
   s.WriteFile("horalis.cfg", "bundesland=BY\n");

@@ -336,7 +336,7 @@ TEST(AccountSettings, TheFirstSettingInTheFileThatDoesNotReadIsShownOnRow11) {
   } cases[] = {
       {"a state that is none", "# Konto\nbundesland=Bayern\n",
        ShownSettings("31.03.", "", "nein", "", "11"),
-       "Zeile 2 \"bundesland=Bayern\" nicht lesbar, es gilt kein Bundesland"},
+       "Zeile 2 \"bundesland=Bayern\" nicht lesbar, es gilt keiner"},
       {"Augsburg neither ja nor nein", "bundesland=BY\naugsburg=vielleicht\n",
        ShownSettings("31.03.", "BY", "nein", "", "11"),
        "Zeile 2 \"augsburg=vielleicht\" nicht lesbar, es gilt nein"},

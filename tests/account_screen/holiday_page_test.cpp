@@ -119,6 +119,50 @@ TEST(AccountHolidays, TheYearsHolidaysWithThoseWithoutADayMarked) {
   EXPECT_FALSE(s.CursorShown());
 }
 
+TEST(AccountHolidays, TheSettingsDecideTheDaysOfSomePlaces) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::string title;
+    std::vector<std::pair<int, std::string>> rows;
+  } cases[] = {
+      {"Augsburg: its Friedensfest on 8 August",
+       "bundesland=BY\naugsburg=ja\n",
+       "FEIERTAGE 1995 (BY)",
+       {{14, HolidayRow("08.08.1995", "Di", "Augsburger Hohes Friedensfest", true)},
+        {15, HolidayRow("15.08.1995", "Di", "Mariä Himmelfahrt", true)},
+        {19, HolidayRow("26.12.1995", "Di", "2. Weihnachtstag", true)}}},
+      {"a Bavarian municipality without Mariä Himmelfahrt",
+       "bundesland=BY\nkatholische_gemeinde=nein\n",
+       "FEIERTAGE 1995 (BY)",
+       {{14, HolidayRow("03.10.1995", "Di", "Tag der Deutschen Einheit", true)},
+        {18, std::string(70, ' ')}}},
+      {"Saxony: Buß- und Bettag, and Fronleichnam where it holds",
+       "bundesland=SN\nkatholische_gemeinde=ja\n",
+       "FEIERTAGE 1995 (SN)",
+       {{10, HolidayRow("25.05.1995", "Do", "Christi Himmelfahrt", true)},
+        {12, HolidayRow("15.06.1995", "Do", "Fronleichnam", true)},
+        {13, HolidayRow("03.10.1995", "Di", "Tag der Deutschen Einheit", true)},
+        {14, HolidayRow("31.10.1995", "Di", "Reformationstag", true)},
+        {15, HolidayRow("22.11.1995", "Mi", "Buß- und Bettag", true)}}},
+      {"a state that does not read: none",
+       "bundesland=Bayern\n",
+       "FEIERTAGE 1995     ",
+       {{6, Padded("Kein Bundesland eingestellt: F6 auf der Kontoseite", 70)}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", c.settings);
+    OpenHolidays(s);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.Text(4, 6, 24), c.title);
+    for (const auto& [row, text] : c.rows)
+      EXPECT_EQ(s.Text(row, 6, 75), text) << row;
+  }
+}
+
 TEST(AccountHolidays, StatusBIsSavedOnExactlyTheMarkedDaysAfterJ) {
   Scenario s{kToday};
   s.WriteFile("horalis.cfg", "bundesland=BY\n");

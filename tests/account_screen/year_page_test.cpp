@@ -193,6 +193,11 @@ TEST(AccountYearPage, WhatIsWrongWithTheFilesIsNamed) {
        "horalis.cfg Zeile 2 nicht lesbar, es gilt resturlaub_verfall=31.03.", ""},
       {"two problems: the first and how many more", "kaputt\n", "resturlaub_verfall=morgen\n",
        "horalis.kto Zeile 1 nicht lesbar, nicht gezählt (+1)", ""},
+      {"a state that does not read", "", "bundesland=Bayern\n",
+       "horalis.cfg Zeile 1 nicht lesbar, es gilt keiner", ""},
+      {"the settings of the holidays and of the rest: the first and how many more", "",
+       "augsburg=jein\nmindestruhezeit=8\nkatholische_gemeinde=x\n",
+       "horalis.cfg Zeile 1 nicht lesbar, es gilt nein (+2)", ""},
       {"a month file that cannot be read", "", "",
        "Die Datei 1995.02 ist nicht lesbar, nicht gezählt", "1995.02"},
   };

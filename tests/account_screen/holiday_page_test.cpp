@@ -260,6 +260,25 @@ TEST(AccountHolidays, NAndADirectoryWithoutAMarkedDayChangeNothing) {
   }
 }
 
+TEST(AccountHolidays, TimesTheSaveRejectsStopItBeforeTheFirstDay) {
+  // The last-times file cut after its first line: the leave time is empty, which F2 on the
+  // mask refuses as well.
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  std::vector<std::string> files;
+  OpenHolidays(s).Then([&] {
+    s.WriteFile("horalis1.dat", "07:00\r\n");
+    files = s.FileNames();
+  });
+  s.Press(Key::kF2).Type("j");
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(PageMessage(s), "Gehtzeit-Stunde ist falsch !");
+  EXPECT_EQ(s.FileNames(), files);
+  EXPECT_EQ(s.FileBytes("horalis1.dat"), "07:00\r\n");
+  EXPECT_EQ(s.Text(7, 62, 73), "ohne Eintrag");
+}
+
 TEST(AccountHolidays, WithoutAStateThePageSaysWhereToSetIt) {
   Scenario s{kToday};
   OpenHolidays(s);

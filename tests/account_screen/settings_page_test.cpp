@@ -1,7 +1,9 @@
-// The settings page (F6 on the account): when the vacation carried over lapses, kept in
-// horalis.cfg with every other line as it stands; the parameter history with the day each
-// entry took effect, and the latest entry's day moved back, never to or before the one
-// before it.
+// The settings page (F6 on the account): the five settings of horalis.cfg (when the
+// vacation carried over lapses, the state, Augsburg, the Catholic municipality, the least
+// rest), one selected with Up and Down and changed with F2, kept with every other line as
+// it stands, a value that does not read refused or shown with its line; the parameter
+// history with the day each entry took effect, and the latest entry's day moved back, never
+// to or before the one before it.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -250,9 +250,8 @@ void CheckReplacementDays(const Calendar& calendar, std::vector<Finding>& findin
     }
     Add(findings, DateOfDayNumber(claim.day), "§11-ersatz",
         claim.holiday == nullptr
-            ? std::string("Kein Ersatzruhetag binnen 2 Wochen um die Sonntagsarbeit")
-            : "Kein Ersatzruhetag binnen 8 Wochen um die Arbeit am Feiertag " +
-                  claim.holiday->name);
+            ? std::string("Kein Ersatzruhetag binnen 2 Wochen (Sonntag)")
+            : "Kein Ersatzruhetag binnen 8 Wochen (Feiertag " + claim.holiday->name + ")");
   }
 }
 

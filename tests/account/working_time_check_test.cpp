@@ -157,7 +157,7 @@ TEST(WorkingTimeCheck, AQuarterThatBreaksEveryRuleOnce) {
       "1995-01-06 feiertag Feiertag Heilige Drei Könige ohne gespeicherten Tag",
       "1995-01-10 §3 Arbeitszeit 10:15 Std. über 10 Std.",
       "1995-01-29 §9 Arbeit am Sonntag",
-      "1995-01-29 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen um die Sonntagsarbeit",
+      "1995-01-29 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen (Sonntag)",
       "1995-02-15 §4 Pause 0:30 Std. abgezogen, 0:45 Std. nötig bei 9:50 Std. Anwesenheit",
       "1995-02-20 §5 Ruhezeit 9:45 Std. nach 21:15",
       "1995-03-06 §3-48h 24 Wochen ab 06.03.1995: 1154:00 Std., mehr als 1152 Std.",
@@ -491,8 +491,7 @@ std::vector<AccountDay> WorkAround(const CalendarDate& worked, long before, long
 
 TEST(WorkingTimeCheck, ReplacementDayWithinTwoWeeksOfASunday) {
   const CalendarDate sunday = Date("2025-04-27");
-  const std::string finding =
-      "2025-04-27 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen um die Sonntagsarbeit";
+  const std::string finding = "2025-04-27 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen (Sonntag)";
   const struct {
     const char* what;
     std::vector<long> free;
@@ -529,7 +528,7 @@ TEST(WorkingTimeCheck, ReplacementDayThatCanStillCome) {
   EXPECT_EQ(check.Of(WorkAround(sunday, 30, 5, {}), "§11-ersatz"), std::vector<std::string>());
   EXPECT_EQ(check.Of(WorkAround(sunday, 30, 13, {}), "§11-ersatz"),
             std::vector<std::string>{
-                "2025-03-16 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen um die Sonntagsarbeit"});
+                "2025-03-16 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen (Sonntag)"});
   check.today = AddDays(sunday, 14);
   EXPECT_EQ(check.Of(WorkAround(sunday, 30, 13, {}), "§11-ersatz").size(), 1U);
 }
@@ -541,7 +540,7 @@ TEST(WorkingTimeCheck, EverySundayNeedsAReplacementDayOfItsOwn) {
   days.push_back(Work(AddDays(sunday, 7), "10:00", "12:00", 0, "K"));
   EXPECT_EQ(Check().Of(days, "§11-ersatz"),
             std::vector<std::string>{
-                "2025-03-23 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen um die Sonntagsarbeit"});
+                "2025-03-23 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen (Sonntag)"});
   // A second free day, a Saturday 13 days after the second Sunday, serves it.
   Remove(days, AddDays(sunday, 20));
   EXPECT_EQ(Check().Of(days, "§11-ersatz"), std::vector<std::string>());
@@ -550,8 +549,7 @@ TEST(WorkingTimeCheck, EverySundayNeedsAReplacementDayOfItsOwn) {
 TEST(WorkingTimeCheck, ReplacementDayWithinEightWeeksOfAHoliday) {
   const CalendarDate goodFriday = Date("2025-04-18");
   const std::string finding =
-      "2025-04-18 §11-ersatz Kein Ersatzruhetag binnen 8 Wochen um die Arbeit am Feiertag "
-      "Karfreitag";
+      "2025-04-18 §11-ersatz Kein Ersatzruhetag binnen 8 Wochen (Feiertag Karfreitag)";
   const struct {
     const char* what;
     std::vector<long> free;
@@ -584,8 +582,8 @@ TEST(WorkingTimeCheck, TheSoonerDeadlineTakesTheSharedFreeDay) {
   // Without 5 June one of them goes without: the holiday, whose deadline is later.
   Put(days, Work(Date("2025-06-05"), "07:00", "15:45"));
   EXPECT_EQ(check.Of(days, "§11-ersatz"),
-            std::vector<std::string>{"2025-04-18 §11-ersatz Kein Ersatzruhetag binnen 8 Wochen "
-                                     "um die Arbeit am Feiertag Karfreitag"});
+            std::vector<std::string>{
+                "2025-04-18 §11-ersatz Kein Ersatzruhetag binnen 8 Wochen (Feiertag Karfreitag)"});
 }
 
 // --- §11-sonntage: 15 free Sundays a year ------------------------------------------------
@@ -714,7 +712,7 @@ TEST(WorkingTimeCheck, FindingsOfOneDayComeInTheOrderOfTheRules) {
       "2025-03-16 §4 Pause 0:00 Std. abgezogen, 0:45 Std. nötig bei 11:30 Std. Anwesenheit",
       "2025-03-16 §5 Ruhezeit 10:30 Std. nach 17:30",
       "2025-03-16 §9 Arbeit am Sonntag",
-      "2025-03-16 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen um die Sonntagsarbeit",
+      "2025-03-16 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen (Sonntag)",
   };
   EXPECT_EQ(check.Of(days), expected);
 }

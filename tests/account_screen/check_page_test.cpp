@@ -25,12 +25,13 @@ void WriteCheckedDays() {
   WriteMonthFile("1995.02", {Worked(7, "06:00", "17:30"), Worked(16, "07:00", "14:00", "5")});
 }
 
-const std::string kLong1994 = "Arbeitszeit 10:30 Std. (höchstens 10 Std.)";
-const std::string kLong = kLong1994;
-const std::string kNoBreak = "Pause 0:00 bei 7:00 Std. Anwesenheit (nötig 0:30)";
-const std::string kShortBreak = "Pause 0:15 bei 7:00 Std. Anwesenheit (nötig 0:30)";
-const std::string kExplained3 = "§3: höchstens 10 Std. Arbeitszeit am Tag";
-const std::string kExplained4 = "§4: Pausen 30 Min. über 6 Std., 45 Min. über 9 Std.";
+const std::string kLong = "Arbeitszeit 10:30 Std. über 10 Std.";
+const std::string kNoBreak = "Pause 0:00 Std. abgezogen, 0:30 Std. nötig bei 7:00 Std. Anwesenheit";
+const std::string kShortBreak =
+    "Pause 0:15 Std. abgezogen, 0:30 Std. nötig bei 7:00 Std. Anwesenheit";
+const std::string kExplained3 = "§3: mehr als 10 Stunden Arbeitszeit an einem Tag";
+const std::string kExplained4 =
+    "§4: zu wenig Pause: 30 Min. über 6 Std., 45 Min. über 9 Std. Arbeit";
 
 // A line of the list, columns 4-78: the date, the rule in 13 cells, the text.
 std::string FindingRow(const std::string& date, const std::string& rule, const std::string& text) {
@@ -87,7 +88,7 @@ TEST(AccountCheck, TheYearsFindingsWithTheOneUnderTheBarExplained) {
   EXPECT_EQ(s.Text(20, 4, 73),
             "Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
   EXPECT_EQ(s.Text(21, 4, 28), "kennt das Programm nicht.");
-  EXPECT_EQ(s.Text(22, 6, 64), "Auswahl mit <↑><↓>, Zeitraum zurück/vor mit <PgUp>/<PgDn>");
+  EXPECT_EQ(s.Text(22, 6, 62), "Auswahl mit <↑><↓>, Zeitraum zurück/vor mit <PgUp>/<PgDn>");
   EXPECT_EQ(s.Text(24, 1, 80), Padded("F3HILFE F4MONAT F5DRUCK ESCZURÜCK", 80));
   EXPECT_FALSE(s.CursorShown());
   // The check reads; it writes nothing.
@@ -148,7 +149,7 @@ TEST(AccountCheck, F4ShowsAMonthAndPgUpAndPgDnMoveThePeriod) {
       {"back over the turn of the year: December 1994",
        {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp},
        "PRÜFUNG ARBEITSZEITGESETZ 12.1994",
-       {FindingRow("16.12.1994", "§3", kLong1994)},
+       {FindingRow("16.12.1994", "§3", kLong)},
        "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
       {"and forward again: January 1995",
        {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp, Key::kPgDn},
@@ -158,12 +159,12 @@ TEST(AccountCheck, F4ShowsAMonthAndPgUpAndPgDnMoveThePeriod) {
       {"F4 again: the year of the month shown",
        {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp, Key::kF4},
        "PRÜFUNG ARBEITSZEITGESETZ 1994",
-       {FindingRow("16.12.1994", "§3", kLong1994)},
+       {FindingRow("16.12.1994", "§3", kLong)},
        "F3HILFE F4MONAT F5DRUCK ESCZURÜCK"},
       {"PgUp on the year: 1994",
        {Key::kPgUp},
        "PRÜFUNG ARBEITSZEITGESETZ 1994",
-       {FindingRow("16.12.1994", "§3", kLong1994)},
+       {FindingRow("16.12.1994", "§3", kLong)},
        "F3HILFE F4MONAT F5DRUCK ESCZURÜCK"},
       {"PgDn on the year: 1996, nothing yet",
        {Key::kPgDn},
@@ -204,16 +205,13 @@ TEST(AccountCheck, NoFindingsNoBarAndNoExplanation) {
 }
 
 TEST(AccountCheck, AListLongerThanThePageScrollsUnderTheBar) {
-  // Thirteen days of 10.5 hours, Monday to Friday from 2 January 1995 on: one every other
-  // day, so that no rest between two is short.
+  // Thirteen days of 10.5 hours, Monday to Friday from 2 January 1995 on.
   std::vector<StoredDay> january;
   std::vector<std::string> dates;
   for (const int day : {2, 4, 6, 10, 12, 16, 18, 20, 24, 26, 30}) {
     january.push_back(Worked(day, "06:00", "17:30"));
     dates.push_back((day < 10 ? "0" : "") + std::to_string(day) + ".01.1995");
   }
-  WriteMonthFile("1995.01", january);
-  WriteMonthFile("1995.02", {Worked(1, "06:00", "17:30"), Worked(3, "06:00", "17:30")});
   dates.push_back("01.02.1995");
   dates.push_back("03.02.1995");
   const auto rows = [&](std::size_t first) {
@@ -239,6 +237,8 @@ TEST(AccountCheck, AListLongerThanThePageScrollsUnderTheBar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
+    WriteMonthFile("1995.01", january);
+    WriteMonthFile("1995.02", {Worked(1, "06:00", "17:30"), Worked(3, "06:00", "17:30")});
     OpenCheck(s);
     for (int n = 0; n < c.downs; ++n)
       s.Press(Key::kDown);

@@ -204,6 +204,47 @@ TEST(AccountCheck, NoFindingsNoBarAndNoExplanation) {
   EXPECT_EQ(s.Attribute(4, 19), kAttrNormal);
 }
 
+TEST(AccountCheck, TheSettingsReachTheCheck) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    std::vector<StoredDay> january;
+    std::vector<std::string> rows;  // January 1995
+  } cases[] = {
+      {"Epiphany worked, no state: no holiday", "", {Worked(6, "07:00", "15:00")}, {}},
+      {"Epiphany worked in Bavaria",
+       "bundesland=BY\n",
+       {Worked(6, "07:00", "15:00")},
+       {FindingRow("06.01.1995", "§9", "Arbeit am Feiertag Heilige Drei Könige")}},
+      {"Epiphany without a day in Bavaria, after the account's first day",
+       "bundesland=BY\n",
+       {Worked(2, "07:00", "15:00")},
+       {FindingRow("06.01.1995", "feiertag",
+                   "Feiertag Heilige Drei Könige ohne gespeicherten Tag")}},
+      {"10:15 of rest from 21:30 to 07:45",
+       "",
+       {Worked(11, "12:00", "21:30"), Worked(12, "07:45", "16:00")},
+       {FindingRow("11.01.1995", "§5", "Ruhezeit 10:15 Std. nach 21:30")}},
+      {"which is enough where the least rest is 10 hours",
+       "mindestruhezeit=10\n",
+       {Worked(11, "12:00", "21:30"), Worked(12, "07:45", "16:00")},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    if (!c.settings.empty()) s.WriteFile("horalis.cfg", c.settings);
+    if (!c.january.empty()) WriteMonthFile("1995.01", c.january);
+    OpenCheck(s).Press(Key::kF4).Press(Key::kPgUp).Press(Key::kPgUp);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.Text(4, 6, 38), "PRÜFUNG ARBEITSZEITGESETZ 01.1995");
+    EXPECT_EQ(
+        ListRows(s),
+        Listed(c.rows.empty() ? std::vector<std::string>{Padded("Keine Befunde.", 75)} : c.rows));
+  }
+}
+
 TEST(AccountCheck, AListLongerThanThePageScrollsUnderTheBar) {
   // Thirteen days of 10.5 hours, Monday to Friday from 2 January 1995 on.
   std::vector<StoredDay> january;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "account_session.h"
@@ -66,12 +67,27 @@ Scenario& OpenCheck(Scenario& s) {
   return OpenAccount(s).Press(Key::kF8);
 }
 
+// The check of the fixture's days, then the keys on its page.
+void OpenCheckOfTheDays(Scenario& s, const std::vector<Key>& keys) {
+  WriteCheckedDays();
+  OpenCheck(s);
+  for (const Key key : keys)
+    s.Press(key);
+}
+
 TEST(AccountCheck, TheYearsFindingsWithTheOneUnderTheBarExplained) {
   Scenario s{kToday};
   WriteCheckedDays();
-  std::vector<std::string> files;
-  OpenAccount(s).Then([&] { files = s.FileNames(); });
-  s.Press(Key::kF8);
+  // Every file with its bytes before the check.
+  std::vector<std::pair<std::string, std::string>> files;
+  const auto filesNow = [&] {
+    std::vector<std::pair<std::string, std::string>> now;
+    for (const std::string& name : s.FileNames())
+      now.emplace_back(name, s.FileBytes(name));
+    return now;
+  };
+  OpenAccount(s).Then([&] { files = filesNow(); });
+  s.Press(Key::kF8).Press(Key::kF4).Press(Key::kF4);
   s.Run();
   SCOPED_TRACE(s.Dump());
   EXPECT_EQ(s.Text(4, 6, 35), "PRÜFUNG ARBEITSZEITGESETZ 1995");
@@ -92,7 +108,7 @@ TEST(AccountCheck, TheYearsFindingsWithTheOneUnderTheBarExplained) {
   EXPECT_EQ(s.Text(24, 1, 80), Padded("F3HILFE F4MONAT F5DRUCK ESCZURÜCK", 80));
   EXPECT_FALSE(s.CursorShown());
   // The check reads; it writes nothing.
-  EXPECT_EQ(s.FileNames(), files);
+  EXPECT_EQ(filesNow(), files);
 }
 
 TEST(AccountCheck, UpAndDownMoveTheBarAndTheExplanationFollows) {
@@ -116,10 +132,7 @@ TEST(AccountCheck, UpAndDownMoveTheBarAndTheExplanationFollows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
-    WriteCheckedDays();
-    OpenCheck(s);
-    for (const Key key : c.keys)
-      s.Press(key);
+    OpenCheckOfTheDays(s, c.keys);
     s.Run();
     SCOPED_TRACE(s.Dump());
     EXPECT_EQ(BarRow(s), c.bar);
@@ -180,10 +193,7 @@ TEST(AccountCheck, F4ShowsAMonthAndPgUpAndPgDnMoveThePeriod) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
-    WriteCheckedDays();
-    OpenCheck(s);
-    for (const Key key : c.keys)
-      s.Press(key);
+    OpenCheckOfTheDays(s, c.keys);
     s.Run();
     SCOPED_TRACE(s.Dump());
     EXPECT_EQ(Padded(s.Text(4, 6, 40), 35), Padded(c.title, 35));

@@ -58,9 +58,12 @@ std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& peri
                           first, last, view.today);
 }
 
-std::string FindingLine(const Finding& finding) {
-  return GermanText(finding.date) + "  " + Cell(Utf8ToCp437(finding.rule), 13) +
-         Utf8ToCp437(finding.text);
+// A finding's line; on the printer "§" (the byte 15h in code page 437, a control code to
+// many printers) is printed as "Par.".
+std::string FindingLine(const Finding& finding, bool printer = false) {
+  std::string rule = Utf8ToCp437(finding.rule);
+  if (printer && rule.starts_with('\x15')) rule.replace(0, 1, "Par.");
+  return GermanText(finding.date) + "  " + Cell(rule, 13) + Utf8ToCp437(finding.text);
 }
 
 void DrawPage(AccountView& view, CheckPeriod& period, const std::vector<Finding>& findings) {
@@ -115,6 +118,12 @@ void StepPeriod(AccountView& view, CheckPeriod& period, int step) {
   }
 }
 
+std::string PrintedExplanation(std::string_view rule) {
+  std::string text = Utf8ToCp437(RuleExplanation(rule));
+  if (text.starts_with('\x15')) text.replace(0, 1, "Par.");
+  return text;
+}
+
 void PrintFindings(AccountView& view, const CheckPeriod& period,
                    const std::vector<Finding>& findings) {
   ScreenState& state = view.program.screen;
@@ -126,7 +135,7 @@ void PrintFindings(AccountView& view, const CheckPeriod& period,
     PrintLine(state, "");
     if (findings.empty()) PrintLine(state, "  Keine Befunde.");
     for (const Finding& finding : findings)
-      PrintLine(state, "  " + FindingLine(finding));
+      PrintLine(state, "  " + FindingLine(finding, true));
     PrintLine(state, "");
     std::vector<std::string> rules;
     for (const Finding& finding : findings) {
@@ -134,7 +143,7 @@ void PrintFindings(AccountView& view, const CheckPeriod& period,
         rules.push_back(finding.rule);
     }
     for (const std::string& rule : rules)
-      PrintLine(state, "  " + Utf8ToCp437(RuleExplanation(rule)));
+      PrintLine(state, "  " + PrintedExplanation(rule));
     PrintLine(state, "");
     PrintLine(state, "  " + std::string(kLimits));
     PrintLine(state, "  kennt das Programm nicht.");

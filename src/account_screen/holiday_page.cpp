@@ -130,7 +130,7 @@ MaskEntry HolidayEntry(const CalendarDate& date, const LastTimes& times) {
 // Status B on every marked holiday; the message to show.
 std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& lines) {
   if (MarkedCount(lines) == 0) return "Kein Feiertag Mo-Fr ohne Eintrag.";
-  const Answer answer = AskYesNo(view.program.screen, 55, 19, "Status B ?  J/N  ");
+  const Answer answer = AskYesNo(view.program.screen, 55, 21, "Status B ?  J/N  ");
   if (answer != Answer::kYes) return {};
   const std::string& password =
       view.program.settings.parameterRecord[ParameterSlot::currentPassword];

@@ -56,6 +56,15 @@ std::string YesNo(bool yes) {
   return yes ? "ja" : "nein";
 }
 
+// A ja/nein setting as the file holds it, in small letters; `otherwise` when it is not
+// there or does not read.
+std::string FileYesNo(const AccountView& view, std::string_view key, std::string_view otherwise) {
+  std::string value = view.settings.Value(key).value_or(std::string());
+  for (char& c : value)
+    c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return value == "ja" || value == "nein" ? value : std::string(otherwise);
+}
+
 // What the program goes by, as the row shows it.
 std::string ValueOf(const AccountView& view, Setting setting) {
   const std::optional<HolidayRegion>& region = view.holidays.region;
@@ -64,11 +73,15 @@ std::string ValueOf(const AccountView& view, Setting setting) {
       return VacationLapseText(view.account->Lapse().day);
     case Setting::kState:
       return region ? std::string(StateCode(region->state)) : std::string();
+    // These two as the file holds them: they count only with a state, but are kept
+    // without one.
     case Setting::kAugsburg:
-      return YesNo(region && region->augsburg);
+      return region ? YesNo(region->augsburg) : FileYesNo(view, kAugsburgKey, "nein");
     case Setting::kCatholic:
-      return region && region->catholicMunicipality ? YesNo(*region->catholicMunicipality)
-                                                    : std::string();
+      if (region) {
+        return region->catholicMunicipality ? YesNo(*region->catholicMunicipality) : std::string();
+      }
+      return FileYesNo(view, kCatholicKey, "");
     case Setting::kMinimumRest:
       return FormatInteger(view.minimumRest.hours);
   }

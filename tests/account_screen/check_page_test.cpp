@@ -320,13 +320,14 @@ TEST(AccountCheck, TheListOnThePrinter) {
   std::string expected = "\a\a\r\n";  // the readiness probe's two BEL
   expected += std::string(20, ' ') + "PRUEFUNG ARBEITSZEITGESETZ 1995\r\n";
   expected += std::string(20, ' ') + std::string(31, '=') + "\r\n\r\n";
-  expected += Printed("10.01.1995  §4           " + kNoBreak);
-  expected += Printed("07.02.1995  §3           " + kLong);
-  expected += Printed("16.02.1995  §4           " + kShortBreak);
+  // "§" is a control code to many printers: it is printed as "Par.".
+  expected += Printed("10.01.1995  Par.4        " + kNoBreak);
+  expected += Printed("07.02.1995  Par.3        " + kLong);
+  expected += Printed("16.02.1995  Par.4        " + kShortBreak);
   expected += "\r\n";
   // Each rule explained once, in the order of its first finding.
-  expected += Printed(kExplained4);
-  expected += Printed(kExplained3);
+  expected += Printed("Par." + kExplained4.substr(std::string("§").size()));
+  expected += Printed("Par." + kExplained3.substr(std::string("§").size()));
   expected += "\r\n";
   expected += Printed("Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
   expected += Printed("kennt das Programm nicht.");

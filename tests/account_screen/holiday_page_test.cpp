@@ -182,7 +182,7 @@ TEST(AccountHolidays, StatusBIsSavedOnExactlyTheMarkedDaysAfterJ) {
   // status B takes the times of the last-times file.
   std::string question;
   s.StartInMask("06:45", "15:30").Press(Key::kDown).Press(Key::kDown).Type("0800");
-  s.Press(Key::kF8).Press(Key::kF7).Press(Key::kF2).Then([&] { question = s.Text(19, 55, 69); });
+  s.Press(Key::kF8).Press(Key::kF7).Press(Key::kF2).Then([&] { question = s.Text(21, 55, 69); });
   s.Type("j");
   s.Run();
   SCOPED_TRACE(s.Dump());

@@ -205,7 +205,8 @@ TEST(AccountSettings, EachSettingIsWrittenAndEveryOtherLineKept) {
        {Key::kDown},
        "  ",
        "bundesland=\naugsburg=ja\n",
-       ShownSettings("31.03.", "", "nein", "", "11")},
+       // Without a state Augsburg counts for nothing, but the row shows what the file holds.
+       ShownSettings("31.03.", "", "ja", "", "11")},
       {"Augsburg: ja typed over nein",
        "bundesland=BY\n",
        {Key::kDown, Key::kDown},

@@ -194,10 +194,10 @@ TEST(AccountYearPage, WhatIsWrongWithTheFilesIsNamed) {
       {"two problems: the first and how many more", "kaputt\n", "resturlaub_verfall=morgen\n",
        "horalis.kto Zeile 1 nicht lesbar, nicht gezählt (+1)", ""},
       {"a state that does not read", "", "bundesland=Bayern\n",
-       "horalis.cfg Zeile 1 nicht lesbar, es gilt keiner", ""},
+       "horalis.cfg Zeile 1 nicht lesbar, es gilt bundesland=keiner", ""},
       {"the settings of the holidays and of the rest: the first and how many more", "",
        "augsburg=jein\nmindestruhezeit=8\nkatholische_gemeinde=x\n",
-       "horalis.cfg Zeile 1 nicht lesbar, es gilt nein (+2)", ""},
+       "horalis.cfg Zeile 1 nicht lesbar, es gilt augsburg=nein (+2)", ""},
       {"a month file that cannot be read", "", "",
        "Die Datei 1995.02 ist nicht lesbar, nicht gezählt", "1995.02"},
   };

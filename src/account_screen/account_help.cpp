@@ -1,4 +1,5 @@
 #include <array>
+#include <iterator>
 
 #include "account_screen/account_pages.h"
 #include "common/cp437.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kLines[] = {
     "F4    : Urlaub des Jahres, Jahresabschluß"_cp,
     "F5    : Druck des Jahres"_cp,
     "F6    : Einstellungen und Parameter-Historie"_cp,
+    "F7    : Feiertage des Jahres, Status B setzen"_cp,
+    "F8    : Prüfung nach dem Arbeitszeitgesetz"_cp,
     "ESC   : Zurück zur Maske"_cp,
     ""_cp,
     "Buchungen (Datei horalis.kto) :"_cp,
@@ -56,14 +59,32 @@ constexpr std::string_view kLines[] = {
     "Parameter-Historie (horalis.hst): jedes Sichern"_cp,
     "der Parameter gilt ab dem Tag des Sicherns; der"_cp,
     "Tag der letzten Änderung läßt sich zurücklegen."_cp,
+    ""_cp,
+    "Feiertage: mit bundesland= (BW, BY, ... TH) in"_cp,
+    "horalis.cfg oder unter F6. Ein Feiertag von Mo"_cp,
+    "bis Fr ohne Eintrag fehlt dem Konto mit seinem"_cp,
+    "Soll; F2 in der Feiertagsliste speichert dort"_cp,
+    "nach J den Status B. Gespeicherte Tage bleiben."_cp,
+    ""_cp,
+    "Prüfung: Arbeitszeit über 10 Std. (§3), über 48"_cp,
+    "Std. im Schnitt von 24 Wochen (§3-48h), Pausen"_cp,
+    "(§4), Ruhezeit (§5, mindestruhezeit=10 für die"_cp,
+    "Bereiche von §5 Abs. 2), Sonn- und Feiertags-"_cp,
+    "arbeit (§9), Ersatzruhetag (§11-ersatz), 15"_cp,
+    "freie Sonntage (§11-sonntage), Feiertage ohne"_cp,
+    "Eintrag. Geprüft werden die Zeiten und die"_cp,
+    "abgezogenen Pausen; genommene Pausen kennt das"_cp,
+    "Programm nicht. Die Prüfung ändert keinen Tag."_cp,
 };
 
 }  // namespace
 
 std::span<const std::string> AccountHelpText() {
-  // The last lines stay blank, as in the mask's help.
-  static const std::array<std::string, 64> kText = [] {
-    std::array<std::string, 64> text{};
+  // Entry 0 unused, the text, and 4 blank lines after it: the window's last page ends
+  // with the text's last line and a blank one.
+  constexpr std::size_t kSize = std::size(kLines) + 1 + 4;
+  static const std::array<std::string, kSize> kText = [] {
+    std::array<std::string, kSize> text{};
     std::size_t n = 1;
     for (const std::string_view line : kLines)
       text[n++] = std::string(line);

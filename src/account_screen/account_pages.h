@@ -16,6 +16,8 @@ namespace horalis {
 void BookingPage(AccountView& view);
 void VacationPage(AccountView& view);
 void SettingsPage(AccountView& view);
+void HolidayPage(AccountView& view);
+void CheckPage(AccountView& view);
 void PrintAccountYear(AccountView& view);
 
 // The days of "Alter Urlaub" as its three cells can hold them and the parameter screen

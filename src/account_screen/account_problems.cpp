@@ -18,6 +18,12 @@ std::vector<std::string> AccountProblems(const AccountView& view) {
                        FormatInteger(view.lapseProblem->line) + " nicht lesbar, es gilt " +
                        std::string(kVacationLapseKey) + "=" + view.lapseProblem->defaultText);
   }
+  std::vector<SettingProblem> settings = view.holidays.problems;
+  if (view.minimumRest.problem) settings.push_back(*view.minimumRest.problem);
+  for (const SettingProblem& problem : settings) {
+    problems.push_back(std::string(kSettingsFileName) + " Zeile " + FormatInteger(problem.line) +
+                       " nicht lesbar, es gilt " + problem.defaultText);
+  }
   for (const std::string& name : view.account->Days().unreadable)
     problems.push_back("Die Datei " + name + std::string(" ist nicht lesbar, nicht gezählt"_cp));
   return problems;

@@ -84,9 +84,9 @@ void DrawYearPage(AccountView& view) {
                      {"F3", "HILFE"},
                      {"F4", "URLAUB"},
                      {"F5", "DRUCK"},
-                     {"F6", "EINSTELL."},
-                     {"PgUp", "JAHR-"},
-                     {"PgDn", "JAHR+"},
+                     {"F6", "EINST."},
+                     {"F7", "FEIERTAGE"},
+                     {"F8", "PRÜFUNG"_cp},
                      {"ESC", "ZURÜCK"_cp}});
 }
 
@@ -102,8 +102,7 @@ void AccountScreen(Program& program, const MaskEntry& typed) {
   const SavedScreen saved(state.platform.Screen());
   SetCursorVisible(state, false);
   const CalendarDate today = ToCalendarDate(state.platform.Today());
-  AccountView view{program,      today, typed, FirstYear(typed, today),
-                   std::nullopt, {},    {},    std::nullopt};
+  AccountView view(program, today, typed, FirstYear(typed, today));
   view.Reload();
   for (;;) {
     DrawYearPage(view);
@@ -131,6 +130,12 @@ void AccountScreen(Program& program, const MaskEntry& typed) {
         break;
       case scan::kF6:
         SettingsPage(view);
+        break;
+      case scan::kF7:
+        HolidayPage(view);
+        break;
+      case scan::kF8:
+        CheckPage(view);
         break;
       default:
         break;

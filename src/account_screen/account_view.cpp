@@ -34,6 +34,8 @@ void AccountView::Reload() {
   settings = ReadSettingsFile();
   const VacationLapse lapse = ReadVacationLapse(settings);
   lapseProblem = lapse.problem;
+  holidays = ReadHolidaySetting(settings);
+  minimumRest = ReadMinimumRest(settings);
   damaged = bookings.Damaged();
   for (const DamagedLine& line : settings.Damaged())
     damaged.push_back(line);
@@ -41,6 +43,11 @@ void AccountView::Reload() {
     damaged.push_back(entry);
   StoredDays days = ReadStoredDays(*history, inForce);
   account.emplace(std::move(days), bookings, std::move(*history), inForce, lapse, today);
+}
+
+std::vector<Holiday> AccountView::HolidaysOf(int shownYear) const {
+  if (!holidays.region) return {};
+  return horalis::HolidaysOf(shownYear, *holidays.region);
 }
 
 CalendarDate ToCalendarDate(const Date& date) {

@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "account/account.h"
 #include "account/settings_file.h"
@@ -14,6 +16,9 @@
 namespace horalis {
 
 struct AccountView {
+  AccountView(Program& forProgram, const CalendarDate& day, MaskEntry mask, int shownYear)
+      : program(forProgram), today(day), typed(std::move(mask)), year(shownYear) {}
+
   Program& program;
   CalendarDate today;
   MaskEntry typed;  // the main mask as it stood
@@ -22,6 +27,11 @@ struct AccountView {
   SettingsFile settings;
   std::vector<DamagedLine> damaged;            // of the bookings, settings and history files
   std::optional<SettingProblem> lapseProblem;  // resturlaub_verfall did not read
+  HolidaySetting holidays;                     // bundesland and the days of some places
+  MinimumRestSetting minimumRest;              // mindestruhezeit
+
+  // The public holidays of a year where the settings say; none without a state.
+  std::vector<Holiday> HolidaysOf(int year) const;
 
   // Reads the files again (after a change) and works the account out anew.
   void Reload();

@@ -2,6 +2,7 @@
 // vacation carried over lapses, the entries of the history with the day each took effect,
 // and the day of the latest entry moved back for a contract that began before it was typed.
 #include <algorithm>
+#include <iterator>
 
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
@@ -18,18 +19,68 @@ namespace horalis {
 namespace {
 
 constexpr int kLabelColumn = 6;
-constexpr int kLapseRow = 6;
-constexpr std::string_view kLapseLabel = "Alter Urlaub verfällt am (TT.MM. oder keiner) : "_cp;
-constexpr int kLapseCell = kLabelColumn + static_cast<int>(kLapseLabel.size());
-constexpr int kLapseCells = 6;
-constexpr int kHistoryTitleRow = 9;
-constexpr int kHistoryHeadingRow = 10;
-constexpr int kFirstHistoryRow = 11;
-constexpr int kHistoryRows = 6;
+constexpr int kFirstSettingRow = 6;
+constexpr int kProblemRow = 11;
+constexpr int kHistoryTitleRow = 12;
+constexpr int kHistoryHeadingRow = 13;
+constexpr int kFirstHistoryRow = 14;
+constexpr int kHistoryRows = 4;
 constexpr int kMoveRow = 19;
 constexpr std::string_view kMoveLabel = "Die letzte Änderung gilt ab    : "_cp;
 constexpr int kMoveCell = kLabelColumn + static_cast<int>(kMoveLabel.size());
 constexpr int kMoveCells = 10;
+
+// The settings of horalis.cfg, a row each; the labels are of one length, so that the
+// values stand in one column.
+enum class Setting { kLapse, kState, kAugsburg, kCatholic, kMinimumRest };
+struct SettingRow {
+  Setting setting;
+  std::string_view label;
+  int cells;
+};
+constexpr SettingRow kSettings[] = {
+    {Setting::kLapse, "Alter Urlaub verfällt am (TT.MM. oder keiner) : "_cp, 6},
+    {Setting::kState, "Bundesland (BW BY BE BB HB HH ... TH, leer: -): "_cp, 2},
+    {Setting::kAugsburg, "Augsburger Friedensfest (JA oder NEIN)        : "_cp, 4},
+    {Setting::kCatholic, "Katholische Gemeinde (JA, NEIN, leer: Vorgabe): "_cp, 4},
+    {Setting::kMinimumRest, "Mindestruhezeit in Stunden (11 oder 10)       : "_cp, 2},
+};
+constexpr int kSettingCount = static_cast<int>(std::size(kSettings));
+constexpr int kValueColumn = kLabelColumn + static_cast<int>(kSettings[0].label.size());
+static_assert(kSettings[1].label.size() == kSettings[0].label.size() &&
+              kSettings[2].label.size() == kSettings[0].label.size() &&
+              kSettings[3].label.size() == kSettings[0].label.size() &&
+              kSettings[4].label.size() == kSettings[0].label.size());
+
+std::string YesNo(bool yes) {
+  return yes ? "ja" : "nein";
+}
+
+// What the program goes by, as the row shows it.
+std::string ValueOf(const AccountView& view, Setting setting) {
+  const std::optional<HolidayRegion>& region = view.holidays.region;
+  switch (setting) {
+    case Setting::kLapse:
+      return VacationLapseText(view.account->Lapse().day);
+    case Setting::kState:
+      return region ? std::string(StateCode(region->state)) : std::string();
+    case Setting::kAugsburg:
+      return YesNo(region && region->augsburg);
+    case Setting::kCatholic:
+      return region && region->catholicMunicipality ? YesNo(*region->catholicMunicipality)
+                                                    : std::string();
+    case Setting::kMinimumRest:
+      return FormatInteger(view.minimumRest.hours);
+  }
+  return {};
+}
+
+// The first setting that did not read, with its line.
+std::optional<SettingProblem> FirstProblem(const AccountView& view) {
+  if (view.lapseProblem) return view.lapseProblem;
+  if (!view.holidays.problems.empty()) return view.holidays.problems.front();
+  return view.minimumRest.problem;
+}
 
 std::string Cell(std::string text, std::size_t width) {
   text.resize(width, ' ');
@@ -49,18 +100,26 @@ std::string EntryLine(const HistoryEntry& entry) {
          Cell(record[ParameterSlot::vacationCarriedOver], 3);
 }
 
-void DrawPage(AccountView& view) {
+void DrawPage(AccountView& view, int selected) {
   ScreenState& state = view.program.screen;
   Console& console = state.console;
   DrawPageFrame(state, "EINSTELLUNGEN (horalis.cfg) UND PARAMETER-HISTORIE (horalis.hst)");
-  console.WriteAt(kLabelColumn, kLapseRow,
-                  std::string(kLapseLabel) + VacationLapseText(view.account->Lapse().day));
-  if (view.lapseProblem) {
-    console.WriteAt(kLabelColumn, kLapseRow + 1,
-                    "Zeile " + FormatInteger(view.lapseProblem->line) + " \"" +
-                        Utf8ToCp437(view.lapseProblem->text).substr(0, 30) +
-                        "\" nicht lesbar, es gilt " + view.lapseProblem->defaultText);
-    SetAttributeRun(state, kLabelColumn, kLapseRow + 1, 70, kAttrNotice);
+  for (int n = 0; n < kSettingCount; ++n) {
+    const SettingRow& row = kSettings[n];
+    console.WriteAt(kLabelColumn, kFirstSettingRow + n,
+                    std::string(row.label) + ValueOf(view, row.setting));
+    if (n == selected) {
+      SetAttributeRun(state, kLabelColumn, kFirstSettingRow + n,
+                      static_cast<int>(row.label.size()) - 3, kAttrHighlight);
+    }
+  }
+  if (const std::optional<SettingProblem> problem = FirstProblem(view)) {
+    console.WriteAt(kLabelColumn, kProblemRow,
+                    Cell("Zeile " + FormatInteger(problem->line) + " \"" +
+                             Utf8ToCp437(problem->text).substr(0, 30) +
+                             "\" nicht lesbar, es gilt " + problem->defaultText,
+                         70));
+    SetAttributeRun(state, kLabelColumn, kProblemRow, 70, kAttrNotice);
   }
   console.WriteAt(kLabelColumn, kHistoryTitleRow, std::string("Parameter, jeweils gültig ab:"_cp));
   console.WriteAt(
@@ -84,8 +143,10 @@ void DrawPage(AccountView& view) {
                                                    ? std::string("Anfang    ")
                                                    : GermanText(entries.back().effective)));
   }
-  ShowPageHelp(state, std::string("F2 ändert den Verfall, F4 den Tag der letzten Änderung"_cp));
-  DrawKeyBar(state, {{"F2", "VERFALL"},
+  ShowPageHelp(
+      state,
+      std::string("Auswahl mit <\x18><\x19>, F2 ändert sie, F4 den Tag der letzten Änderung"_cp));
+  DrawKeyBar(state, {{"F2", std::string("ÄNDERN"_cp)},
                      {"F3", "HILFE"},
                      {"F4", std::string("GÜLTIG AB"_cp)},
                      {"ESC", std::string("ZURÜCK"_cp)}});
@@ -102,19 +163,78 @@ std::optional<std::string> TypeCells(ScreenState& state, int column, int row, in
   return ReadScreenText(state, row, column, column + cells - 1);
 }
 
-std::string ChangeLapse(AccountView& view) {
-  ScreenState& state = view.program.screen;
-  std::optional<std::string> typed = TypeCells(state, kLapseCell, kLapseRow, kLapseCells);
-  if (!typed) return {};
+// The value typed for a setting as the file holds it; nothing when it does not read.
+std::optional<std::string> FileValue(Setting setting, std::string typed) {
+  while (!typed.empty() && typed.back() == ' ')
+    typed.pop_back();
+  while (!typed.empty() && typed.front() == ' ')
+    typed.erase(0, 1);
   // The masks take every letter in capitals.
-  std::string value = *typed;
-  while (!value.empty() && value.back() == ' ')
-    value.pop_back();
-  if (value == "KEINER") value = "keiner";
-  const std::optional<std::optional<DayOfYear>> lapse = ParseVacationLapse(value);
-  if (!lapse) return "Bitte TT.MM. oder keiner eingeben !";
+  switch (setting) {
+    case Setting::kLapse: {
+      if (typed == "KEINER") typed = "keiner";
+      const std::optional<std::optional<DayOfYear>> lapse = ParseVacationLapse(typed);
+      if (!lapse) return std::nullopt;
+      return VacationLapseText(*lapse);
+    }
+    case Setting::kState:
+      if (typed.empty() || StateOfCode(typed)) return typed;
+      return std::nullopt;
+    case Setting::kAugsburg:
+    case Setting::kCatholic:
+      if (typed == "JA") return "ja";
+      if (typed == "NEIN") return "nein";
+      if (typed.empty() && setting == Setting::kCatholic) return typed;
+      return std::nullopt;
+    case Setting::kMinimumRest:
+      if (typed == "11" || typed == "10") return typed;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::string_view KeyOf(Setting setting) {
+  switch (setting) {
+    case Setting::kLapse:
+      return kVacationLapseKey;
+    case Setting::kState:
+      return kStateKey;
+    case Setting::kAugsburg:
+      return kAugsburgKey;
+    case Setting::kCatholic:
+      return kCatholicKey;
+    case Setting::kMinimumRest:
+      return kMinimumRestKey;
+  }
+  return {};
+}
+
+std::string_view HintOf(Setting setting) {
+  switch (setting) {
+    case Setting::kLapse:
+      return "Bitte TT.MM. oder keiner eingeben !";
+    case Setting::kState:
+      return "Bitte ein Kürzel wie BY eingeben, oder nichts !"_cp;
+    case Setting::kAugsburg:
+      return "Bitte JA oder NEIN eingeben !";
+    case Setting::kCatholic:
+      return "Bitte JA, NEIN oder nichts eingeben !";
+    case Setting::kMinimumRest:
+      return "Bitte 11 oder 10 eingeben !";
+  }
+  return {};
+}
+
+std::string ChangeSetting(AccountView& view, int selected) {
+  ScreenState& state = view.program.screen;
+  const SettingRow& row = kSettings[selected];
+  const std::optional<std::string> typed =
+      TypeCells(state, kValueColumn, kFirstSettingRow + selected, row.cells);
+  if (!typed) return {};
+  const std::optional<std::string> value = FileValue(row.setting, *typed);
+  if (!value) return std::string(HintOf(row.setting));
   if (const std::optional<std::string> locked =
-          LockedMessage([&] { WriteSetting(kVacationLapseKey, VacationLapseText(*lapse)); }))
+          LockedMessage([&] { WriteSetting(KeyOf(row.setting), *value); }))
     return *locked;
   view.Reload();
   return "Gespeichert.";
@@ -143,13 +263,16 @@ std::string MoveLatest(AccountView& view) {
 void SettingsPage(AccountView& view) {
   ScreenState& state = view.program.screen;
   std::string message;
+  int selected = 0;
   for (;;) {
-    DrawPage(view);
+    DrawPage(view, selected);
     ShowPageMessage(state, message);
     message.clear();
     const KeyPress key = ReadKeyPress(state.platform);
     if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
-    if (key.IsScanCode(scan::kF2)) message = ChangeLapse(view);
+    if (key.IsScanCode(scan::kUp)) selected = (selected + kSettingCount - 1) % kSettingCount;
+    if (key.IsScanCode(scan::kDown)) selected = (selected + 1) % kSettingCount;
+    if (key.IsScanCode(scan::kF2)) message = ChangeSetting(view, selected);
     if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
     if (key.IsScanCode(scan::kF4)) message = MoveLatest(view);
   }

@@ -37,11 +37,13 @@ TEST(AccountHelp, TheAccountsHelpAndThePageBackAfterEsc) {
 
 TEST(AccountHelp, ItsLastLinesCanBeRead) {
   Scenario s{kToday};
-  OpenAccount(s).Press(Key::kF3).Press(Key::kPgDn).Press(Key::kPgDn).Press(Key::kPgDn);
+  OpenAccount(s).Press(Key::kF3);
+  for (int page = 0; page < 5; ++page) s.Press(Key::kPgDn);
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(4, 15, 65).find("Parameter-Historie (horalis.hst): jedes Sichern"), 0u);
-  EXPECT_EQ(s.Text(6, 15, 65).find("Tag der letzten Änderung läßt sich zurücklegen."), 0u);
+  // The last page ends with the text's last line and a blank one.
+  EXPECT_EQ(s.Text(19, 15, 65).find("Programm nicht. Die Prüfung ändert keinen Tag."), 0u);
+  EXPECT_EQ(s.Text(20, 15, 65), std::string(51, ' '));
   EXPECT_EQ(s.Text(3, 66, 68), "══↑");  // nothing more below
 }
 

@@ -1,0 +1,190 @@
+// The check of the stored days against the working-time law, for the shown year or one of
+// its months: the findings, the rule of the one under the bar explained in a line, and the
+// list on the printer. It never blocks and never changes a day.
+#include <algorithm>
+
+#include "account/working_time_check.h"
+#include "account_screen/account_pages.h"
+#include "account_screen/key_bar.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "reports/printer.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
+#include "screen/typed_keys.h"
+
+namespace horalis {
+namespace {
+
+constexpr int kListColumn = 4;
+constexpr int kListWidth = 75;
+constexpr int kHeadingRow = 5;
+constexpr int kFirstRow = 6;
+constexpr int kRows = 11;
+constexpr int kTextRow = 18;
+constexpr int kExplanationRow = 19;
+constexpr int kLimitsRow = 20;
+constexpr std::string_view kTitle = "PRÜFUNG ARBEITSZEITGESETZ "_cp;
+constexpr std::string_view kLimits =
+    "Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen"_cp;
+
+struct CheckPeriod {
+  int month = 0;  // 0: the whole year
+  int selected = 0;
+  int top = 0;
+};
+
+std::string Cell(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+std::string PeriodText(const AccountView& view, const CheckPeriod& period) {
+  return period.month == 0 ? FormatInteger(view.year)
+                           : TwoDigits(period.month) + "." + FormatInteger(view.year);
+}
+
+std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& period) {
+  std::vector<Holiday> holidays;
+  for (int year = view.year - 1; year <= view.year + 1; ++year) {
+    for (Holiday& holiday : view.HolidaysOf(year))
+      holidays.push_back(std::move(holiday));
+  }
+  const CalendarDate first{view.year, period.month == 0 ? 1 : period.month, 1};
+  const CalendarDate last = period.month == 0 ? CalendarDate{view.year, 12, 31}
+                                              : CalendarDate{view.year, period.month,
+                                                             DaysInMonth(view.year, period.month)};
+  return CheckWorkingTime(view.account->Days(), holidays, CheckSettings{view.minimumRest.hours},
+                          first, last, view.today);
+}
+
+std::string FindingLine(const Finding& finding) {
+  return GermanText(finding.date) + "  " + Cell(Utf8ToCp437(finding.rule), 13) +
+         Utf8ToCp437(finding.text);
+}
+
+void DrawPage(AccountView& view, CheckPeriod& period, const std::vector<Finding>& findings) {
+  ScreenState& state = view.program.screen;
+  Console& console = state.console;
+  DrawPageFrame(state, std::string(kTitle) + PeriodText(view, period));
+  console.WriteAt(kListColumn, kHeadingRow, Cell("DATUM       REGEL        BEFUND", kListWidth));
+  SetAttributeRun(state, kListColumn, kHeadingRow, kListWidth, kAttrHighlight);
+  const int count = static_cast<int>(findings.size());
+  period.selected = std::clamp(period.selected, 0, std::max(0, count - 1));
+  period.top = std::clamp(period.top, std::max(0, period.selected - kRows + 1), period.selected);
+  period.top = std::min(period.top, std::max(0, count - kRows));
+  if (findings.empty()) console.WriteAt(kListColumn, kFirstRow, "Keine Befunde.");
+  for (int row = 0; row < kRows && period.top + row < count; ++row) {
+    const int index = period.top + row;
+    const int screenRow = kFirstRow + row;
+    console.WriteAt(kListColumn, screenRow,
+                    Cell(FindingLine(findings[static_cast<std::size_t>(index)]), kListWidth));
+    if (index == period.selected)
+      SetAttributeRun(state, kListColumn, screenRow, kListWidth, kAttrHighlight);
+  }
+  if (!findings.empty()) {
+    const Finding& finding = findings[static_cast<std::size_t>(period.selected)];
+    console.WriteAt(kListColumn, kTextRow, Cell(Utf8ToCp437(finding.text), kListWidth));
+    console.WriteAt(kListColumn, kExplanationRow,
+                    Cell(Utf8ToCp437(RuleExplanation(finding.rule)), kListWidth));
+    SetAttributeRun(state, kListColumn, kExplanationRow, kListWidth, kAttrNotice);
+  }
+  console.WriteAt(kListColumn, kLimitsRow, kLimits);
+  console.WriteAt(kListColumn, kLimitsRow + 1, "kennt das Programm nicht.");
+  ShowPageHelp(state, "Auswahl mit <\x18><\x19>, Zeitraum zurück/vor mit <PgUp>/<PgDn>"_cp);
+  DrawKeyBar(state, {{"F3", "HILFE"},
+                     {"F4", period.month == 0 ? "MONAT" : "JAHR"},
+                     {"F5", "DRUCK"},
+                     {"ESC", "ZURÜCK"_cp}});
+}
+
+void StepPeriod(AccountView& view, CheckPeriod& period, int step) {
+  period.selected = 0;
+  period.top = 0;
+  if (period.month == 0) {
+    view.year = std::clamp(view.year + step, 1, 9999);
+    return;
+  }
+  period.month += step;
+  if (period.month == 0) {
+    period.month = 12;
+    view.year = std::max(1, view.year - 1);
+  } else if (period.month == 13) {
+    period.month = 1;
+    view.year = std::min(9999, view.year + 1);
+  }
+}
+
+void PrintFindings(AccountView& view, const CheckPeriod& period,
+                   const std::vector<Finding>& findings) {
+  ScreenState& state = view.program.screen;
+  RunPrintout(state, [&] {
+    const std::string title = "PRUEFUNG ARBEITSZEITGESETZ " + PeriodText(view, period);
+    PrintLine(state, "");
+    PrintLine(state, std::string(20, ' ') + title);
+    PrintLine(state, std::string(20, ' ') + std::string(title.size(), '='));
+    PrintLine(state, "");
+    if (findings.empty()) PrintLine(state, "  Keine Befunde.");
+    for (const Finding& finding : findings)
+      PrintLine(state, "  " + FindingLine(finding));
+    PrintLine(state, "");
+    std::vector<std::string> rules;
+    for (const Finding& finding : findings) {
+      if (std::find(rules.begin(), rules.end(), finding.rule) == rules.end())
+        rules.push_back(finding.rule);
+    }
+    for (const std::string& rule : rules)
+      PrintLine(state, "  " + Utf8ToCp437(RuleExplanation(rule)));
+    PrintLine(state, "");
+    PrintLine(state, "  " + std::string(kLimits));
+    PrintLine(state, "  kennt das Programm nicht.");
+    for (int line = 0; line < 3; ++line)
+      PrintLine(state, "");
+    PrintLine(state, "\r\f");
+    FinishPrintout(state);
+  });
+}
+
+}  // namespace
+
+void CheckPage(AccountView& view) {
+  ScreenState& state = view.program.screen;
+  CheckPeriod period;
+  for (;;) {
+    const std::vector<Finding> findings = FindingsOf(view, period);
+    DrawPage(view, period, findings);
+    const KeyPress key = ReadKeyPress(state.platform);
+    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
+    if (!key.IsExtended()) continue;
+    switch (key.Code()) {
+      case scan::kUp:
+        --period.selected;
+        break;
+      case scan::kDown:
+        ++period.selected;
+        break;
+      case scan::kPgUp:
+        StepPeriod(view, period, -1);
+        break;
+      case scan::kPgDn:
+        StepPeriod(view, period, 1);
+        break;
+      case scan::kF3:
+        ShowAccountHelp(state);
+        break;
+      case scan::kF4:
+        period.month =
+            period.month == 0 ? (view.year == view.today.year ? view.today.month : 1) : 0;
+        period.selected = 0;
+        period.top = 0;
+        break;
+      case scan::kF5:
+        PrintFindings(view, period, findings);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace horalis

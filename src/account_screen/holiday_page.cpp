@@ -1,0 +1,168 @@
+// The public holidays of the shown year, where the settings say: each holiday on Monday to
+// Friday without a saved day is marked, since its target hours are missing from the
+// account; F2 saves status B on all of them after J, through the same save as F2 on the
+// main mask, under the current password. A day already saved is never touched.
+#include "account/holidays.h"
+#include "account_screen/account_pages.h"
+#include "account_screen/key_bar.h"
+#include "common/cp437.h"
+#include "common/numbers.h"
+#include "core/last_times_file.h"
+#include "core/stored_day.h"
+#include "screen/attributes.h"
+#include "screen/screen_text.h"
+#include "screen/typed_keys.h"
+#include "widgets/yes_no_question.h"
+
+namespace horalis {
+namespace {
+
+constexpr int kListColumn = 6;
+constexpr int kListWidth = 70;
+constexpr int kHeadingRow = 5;
+constexpr int kFirstRow = 6;
+constexpr int kRows = 14;
+constexpr std::string_view kWithoutDay = "ohne Eintrag";
+
+constexpr std::string_view kWeekdays[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+
+struct HolidayLine {
+  Holiday holiday;
+  bool marked = false;  // Monday to Friday, and no day saved
+};
+
+bool SavedOn(const AccountView& view, const CalendarDate& date) {
+  for (const AccountDay& day : view.account->Days().days)
+    if (day.date == date) return day.saved;
+  return false;
+}
+
+std::vector<HolidayLine> LinesOf(const AccountView& view) {
+  std::vector<HolidayLine> lines;
+  for (const Holiday& holiday : view.HolidaysOf(view.year)) {
+    const bool weekday = Weekday(holiday.date) <= 5;
+    lines.push_back({holiday, weekday && !SavedOn(view, holiday.date)});
+  }
+  return lines;
+}
+
+std::string Cell(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
+}
+
+void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines) {
+  ScreenState& state = view.program.screen;
+  Console& console = state.console;
+  std::string title = "FEIERTAGE " + FormatInteger(view.year);
+  if (view.holidays.region)
+    title += " (" + std::string(StateCode(view.holidays.region->state)) + ")";
+  DrawPageFrame(state, title);
+  console.WriteAt(kListColumn, kHeadingRow, Cell("DATUM       TAG FEIERTAG", kListWidth));
+  SetAttributeRun(state, kListColumn, kHeadingRow, kListWidth, kAttrHighlight);
+  if (!view.holidays.region) {
+    console.WriteAt(kListColumn, kFirstRow, "Kein Bundesland eingestellt: F6 auf der Kontoseite");
+    console.WriteAt(kListColumn, kFirstRow + 1, "(bundesland= in horalis.cfg).");
+  }
+  int marked = 0;
+  for (std::size_t n = 0; n < lines.size() && n < static_cast<std::size_t>(kRows); ++n) {
+    const HolidayLine& line = lines[n];
+    const int row = kFirstRow + static_cast<int>(n);
+    const std::string weekday(kWeekdays[Weekday(line.holiday.date) - 1]);
+    console.WriteAt(
+        kListColumn, row,
+        Cell(GermanText(line.holiday.date) + "  " + weekday + "  " + Utf8ToCp437(line.holiday.name),
+             56) +
+            (line.marked ? std::string(kWithoutDay) : std::string()));
+    if (line.marked) {
+      SetAttributeRun(state, kListColumn + 56, row, static_cast<int>(kWithoutDay.size()),
+                      kAttrNotice);
+      ++marked;
+    }
+  }
+  if (marked > 0) {
+    console.WriteAt(
+        kListColumn, 20,
+        FormatInteger(marked) +
+            std::string(" Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."));
+  }
+  ShowPageHelp(state, std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>"_cp));
+  DrawKeyBar(state, {{"F2", "STATUS B"},
+                     {"F3", "HILFE"},
+                     {"PgUp", "JAHR-"},
+                     {"PgDn", "JAHR+"},
+                     {"ESC", "ZURÜCK"_cp}});
+}
+
+MaskEntry HolidayEntry(const CalendarDate& date, const LastTimes& times) {
+  MaskEntry entry;
+  entry.dayText = TwoDigits(date.day);
+  entry.monthText = TwoDigits(date.month) + " ";
+  entry.yearText = FormatInteger(date.year);
+  // The times of the last-times file, so that the save writes that file as it was.
+  entry.arrival = times.arrival;
+  entry.leave = times.leave;
+  entry.status = "B";
+  entry.overtime = std::string(5, ' ');
+  for (std::string& remark : entry.remarks)
+    remark = std::string(kRemarkLength, ' ');
+  return entry;
+}
+
+// Status B on every marked holiday; the message to show.
+std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& lines) {
+  int count = 0;
+  for (const HolidayLine& line : lines)
+    count += line.marked ? 1 : 0;
+  if (count == 0) return "Kein Feiertag Mo-Fr ohne Eintrag.";
+  const Answer answer = AskYesNo(view.program.screen, 55, 19, "Status B ?  J/N  ");
+  if (answer != Answer::kYes) return {};
+  const std::string& password =
+      view.program.settings.parameterRecord[ParameterSlot::currentPassword];
+  int saved = 0;
+  int left = 0;
+  std::optional<std::string> rejection;
+  const std::optional<std::string> locked = LockedMessage([&] {
+    const LastTimes times = ReadLastTimesFile();
+    for (const HolidayLine& line : lines) {
+      if (!line.marked) continue;
+      const MaskEntry entry = HolidayEntry(line.holiday.date, times);
+      // Only an empty day is saved: a note or a day saved meanwhile stays as it is.
+      const LookUpOutcome found = LookUpEntry(entry).outcome;
+      if (found != LookUpOutcome::kEmptyDay && found != LookUpOutcome::kMissing) {
+        ++left;
+        continue;
+      }
+      rejection = SaveEntry(entry, password, DayKind::kDay).rejection;
+      if (rejection) return;
+      ++saved;
+    }
+  });
+  view.Reload();
+  if (locked) return *locked;
+  if (rejection) return *rejection;
+  std::string message = FormatInteger(saved) + " Tag(e) mit Status B gespeichert.";
+  if (left > 0) message += " " + FormatInteger(left) + " nicht leer, nicht geändert.";
+  return message;
+}
+
+}  // namespace
+
+void HolidayPage(AccountView& view) {
+  ScreenState& state = view.program.screen;
+  std::string message;
+  for (;;) {
+    const std::vector<HolidayLine> lines = LinesOf(view);
+    DrawPage(view, lines);
+    ShowPageMessage(state, message);
+    message.clear();
+    const KeyPress key = ReadKeyPress(state.platform);
+    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
+    if (key.IsScanCode(scan::kPgUp)) view.year = std::max(1, view.year - 1);
+    if (key.IsScanCode(scan::kPgDn)) view.year = std::min(9999, view.year + 1);
+    if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
+    if (key.IsScanCode(scan::kF2)) message = SaveHolidays(view, lines);
+  }
+}
+
+}  // namespace horalis

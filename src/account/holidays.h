@@ -14,7 +14,7 @@ namespace horalis {
 
 enum class State { BW, BY, BE, BB, HB, HH, HE, MV, NI, NW, RP, SL, SN, ST, SH, TH };
 
-// "BY" and back; nothing for a text that names no state.
+// "BY" (in any case: "by" reads too) and back; nothing for a text that names no state.
 std::optional<State> StateOfCode(std::string_view code);
 std::string_view StateCode(State state);
 
@@ -26,6 +26,10 @@ struct HolidayRegion {
   // Fronleichnam in Saxony and Thuringia (only in some Catholic municipalities): nothing
   // takes the state's default, ja in Bavaria, nein in Saxony and Thuringia.
   std::optional<bool> catholicMunicipality;
+
+  // Whether those days hold: the setting, or the state's default.
+  bool IsCatholicMunicipality() const { return catholicMunicipality.value_or(state == State::BY); }
+  bool operator==(const HolidayRegion&) const = default;
 };
 
 struct Holiday {

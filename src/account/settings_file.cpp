@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cp437.h"
 #include "common/numbers.h"
 
 namespace horalis {
@@ -26,6 +27,19 @@ std::optional<KeyValue> SplitSetting(std::string_view line) {
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
   return KeyValue{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
+}
+
+// The value of a key that is there and not empty; an empty value is the default.
+std::optional<std::string> GivenValue(const SettingsFile& settings, std::string_view key) {
+  std::optional<std::string> value = settings.Value(key);
+  if (value && value->empty()) return std::nullopt;
+  return value;
+}
+
+SettingProblem ProblemOf(const SettingsFile& settings, std::string_view key,
+                         std::string_view defaultText) {
+  const int line = settings.LineOf(key);
+  return SettingProblem{line, settings.Line(line), std::string(defaultText)};
 }
 
 bool IsCommentOrEmptyLine(std::string_view line) {
@@ -122,9 +136,8 @@ VacationLapse ReadVacationLapse(const SettingsFile& settings) {
   if (const std::optional<std::optional<DayOfYear>> parsed = ParseVacationLapse(*value)) {
     lapse.day = *parsed;
   } else {
-    const int line = settings.LineOf(kVacationLapseKey);
     lapse.problem =
-        SettingProblem{line, settings.Line(line), VacationLapseText(kDefaultVacationLapse)};
+        ProblemOf(settings, kVacationLapseKey, VacationLapseText(kDefaultVacationLapse));
   }
   return lapse;
 }
@@ -132,13 +145,61 @@ VacationLapse ReadVacationLapse(const SettingsFile& settings) {
 }  // namespace horalis
 
 namespace horalis {
+namespace {
 
-HolidaySetting ReadHolidaySetting(const SettingsFile&) {
-  return {};
+// "ja" or "nein", in any case ("JA" as the screen types it).
+std::optional<bool> ParseYesNo(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    c = static_cast<char>(UpCase(static_cast<std::uint8_t>(c)));
+  if (upper == "JA") return true;
+  if (upper == "NEIN") return false;
+  return std::nullopt;
 }
 
-MinimumRestSetting ReadMinimumRest(const SettingsFile&) {
-  return {};
+std::string_view YesNoText(bool yes) {
+  return yes ? "ja" : "nein";
+}
+
+// A ja/nein setting: nothing when it is not given or does not read (then with its problem).
+std::optional<bool> ReadYesNo(const SettingsFile& settings, std::string_view key,
+                              std::string_view defaultText, std::vector<SettingProblem>& problems) {
+  const std::optional<std::string> value = GivenValue(settings, key);
+  if (!value) return std::nullopt;
+  const std::optional<bool> yes = ParseYesNo(*value);
+  if (!yes) problems.push_back(ProblemOf(settings, key, defaultText));
+  return yes;
+}
+
+}  // namespace
+
+HolidaySetting ReadHolidaySetting(const SettingsFile& settings) {
+  HolidaySetting setting;
+  std::optional<State> state;
+  if (const std::optional<std::string> code = GivenValue(settings, kStateKey)) {
+    state = StateOfCode(*code);
+    if (!state) setting.problems.push_back(ProblemOf(settings, kStateKey, "keiner"));
+  }
+  const bool augsburg =
+      ReadYesNo(settings, kAugsburgKey, YesNoText(false), setting.problems).value_or(false);
+  // The default of the municipalities' days is the state's; without a state, nein.
+  const bool catholicByDefault =
+      state && HolidayRegion{*state, false, std::nullopt}.IsCatholicMunicipality();
+  const std::optional<bool> catholic =
+      ReadYesNo(settings, kCatholicKey, YesNoText(catholicByDefault), setting.problems);
+  if (state) setting.region = HolidayRegion{*state, augsburg, catholic};
+  return setting;
+}
+
+MinimumRestSetting ReadMinimumRest(const SettingsFile& settings) {
+  MinimumRestSetting setting;
+  const std::optional<std::string> value = GivenValue(settings, kMinimumRestKey);
+  if (!value) return setting;
+  if (*value == "10")
+    setting.hours = 10;
+  else if (*value != "11")
+    setting.problem = ProblemOf(settings, kMinimumRestKey, "11");
+  return setting;
 }
 
 }  // namespace horalis

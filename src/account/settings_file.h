@@ -78,7 +78,9 @@ namespace horalis {
 
 // The holidays: bundesland= one of BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH (empty or
 // missing: no holidays); augsburg=ja|nein (default nein); katholische_gemeinde=ja|nein
-// (default: the state's, see HolidayRegion).
+// (default: the state's, see HolidayRegion). Codes, ja and nein read in any case ("JA");
+// an empty value is the default, like a missing line. A code that does not read is no
+// state (default "keiner").
 inline constexpr std::string_view kStateKey = "bundesland";
 inline constexpr std::string_view kAugsburgKey = "augsburg";
 inline constexpr std::string_view kCatholicKey = "katholische_gemeinde";
@@ -89,7 +91,8 @@ struct HolidaySetting {
 };
 HolidaySetting ReadHolidaySetting(const SettingsFile& settings);
 
-// mindestruhezeit=11 (default) or 10, for the sectors of §5 (2) of the working-time law.
+// mindestruhezeit=11 (default, also for an empty value) or 10, for the sectors of §5 (2) of
+// the working-time law.
 inline constexpr std::string_view kMinimumRestKey = "mindestruhezeit";
 struct MinimumRestSetting {
   int hours = 11;

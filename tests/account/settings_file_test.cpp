@@ -1,11 +1,13 @@
 // The settings file horalis.cfg: values read and set around the lines a user wrote by
-// hand, and the lapse of the carried-over vacation read from it.
+// hand, and what is read from it: the lapse of the carried-over vacation, the holidays'
+// state and municipality, the minimum rest.
 #include "account/settings_file.h"
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@
 #include "support/temporary_directory.h"
 
 namespace horalis {
+
+// A region in the messages of failed tests: "BY Augsburg katholisch ja".
+inline void PrintTo(const HolidayRegion& region, std::ostream* out) {
+  *out << StateCode(region.state) << (region.augsburg ? " Augsburg" : "") << " katholisch "
+       << (region.catholicMunicipality ? (*region.catholicMunicipality ? "ja" : "nein")
+                                       : "wie das Land");
+}
+
 namespace {
 
 const std::string kFile =
@@ -138,6 +148,127 @@ TEST(VacationLapse, TheDayInAYear) {
   }
   EXPECT_EQ(VacationLapseText(DayOfYear{5, 1}), "05.01.");
   EXPECT_EQ(VacationLapseText(std::nullopt), "keiner");
+}
+
+TEST(HolidaySetting, ReadFromTheSettings) {
+  const struct {
+    std::string file;
+    std::optional<HolidayRegion> region;
+  } cases[] = {
+      {"", std::nullopt},  // no state: no holidays, as before
+      {"bundesland=\n", std::nullopt},
+      {"bundesland=  \r\n", std::nullopt},
+      {"# bundesland=BY\n", std::nullopt},
+      {"augsburg=ja\nkatholische_gemeinde=ja\n", std::nullopt},
+      {"bundesland=BY\n", HolidayRegion{State::BY, false, std::nullopt}},
+      {"bundesland = by \r\n", HolidayRegion{State::BY, false, std::nullopt}},
+      {"bundesland=TH\r\nbundesland=BY\r\n", HolidayRegion{State::TH, false, std::nullopt}},
+      {"bundesland=BY\naugsburg=ja\n", HolidayRegion{State::BY, true, std::nullopt}},
+      {"augsburg=JA\nbundesland=BY\n", HolidayRegion{State::BY, true, std::nullopt}},
+      {"bundesland=BY\naugsburg=Nein\n", HolidayRegion{State::BY, false, std::nullopt}},
+      {"bundesland=BY\naugsburg=\n", HolidayRegion{State::BY, false, std::nullopt}},
+      {"bundesland=BY\nkatholische_gemeinde=NEIN\n", HolidayRegion{State::BY, false, false}},
+      {"bundesland=SN\nkatholische_gemeinde = ja\n", HolidayRegion{State::SN, false, true}},
+      {"bundesland=TH\nkatholische_gemeinde=\n", HolidayRegion{State::TH, false, std::nullopt}},
+      {"bundesland=HE\naugsburg=ja\nkatholische_gemeinde=nein\n",
+       HolidayRegion{State::HE, true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const HolidaySetting setting = ReadHolidaySetting(SettingsFile::Decode(c.file));
+    EXPECT_EQ(setting.region, c.region);
+    EXPECT_TRUE(setting.problems.empty());
+  }
+  // Every code the screen offers reads.
+  for (const std::string_view code : {"BW", "BY", "BE", "BB", "HB", "HH", "HE", "MV", "NI", "NW",
+                                      "RP", "SL", "SN", "ST", "SH", "TH"}) {
+    const HolidaySetting setting =
+        ReadHolidaySetting(SettingsFile::Decode("bundesland=" + std::string(code) + "\n"));
+    ASSERT_TRUE(setting.region.has_value()) << code;
+    EXPECT_EQ(StateCode(setting.region->state), code);
+  }
+}
+
+TEST(HolidaySetting, ValuesThatDoNotReadAreShownWithTheDefault) {
+  // A state that does not read is no state.
+  for (const std::string value : {"XX", "Bayern", "B Y", "BYY", "B", "DE", "by."}) {
+    SCOPED_TRACE(value);
+    const HolidaySetting setting =
+        ReadHolidaySetting(SettingsFile::Decode("# Feiertage\nbundesland=" + value + "\n"));
+    EXPECT_EQ(setting.region, std::nullopt);
+    ASSERT_EQ(setting.problems.size(), 1u);
+    EXPECT_EQ(setting.problems[0].line, 2);
+    EXPECT_EQ(setting.problems[0].text, "bundesland=" + value);
+    EXPECT_EQ(setting.problems[0].defaultText, "keiner");
+  }
+  // ja and nein only; the default is used, shown as it is for the state.
+  const struct {
+    std::string file;
+    HolidayRegion region;
+    std::string defaultText;
+  } yesNo[] = {
+      {"bundesland=BY\naugsburg=vielleicht\n", {State::BY, false, std::nullopt}, "nein"},
+      {"bundesland=BY\naugsburg=j\n", {State::BY, false, std::nullopt}, "nein"},
+      {"bundesland=BY\nkatholische_gemeinde=1\n", {State::BY, false, std::nullopt}, "ja"},
+      {"bundesland=SN\nkatholische_gemeinde=jein\n", {State::SN, false, std::nullopt}, "nein"},
+      {"bundesland=TH\nkatholische_gemeinde=ja ja\n", {State::TH, false, std::nullopt}, "nein"},
+  };
+  for (const auto& c : yesNo) {
+    SCOPED_TRACE(c.file);
+    const SettingsFile file = SettingsFile::Decode(c.file);
+    const HolidaySetting setting = ReadHolidaySetting(file);
+    EXPECT_EQ(setting.region, c.region);
+    ASSERT_EQ(setting.problems.size(), 1u);
+    EXPECT_EQ(setting.problems[0].line, 2);
+    EXPECT_EQ(setting.problems[0].text, file.Line(2));
+    EXPECT_EQ(setting.problems[0].defaultText, c.defaultText);
+  }
+  // Without a state the days of the municipalities hold nowhere; their lines still show.
+  const HolidaySetting unknown = ReadHolidaySetting(SettingsFile::Decode(
+      "bundesland=Sachsen\r\n augsburg = ok\r\nkatholische_gemeinde=wohl\r\n"));
+  EXPECT_EQ(unknown.region, std::nullopt);
+  ASSERT_EQ(unknown.problems.size(), 3u);
+  EXPECT_EQ(unknown.problems[0].line, 1);
+  EXPECT_EQ(unknown.problems[0].text, "bundesland=Sachsen");
+  EXPECT_EQ(unknown.problems[0].defaultText, "keiner");
+  EXPECT_EQ(unknown.problems[1].line, 2);
+  EXPECT_EQ(unknown.problems[1].text, " augsburg = ok");
+  EXPECT_EQ(unknown.problems[1].defaultText, "nein");
+  EXPECT_EQ(unknown.problems[2].line, 3);
+  EXPECT_EQ(unknown.problems[2].text, "katholische_gemeinde=wohl");
+  EXPECT_EQ(unknown.problems[2].defaultText, "nein");
+}
+
+TEST(MinimumRest, ReadFromTheSettings) {
+  const struct {
+    std::string file;
+    int hours;
+  } cases[] = {
+      {"", 11},
+      {"mindestruhezeit=11\n", 11},
+      {"mindestruhezeit=10\n", 10},
+      {" mindestruhezeit = 10 \r\n", 10},
+      {"mindestruhezeit=\n", 11},
+      {"# mindestruhezeit=10\n", 11},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const MinimumRestSetting setting = ReadMinimumRest(SettingsFile::Decode(c.file));
+    EXPECT_EQ(setting.hours, c.hours);
+    EXPECT_FALSE(setting.problem.has_value());
+  }
+  // Only the two values the law knows.
+  for (const std::string value :
+       {"9", "12", "8", "010", "10.0", "10,0", "+10", "1 0", "11h", "zehn", "-11", "0x0A"}) {
+    SCOPED_TRACE(value);
+    const MinimumRestSetting setting =
+        ReadMinimumRest(SettingsFile::Decode("bundesland=BY\nmindestruhezeit=" + value + "\n"));
+    EXPECT_EQ(setting.hours, 11);
+    ASSERT_TRUE(setting.problem.has_value());
+    EXPECT_EQ(setting.problem->line, 2);
+    EXPECT_EQ(setting.problem->text, "mindestruhezeit=" + value);
+    EXPECT_EQ(setting.problem->defaultText, "11");
+  }
 }
 
 }  // namespace

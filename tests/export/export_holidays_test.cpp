@@ -127,6 +127,8 @@ TEST_F(HolidayDirectory, AStateGivesThePeriodsHolidaysAfterTheOtherKeys) {
       // Easter Sunday is a holiday in Brandenburg.
       {{"--format", "json", "--state", "BB", "2026.04"},
        {kBavaria2026[2], R"({"date": "2026-04-05", "name": "Ostersonntag"})", kBavaria2026[3]}},
+      // In small letters too, as the settings page takes it.
+      {{"--format", "json", "--state", "by", "2026.04"}, kBavariaApril2026},
       // The last --state holds.
       {{"--format", "json", "--state", "BB", "--state", "BY", "2026.04"}, kBavariaApril2026},
   };
@@ -263,7 +265,7 @@ TEST_F(HolidayDirectory, ASettingThatDoesNotReadIsNamed) {
   WriteFile("horalis.cfg",
             "bundesland=Bayern\nmindestruhezeit=9\neine Zeile ohne Gleichheitszeichen\n");
   const std::string said =
-      "horalis-export: horalis.cfg Zeile 1 nicht lesbar, es gilt bundesland=\n"
+      "horalis-export: horalis.cfg Zeile 1 nicht lesbar, es gilt bundesland=keiner\n"
       "horalis-export: horalis.cfg Zeile 2 nicht lesbar, es gilt mindestruhezeit=11\n";
   const ExportRun json = Export({"--format", "json", "2026.04"});
   EXPECT_EQ(json.exitCode, kExportOk);

@@ -24,10 +24,12 @@ struct CheckSettings {
 };
 
 // The findings whose date lies in [first, last], in date order (rules in the order above
-// on one day). `days` are all stored days (the rules look before and after the period:
-// 24 weeks back, the rest before the first day, the replacement day after the last);
-// `holidays` the public holidays of every year concerned; `today` says whether a year is
-// over or a replacement day can still come.
+// on one day). `days` are all stored days: every rule is judged over all of them and only
+// then are the period's findings kept (a 24-week window reaches past the last day, the rest
+// after the last day into the next, a replacement day lies up to eight weeks either side).
+// `holidays` are the public holidays of every year concerned, the eight weeks before and
+// after the stored days included; `today` says which holidays are past and whether a year
+// is over.
 std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<Holiday>& holidays,
                                       const CheckSettings& settings, const CalendarDate& first,
                                       const CalendarDate& last, const CalendarDate& today);

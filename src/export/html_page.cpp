@@ -241,7 +241,8 @@ void AccountSection(MarkupWriter& html, int year, const ExportAccount& account) 
   CloseSection(html);
 }
 
-// What the check against the working-time law found, each rule explained once below.
+// What the check against the working-time law found, each rule explained once below in the
+// line the screen explains it with.
 void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
   if (findings.empty()) return;
   OpenSection(html, "pruefung", "Pr\u00FCfung (Arbeitszeitgesetz)");
@@ -261,7 +262,7 @@ void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
   html.Close().NewLine();
   for (const std::string_view rule : rules) {
     const std::string_view explanation = RuleExplanation(rule);
-    if (!explanation.empty()) Key(html, std::string(rule) + ": " + std::string(explanation));
+    if (!explanation.empty()) Key(html, explanation);
   }
   Key(html,
       "Die Pr\u00FCfung sieht nur die gespeicherten Zeiten und die abgezogenen Pausen; sie "

@@ -73,6 +73,14 @@ std::string ListKey(const std::string& key, const std::vector<std::string>& obje
   return member + (objects.empty() ? "]\n" : "\n  ]\n");
 }
 
+// Members of the JSON's object one after the other, a comma between each two.
+std::string Members(const std::vector<std::string>& members) {
+  std::string joined;
+  for (const std::string& member : members)
+    joined += (joined.empty() ? "" : ",\n") + member.substr(0, member.size() - 1);
+  return joined + "\n";
+}
+
 // The JSON before the holidays with the members added after its last key.
 std::string WithMembers(std::string json, const std::string& members) {
   EXPECT_TRUE(json.ends_with("\n}\n"));
@@ -82,6 +90,7 @@ std::string WithMembers(std::string json, const std::string& members) {
 
 // April 2026 under the default parameters (7.20 hours a day, 0.75 lunch and 0.25 coffee
 // break deducted on a normal day), and an empty July:
+//    1 Wed  07:00-16:00, the first day saved: the account begins
 //    3 Fri  Karfreitag, nothing saved                                   feiertag in Bavaria
 //    6 Mon  Ostermontag, 08:00-12:00                                    §9 in Bavaria
 //    7 Tue  06:00-18:00: 12 hours present, 1 hour of breaks, 11 worked  §3
@@ -93,7 +102,7 @@ class HolidayDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteParameterFile(DefaultParameters());
-    WriteMonthFile("2026.04", {Worked(6, "08:00", "12:00"), Worked(7, "06:00", "18:00"),
+    WriteMonthFile("2026.04", {Worked(1), Worked(6, "08:00", "12:00"), Worked(7, "06:00", "18:00"),
                                Worked(8, "07:00", "14:00", "6"), Worked(9)});
     WriteMonthFile("2026.07", {});
   }
@@ -107,14 +116,15 @@ class HolidayDirectory : public ::testing::Test {
 };
 
 // The findings of April 2026, with and without the holidays of Bavaria.
-const std::string kFeiertag0403 =
-    R"({"date": "2026-04-03", "rule": "feiertag", "text": "Feiertag Karfreitag ohne Eintrag"})";
+const std::string kFeiertag0403 = R"({"date": "2026-04-03", "rule": "feiertag", )"
+                                  R"("text": "Feiertag Karfreitag ohne gespeicherten Tag"})";
 const std::string kSection9 =
-    R"j({"date": "2026-04-06", "rule": "§9", "text": "Arbeit am Feiertag (Ostermontag)"})j";
+    R"({"date": "2026-04-06", "rule": "§9", "text": "Arbeit am Feiertag Ostermontag"})";
 const std::string kSection3 =
     R"({"date": "2026-04-07", "rule": "§3", "text": "Arbeitszeit 11:00 Std. über 10 Std."})";
 const std::string kSection4 =
-    R"({"date": "2026-04-08", "rule": "§4", "text": "Pause 0:00 Std., nötig 0:30 Std."})";
+    R"({"date": "2026-04-08", "rule": "§4", )"
+    R"("text": "Pause 0:00 Std. abgezogen, 0:30 Std. nötig bei 7:00 Std. Anwesenheit"})";
 
 TEST_F(HolidayDirectory, AStateGivesThePeriodsHolidaysAfterTheOtherKeys) {
   const struct {
@@ -224,26 +234,26 @@ TEST_F(HolidayDirectory, TheSettingOfTheFileAndTheFindingsOfTheCheck) {
     EXPECT_EQ(run.exitCode, kExportOk) << run.messages;
     EXPECT_EQ(run.messages, "");
     // The account, then the holidays, then the findings last.
-    const std::string tail = std::string("    \"unreadableMonths\": []\n  },\n") +
-                             (c.holidays ? ListKey("holidays", kBavariaApril2026) : "") +
-                             ListKey("findings", c.findings) + "}\n";
+    std::vector<std::string> members = {"    \"unreadableMonths\": []\n  }\n"};
+    if (c.holidays) members.push_back(ListKey("holidays", kBavariaApril2026));
+    members.push_back(ListKey("findings", c.findings));
+    const std::string tail = Members(members) + "}\n";
     EXPECT_TRUE(run.output.ends_with(tail)) << run.output;
     EXPECT_TRUE(run.output.starts_with(PlainJson("2026.04").substr(0, 200)));
   }
 }
 
-// The year's findings: every weekday holiday without a day saved, and the days of April.
+// The year's findings: the days of April, and each holiday Monday to Friday without a day
+// saved from the first day saved on and before today: not 1 and 6 January, nor 25 December.
 TEST_F(HolidayDirectory, TheFindingsOfAYear) {
   WriteFile("horalis.cfg", "bundesland=BY\n");
   const ExportRun run = Export({"--format", "json", "2026"});
   EXPECT_EQ(run.exitCode, kExportOk) << run.messages;
   const auto feiertag = [](const char* date, const char* name) {
     return std::string(R"({"date": ")") + date + R"(", "rule": "feiertag", "text": "Feiertag )" +
-           name + " ohne Eintrag\"}";
+           name + " ohne gespeicherten Tag\"}";
   };
   const std::vector<std::string> findings = {
-      feiertag("2026-01-01", "Neujahr"),
-      feiertag("2026-01-06", "Heilige Drei K\u00F6nige"),
       kFeiertag0403,
       kSection9,
       kSection3,
@@ -252,11 +262,75 @@ TEST_F(HolidayDirectory, TheFindingsOfAYear) {
       feiertag("2026-05-14", "Christi Himmelfahrt"),
       feiertag("2026-05-25", "Pfingstmontag"),
       feiertag("2026-06-04", "Fronleichnam"),
-      feiertag("2026-12-25", "1. Weihnachtstag"),
   };
-  EXPECT_TRUE(run.output.ends_with(ListKey("holidays", kBavaria2026) +
-                                   ListKey("findings", findings) + "}\n"))
+  EXPECT_TRUE(run.output.ends_with(
+      Members({ListKey("holidays", kBavaria2026), ListKey("findings", findings)}) + "}\n"))
       << run.output;
+}
+
+// The check looks beyond the period's year, so it gets the holidays of the year before and
+// the year after. Every Monday to Saturday from 14 December 2026 to 16 January 2027 is
+// worked but the holidays (25 and 26 December, 1 and 6 January), and so are the Sundays 27
+// December and 3 January: the two weeks around each Sunday hold no free weekday, as the
+// holidays are none, with the holidays of the other year too.
+TEST_F(HolidayDirectory, TheCheckKnowsTheHolidaysOfTheYearsAround) {
+  WriteFile("horalis.cfg", "bundesland=BY\n");
+  std::vector<StoredDay> december;
+  for (int day = 14; day <= 31; ++day) {
+    if (day != 20 && day != 25 && day != 26) december.push_back(Worked(day));
+  }
+  std::vector<StoredDay> january;
+  for (int day = 2; day <= 16; ++day) {
+    if (day != 6 && day != 10) january.push_back(Worked(day));
+  }
+  WriteMonthFile("2026.12", december);
+  WriteMonthFile("2027.01", january);
+  const auto findings = [](const char* period) {
+    return RunExport({"--format", "json", period}, [] { return std::string(kDefaultPassword); },
+                     {2027, 2, 1})
+        .output;
+  };
+  const std::string replacement = R"j("text": "Kein Ersatzruhetag binnen 2 Wochen (Sonntag)"})j";
+  const std::string december2026 = findings("2026.12");
+  EXPECT_TRUE(december2026.ends_with(
+      ListKey("findings", {R"({"date": "2026-12-25", "rule": "feiertag", )"
+                           R"("text": "Feiertag 1. Weihnachtstag ohne gespeicherten Tag"})",
+                           R"({"date": "2026-12-27", "rule": "§9", "text": "Arbeit am Sonntag"})",
+                           R"({"date": "2026-12-27", "rule": "§11-ersatz", )" + replacement}) +
+      "}\n"))
+      << december2026;
+  const std::string january2027 = findings("2027.01");
+  EXPECT_TRUE(january2027.ends_with(
+      ListKey("findings", {R"({"date": "2027-01-01", "rule": "feiertag", )"
+                           R"("text": "Feiertag Neujahr ohne gespeicherten Tag"})",
+                           R"({"date": "2027-01-03", "rule": "§9", "text": "Arbeit am Sonntag"})",
+                           R"({"date": "2027-01-03", "rule": "§11-ersatz", )" + replacement,
+                           R"({"date": "2027-01-06", "rule": "feiertag", )"
+                           R"("text": "Feiertag Heilige Drei Könige ohne gespeicherten Tag"})"}) +
+      "}\n"))
+      << january2027;
+}
+
+// The rest between two days is judged against mindestruhezeit: 10:30 hours from 21:00 on
+// Monday 14 September 2026 to 07:30 the next day.
+TEST_F(HolidayDirectory, TheRestIsJudgedAgainstTheMinimumOfTheSettings) {
+  WriteMonthFile("2026.09", {Worked(14, "12:00", "21:00"), Worked(15, "07:30", "16:00")});
+  const struct {
+    const char* settings;
+    std::vector<std::string> findings;
+  } cases[] = {
+      {"", {R"({"date": "2026-09-14", "rule": "§5", "text": "Ruhezeit 10:30 Std. nach 21:00"})"}},
+      {"mindestruhezeit=11\n",
+       {R"({"date": "2026-09-14", "rule": "§5", "text": "Ruhezeit 10:30 Std. nach 21:00"})"}},
+      {"mindestruhezeit=10\n", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    WriteFile("horalis.cfg", c.settings);
+    const ExportRun run = Export({"--format", "json", "2026.09"});
+    EXPECT_EQ(run.messages, "");
+    EXPECT_TRUE(run.output.ends_with(ListKey("findings", c.findings) + "}\n")) << run.output;
+  }
 }
 
 // A setting of the holidays or the check whose value does not read is named, with the
@@ -328,17 +402,24 @@ TEST_F(HolidayDirectory, ThePagesListTheFindings) {
   WriteFile("horalis.cfg", "bundesland=BY\n");
   const std::string rows =
       "<table><tr><th>Datum</th><th>Regel</th><th>Befund</th></tr><tr><td>03.04.2026</td>"
-      "<td>feiertag</td><td>Feiertag Karfreitag ohne Eintrag</td></tr>\n<tr><td>06.04.2026</td>"
-      "<td>\u00A79</td><td>Arbeit am Feiertag (Ostermontag)</td></tr>\n<tr><td>07.04.2026</td>"
-      "<td>\u00A73</td><td>Arbeitszeit 11:00 Std. \u00FCber 10 Std.</td></tr>\n"
-      "<tr><td>08.04.2026</td><td>\u00A74</td><td>Pause 0:00 Std., n\u00F6tig 0:30 Std.</td>"
-      "</tr>\n</table>\n";
+      "<td>feiertag</td><td>Feiertag Karfreitag ohne gespeicherten Tag</td></tr>\n<tr><td>"
+      "06.04.2026</td><td>\u00A79</td><td>Arbeit am Feiertag Ostermontag</td></tr>\n<tr><td>"
+      "07.04.2026</td><td>\u00A73</td><td>Arbeitszeit 11:00 Std. \u00FCber 10 Std.</td></tr>\n"
+      "<tr><td>08.04.2026</td><td>\u00A74</td><td>Pause 0:00 Std. abgezogen, 0:30 Std. "
+      "n\u00F6tig bei 7:00 Std. Anwesenheit</td></tr>\n</table>\n";
   const std::string month = Export({"--format", "html", "2026.04"}).output;
   const std::string heading =
       "<section id=\"pruefung\"><h2>Pr\u00FCfung (Arbeitszeitgesetz)</h2>\n";
   EXPECT_TRUE(Holds(month, heading + rows)) << month;
-  // Each rule explained once, after the days and before the totals.
-  EXPECT_TRUE(Holds(month, "<p class=\"key\">\u00A74: ")) << month;
+  // Each rule explained once, in the order of the findings, after the days and before the
+  // totals.
+  EXPECT_TRUE(Holds(month,
+                    "</table>\n<p class=\"key\">Feiertag Mo-Fr ohne gespeicherten Tag: sein Soll "
+                    "fehlt im Konto</p>\n<p class=\"key\">\u00A79: Arbeit an einem Sonntag oder "
+                    "gesetzlichen Feiertag</p>\n<p class=\"key\">\u00A73: mehr als 10 Stunden "
+                    "Arbeitszeit an einem Tag</p>\n<p class=\"key\">\u00A74: zu wenig Pause: 30 "
+                    "Min. \u00FCber 6 Std., 45 Min. \u00FCber 9 Std. Arbeit</p>\n"))
+      << month;
   EXPECT_LT(month.find("<section id=\"tage\">"), month.find("<section id=\"pruefung\">"));
   EXPECT_LT(month.find("<section id=\"pruefung\">"), month.find("<section id=\"summen\">"));
   const std::string year = Export({"--format", "html", "2026"}).output;

@@ -25,16 +25,16 @@ void NoteDamaged(const std::vector<DamagedLine>& lines, std::string_view place,
   }
 }
 
-// The settings' damaged lines and the line whose value did not read, in line order.
+// The settings' damaged lines and the lines whose value did not read, in line order.
 std::vector<AccountLineNotRead> SettingsNotRead(const SettingsFile& settings,
-                                                const VacationLapse& lapse) {
+                                                const VacationLapse& lapse,
+                                                const CheckChoice& check) {
   std::vector<AccountLineNotRead> damaged;
   NoteDamaged(settings.Damaged(), "Zeile", "nicht beachtet", damaged);
-  if (const std::optional<SettingProblem>& problem = lapse.problem) {
-    AccountLineNotRead value{std::string(kSettingsFileName), problem->line,
-                             std::string(kSettingsFileName) + " Zeile " +
-                                 FormatInteger(problem->line) + " nicht lesbar, es gilt " +
-                                 std::string(kVacationLapseKey) + "=" + problem->defaultText};
+  std::vector<KeyedProblem> problems = check.problems;
+  if (lapse.problem) problems.push_back({kVacationLapseKey, *lapse.problem});
+  for (const KeyedProblem& problem : problems) {
+    const AccountLineNotRead value = SettingNotRead(problem);
     auto place = damaged.begin();
     while (place != damaged.end() && place->line < value.line)
       ++place;
@@ -45,6 +45,14 @@ std::vector<AccountLineNotRead> SettingsNotRead(const SettingsFile& settings,
 
 }  // namespace
 
+AccountLineNotRead SettingNotRead(const KeyedProblem& problem) {
+  const int line = problem.problem.line;
+  return {std::string(kSettingsFileName), line,
+          std::string(kSettingsFileName) + " Zeile " + FormatInteger(line) +
+              " nicht lesbar, es gilt " + std::string(problem.key) + "=" +
+              problem.problem.defaultText};
+}
+
 bool HasAccountFiles() {
   constexpr std::string_view kNames[] = {kParameterHistoryFileName, kBookingFileName,
                                          kSettingsFileName};
@@ -53,30 +61,29 @@ bool HasAccountFiles() {
 
 std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
                                             const ParameterRecord& parameters,
-                                            const CalendarDate& today) {
+                                            const CalendarDate& today, const SettingsFile& settings,
+                                            const CheckChoice& check) {
   if (!HasAccountFiles()) return std::nullopt;
   // The history the parameter screen would begin with; the export writes no file.
   std::optional<ParameterHistory> read = ReadParameterHistory();
   ParameterHistory history = read ? std::move(*read) : ParameterHistory::Starting(parameters);
   const BookingFile bookings = ReadBookingFile();
-  const SettingsFile settings = ReadSettingsFile();
   const VacationLapse lapse = ReadVacationLapse(settings);
 
   ExportAccount exported;
   NoteDamaged(history.Damaged(), "Eintrag", "nicht gezählt", exported.damaged);
   NoteDamaged(bookings.Damaged(), "Zeile", "nicht gezählt", exported.damaged);
-  for (AccountLineNotRead& line : SettingsNotRead(settings, lapse))
+  for (AccountLineNotRead& line : SettingsNotRead(settings, lapse, check))
     exported.damaged.push_back(std::move(line));
 
   StoredDays days = ReadStoredDays(history, parameters);
   exported.unreadableMonths = days.unreadable;
   const Account account(std::move(days), bookings, std::move(history), parameters, lapse, today);
-  const int year = static_cast<int>(IntegerOrZero(period.year));
-  exported.period = period.IsYear()
-                        ? account.Year(year)
-                        : account.Period({year, period.month, 1},
-                                         {year, period.month, DaysInMonth(year, period.month)});
-  exported.vacation = account.Vacation(year);
+  const CalendarDate first = FirstDayOf(period);
+  const CalendarDate last = LastDayOf(period);
+  exported.period = account.Period(first, last);
+  exported.findings = CheckPeriod(account.Days(), check, first, last, today);
+  exported.vacation = account.Vacation(first.year);
   return exported;
 }
 

@@ -11,7 +11,10 @@
 
 #include "account/account.h"
 #include "account/calendar_date.h"
+#include "account/settings_file.h"
+#include "account/working_time_check.h"
 #include "core/parameter_record.h"
+#include "export/export_check.h"
 #include "export/export_period.h"
 
 namespace horalis {
@@ -31,17 +34,25 @@ struct ExportAccount {
   std::vector<AccountLineNotRead> damaged;
   // Month files of any year that are there but cannot be read: left out of the account.
   std::vector<std::string> unreadableMonths;
+  // The check against the working-time law over the period, of the days the account reads.
+  std::vector<Finding> findings;
 };
+
+// The line of a setting whose value did not read, and the default used instead:
+// "horalis.cfg Zeile 2 nicht lesbar, es gilt bundesland=".
+AccountLineNotRead SettingNotRead(const KeyedProblem& problem);
 
 // Whether the current directory holds horalis.hst, horalis.kto or horalis.cfg; a name
 // that cannot be looked at is an IoError, never taken for a file not there.
 bool HasAccountFiles();
 
-// The account of the period, `parameters` being the ones in force (those of horalis.par)
-// and `today` the day the vacation's lapse is judged against; nothing when the directory
-// holds none of the account's files. A file that cannot be read is an IoError.
+// The account of the period, `parameters` being the ones in force (those of horalis.par),
+// `today` the day the vacation's lapse and the check are judged against, `settings` those
+// of horalis.cfg and `check` what they say of the holidays and the check; nothing when the
+// directory holds none of the account's files. A file that cannot be read is an IoError.
 std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
                                             const ParameterRecord& parameters,
-                                            const CalendarDate& today);
+                                            const CalendarDate& today, const SettingsFile& settings,
+                                            const CheckChoice& check);
 
 }  // namespace horalis

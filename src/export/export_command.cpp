@@ -4,12 +4,15 @@
 #include <cerrno>
 #include <string_view>
 
+#include "account/holidays.h"
+#include "account/settings_file.h"
 #include "common/enter_directory.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
 #include "core/month_file.h"
 #include "core/parameter_file.h"
 #include "export/export_account.h"
+#include "export/export_check.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
@@ -26,7 +29,8 @@ namespace {
 constexpr std::string_view kName = "horalis-export";
 
 constexpr std::string_view kHelp =
-    "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom] ZEITRAUM\n"
+    "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom]\n"
+    "                       [--state LAND] ZEITRAUM\n"
     "        horalis-export --help | --version\n"
     "\n"
     "Gibt die gespeicherten Tage eines Monats (ZEITRAUM wie 1995.03) oder eines\n"
@@ -59,27 +63,38 @@ constexpr std::string_view kHelp =
     "                 \"totals\"; Zahlen mit Dezimalpunkt, Stunden und Überstunden\n"
     "                 eines Tages unter anderem Passwort null. Liegt im Verzeichnis\n"
     "                 horalis.hst, horalis.kto oder horalis.cfg, folgt \"account\":\n"
-    "                 das Arbeitszeitkonto des Zeitraums.\n"
+    "                 das Arbeitszeitkonto des Zeitraums. Ist ein Bundesland gesetzt,\n"
+    "                 folgt \"holidays\": die Feiertage des Zeitraums; mit dem Konto\n"
+    "                 zuletzt \"findings\": die Befunde der Prüfung nach dem\n"
+    "                 Arbeitszeitgesetz (Regel und Text je Tag).\n"
     "  --format html  eine HTML-Seite für jeden Browser, ohne Skript und ohne\n"
     "                 Verweise nach außen (offline lesbar, als eine Datei zu\n"
     "                 versenden). Ein Jahr: Kalender aller Tage mit Legende,\n"
     "                 Überstunden im Jahresverlauf, das Arbeitszeitkonto (wenn\n"
     "                 vorhanden) je Monatsende, Stunden je Monat gegen das Soll,\n"
     "                 Urlaub und die Summen wie bei json. Ein Monat: die Tage als\n"
-    "                 Tabelle mit einem Balken je Tag und die Summen.\n"
+    "                 Tabelle mit einem Balken je Tag und die Summen. Ist ein\n"
+    "                 Bundesland gesetzt, sind im Kalender (beim Monat über der\n"
+    "                 Tabelle) die Feiertage umrandet, ihr Name steht im Hinweis\n"
+    "                 beim Zeigen auf den Tag. Mit dem Konto folgen die Befunde\n"
+    "                 als \"Prüfung (Arbeitszeitgesetz)\", wenn es welche gibt.\n"
     "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON und HTML\n"
     "                 haben nie eine.\n"
+    "  --state LAND   die Feiertage des Bundeslandes LAND (BW, BY, BE, BB, HB, HH,\n"
+    "                 HE, MV, NI, NW, RP, SL, SN, ST, SH, TH) statt der Einstellung\n"
+    "                 bundesland in horalis.cfg, --state \"\" für keine.\n"
     "  -C VERZEICHNIS\n"
     "                 die Dateien im VERZEICHNIS lesen, als wäre es das aktuelle\n"
     "  --help         diese Hilfe\n"
     "  --version      die Version\n"
     "\n"
     "Ende mit 0 nach der Ausgabe, mit 1 bei falschem Passwort, fehlender Datei oder\n"
-    "Dateifehler, mit 2 bei falschem Aufruf, ungültigem Zeitraum oder einem\n"
-    "VERZEICHNIS, in das nicht gewechselt werden kann, mit 3, wenn in einem Jahr\n"
-    "Monatsdateien nicht lesbar (oder zu kurz) waren: die übrigen Monate werden\n"
-    "ausgegeben, die fehlenden auf der Standardfehlerausgabe und in der Ausgabe\n"
-    "genannt (CSV: eine Zeile \"# Nicht lesbar, ...\", JSON: \"unreadableMonths\").\n"
+    "Dateifehler, mit 2 bei falschem Aufruf (auch einem unbekannten Bundesland),\n"
+    "ungültigem Zeitraum oder einem VERZEICHNIS, in das nicht gewechselt werden\n"
+    "kann, mit 3, wenn in einem Jahr Monatsdateien nicht lesbar (oder zu kurz)\n"
+    "waren: die übrigen Monate werden ausgegeben, die fehlenden auf der\n"
+    "Standardfehlerausgabe und in der Ausgabe genannt (CSV: eine Zeile\n"
+    "\"# Nicht lesbar, ...\", JSON: \"unreadableMonths\").\n"
     "Nicht lesbare Zeilen der Dateien des Kontos werden auf der\n"
     "Standardfehlerausgabe genannt und ändern den Ende-Status nicht.\n";
 
@@ -92,9 +107,18 @@ struct Options {
   bool byteOrderMark = true;  // CSV only
   std::string period;
   std::optional<std::string> directory;  // -C
+  std::optional<std::string> state;      // --state: a state's code, "" for none
   bool help = false;
   bool version = false;
 };
+
+// "BW, BY, ..., TH": the codes --state takes, in the order of the states.
+std::string StateCodes() {
+  std::string codes;
+  for (int state = 0; state <= static_cast<int>(State::TH); ++state)
+    codes += (codes.empty() ? "" : ", ") + std::string(StateCode(static_cast<State>(state)));
+  return codes;
+}
 
 ExportRun Failure(int exitCode, const std::string& message) {
   ExportRun run;
@@ -121,6 +145,16 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       }
       if (options.directory) return Failure(kExportUsage, "-C ist nur einmal möglich.");
       options.directory = arguments[++i];
+    } else if (argument == "--state" || argument.starts_with("--state=")) {
+      if (argument == "--state" && i + 1 == arguments.size()) {
+        return Failure(kExportUsage, "Nach --state fehlt das Bundesland, etwa BY.");
+      }
+      const std::string state = argument == "--state" ? arguments[++i] : argument.substr(8);
+      if (!state.empty() && !StateOfCode(state)) {
+        return Failure(kExportUsage, "Unbekanntes Bundesland \"" + state + "\"; möglich sind " +
+                                         StateCodes() + " oder \"\" für keines.");
+      }
+      options.state = state;
     } else if (argument == "--no-bom") {
       options.byteOrderMark = false;
     } else if (argument == "--format") {
@@ -162,10 +196,11 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
 // files it had to leave out (those of the period are named already) are said.
 std::optional<ExportAccount> AccountFor(const ExportPeriod& period,
                                         const ParameterRecord& parameters,
-                                        const CalendarDate& today,
+                                        const CalendarDate& today, const SettingsFile& settings,
+                                        const CheckChoice& check,
                                         const std::vector<std::string>& namedMonths,
                                         std::string& messages) {
-  std::optional<ExportAccount> account = CollectAccount(period, parameters, today);
+  std::optional<ExportAccount> account = CollectAccount(period, parameters, today, settings, check);
   if (!account) return account;
   for (const AccountLineNotRead& line : account->damaged)
     messages += std::string(kName) + ": " + line.said + "\n";
@@ -175,6 +210,23 @@ std::optional<ExportAccount> AccountFor(const ExportPeriod& period,
                 " ist nicht lesbar; sie fehlt im Arbeitszeitkonto.\n";
   }
   return account;
+}
+
+// The settings of the holidays and the check, for JSON and the page: horalis.cfg's, the
+// state as --state gives it.
+struct CheckInput {
+  SettingsFile settings;
+  CheckChoice check;
+  std::optional<PeriodHolidays> holidays;  // where a state is set
+};
+
+CheckInput ReadCheckInput(const Options& options, const ExportPeriod& period) {
+  CheckInput input{ReadSettingsFile(), {}, std::nullopt};
+  input.check = ChooseCheck(input.settings, options.state);
+  if (input.check.region) {
+    input.holidays = HolidaysBetween(*input.check.region, FirstDayOf(period), LastDayOf(period));
+  }
+  return input;
 }
 
 ExportRun Export(const Options& options, const PasswordAsker& askPassword,
@@ -211,18 +263,30 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
   if (options.format == Format::kHtml) {
     PageData page = CollectPage(*period, parameters);
     leftOut(page.data.unreadableMonths);
-    // Only a year's page draws the account.
+    const CheckInput input = ReadCheckInput(options, *period);
     if (period->IsYear()) {
-      page.data.account =
-          AccountFor(*period, parameters, today, page.data.unreadableMonths, run.messages);
+      page.data.account = AccountFor(*period, parameters, today, input.settings, input.check,
+                                     page.data.unreadableMonths, run.messages);
+    } else {
+      // A month's page draws no account, only the findings of its days: of the account's
+      // files it names only the settings of the holidays and the check that did not read.
+      page.data.account = CollectAccount(*period, parameters, today, input.settings, input.check);
+      if (page.data.account) {
+        for (const KeyedProblem& problem : input.check.problems)
+          run.messages += std::string(kName) + ": " + SettingNotRead(problem).said + "\n";
+      }
     }
+    if (input.holidays) MarkHolidays(page, *input.holidays);
     run.output = FormatHtml(page);
     return run;
   }
   ExportData data = CollectPeriod(*period, parameters);
   leftOut(data.unreadableMonths);
   if (options.format == Format::kJson) {
-    data.account = AccountFor(*period, parameters, today, data.unreadableMonths, run.messages);
+    const CheckInput input = ReadCheckInput(options, *period);
+    data.account = AccountFor(*period, parameters, today, input.settings, input.check,
+                              data.unreadableMonths, run.messages);
+    data.holidays = input.holidays;
     run.output = FormatJson(data);
   } else {
     // A spreadsheet opened by a double-click takes a file without the mark for the

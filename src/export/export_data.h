@@ -14,6 +14,7 @@
 #include "core/parameter_record.h"
 #include "core/totals.h"
 #include "export/export_account.h"
+#include "export/export_check.h"
 #include "export/export_period.h"
 
 namespace horalis {
@@ -44,6 +45,9 @@ struct ExportData {
   // The working-time account of the period, where the output shows it and the directory
   // holds its files; CollectPeriod leaves it empty, the command adds it.
   std::optional<ExportAccount> account;
+  // The public holidays of the period, where a state is set (in horalis.cfg or by
+  // --state); the command adds them too.
+  std::optional<PeriodHolidays> holidays;
 };
 
 // The legend text of a status code as the main mask lists it ("Normaler Tag", "Urlaub",

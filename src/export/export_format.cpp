@@ -6,6 +6,7 @@
 
 #include "common/numbers.h"
 #include "export/account_json.h"
+#include "export/check_json.h"
 
 namespace horalis {
 namespace {
@@ -188,6 +189,14 @@ std::string FormatJson(const ExportData& data) {
   if (data.account) {
     out.insert(out.size() - 1, ",");
     out += AccountJson(*data.account);
+  }
+  if (data.holidays) {
+    out.insert(out.size() - 1, ",");
+    out += HolidaysJson(data.holidays->days);
+  }
+  if (data.account) {
+    out.insert(out.size() - 1, ",");
+    out += FindingsJson(data.account->findings);
   }
   return out + "}\n";
 }

@@ -7,7 +7,8 @@
 //
 // JSON: one object {"period": ..., "days": [...], "totals": {...}}, numbers with a decimal
 // point, hours and overtime of a day under another password null; a year adds
-// "unreadableMonths", and an export with the working-time account adds "account" last.
+// "unreadableMonths", an export with the working-time account adds "account", one with a
+// state set "holidays", and one with the account "findings" last.
 #pragma once
 
 #include <string>

@@ -34,4 +34,14 @@ std::string MonthFileOf(const ExportPeriod& period, int month) {
   return YearMonthFileName(period.year, month);
 }
 
+CalendarDate FirstDayOf(const ExportPeriod& period) {
+  return {static_cast<int>(IntegerOrZero(period.year)), period.IsYear() ? 1 : period.month, 1};
+}
+
+CalendarDate LastDayOf(const ExportPeriod& period) {
+  const int year = static_cast<int>(IntegerOrZero(period.year));
+  const int month = period.IsYear() ? 12 : period.month;
+  return {year, month, DaysInMonth(year, month)};
+}
+
 }  // namespace horalis

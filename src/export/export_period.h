@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "account/calendar_date.h"
+
 namespace horalis {
 
 struct ExportPeriod {
@@ -24,5 +26,9 @@ std::optional<ExportPeriod> ParsePeriod(std::string_view text);
 
 // The name of a month file of the period's year: "1995.03".
 std::string MonthFileOf(const ExportPeriod& period, int month);
+
+// The first and the last day of the period: 1 January and 31 December of a year.
+CalendarDate FirstDayOf(const ExportPeriod& period);
+CalendarDate LastDayOf(const ExportPeriod& period);
 
 }  // namespace horalis

@@ -1,11 +1,14 @@
 #include "export/html_page.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "account/holidays.h"
+#include "account/working_time_check.h"
 #include "common/numbers.h"
 #include "core/day_status.h"
 #include "export/export_format.h"
@@ -25,7 +28,8 @@ constexpr std::string_view kStyle =
     "svg text{font-size:10px;fill:#111}"
     "svg .head{font-weight:bold}"
     ".calendar rect{stroke:#888;stroke-width:.6}"
-    ".calendar .weekend rect{fill:#eeeeee}"
+    // Above the fill of the kind "nothing saved", which would win by coming later.
+    ".calendar .k-empty.weekend rect{fill:#eeeeee}"
     ".calendar .k-foreign text{fill:#fff}"
     ".grid{stroke:#ddd;stroke-width:1}"
     ".axis{stroke:#111;stroke-width:1.2}"
@@ -58,6 +62,13 @@ constexpr std::string_view kStyle =
 constexpr std::string_view kAccountStyle =
     ".account .line{fill:none;stroke:#2a7d3a;stroke-width:2}"
     ".account .point{fill:#2a7d3a}";
+
+// Only a page with public holidays carries their rules; they come after the kinds' rules,
+// so that a holiday with nothing saved is filled as a holiday, also on a weekend.
+constexpr std::string_view kHolidayStyle =
+    ".calendar .public-holiday rect{stroke:#5b2a99;stroke-width:2}"
+    ".calendar .k-empty.public-holiday rect{fill:#e3d5f5}"
+    ".sw.public-holiday{background:#e3d5f5;border:2px solid #5b2a99}";
 
 std::string Days(double value) {
   return DecimalComma(value, kVacationDecimals);
@@ -130,6 +141,13 @@ void Legend(MarkupWriter& html, const PageData& page) {
     const std::string codes = CodesOf(kind, page);
     if (!codes.empty()) html.Text(" ").Element("small", "(" + codes + ")");
     html.Close();
+  }
+  if (const std::optional<PeriodHolidays>& holidays = page.data.holidays) {
+    const KindLook& look = PublicHolidayLook();
+    html.Open("li").Open("span").Class("sw " + std::string(look.cssClass)).Markup("&#160;");
+    html.Close().Text(std::string(look.name) + " (" + std::string(StateCode(holidays->state)) +
+                      ")");
+    html.Text(" ").Element("small", "(Name beim Zeigen auf den Tag)").Close();
   }
   html.Close().NewLine();
 }
@@ -223,12 +241,46 @@ void AccountSection(MarkupWriter& html, int year, const ExportAccount& account) 
   CloseSection(html);
 }
 
-void YearBody(MarkupWriter& html, const PageData& page) {
-  const std::string year = FormatInteger(page.year);
-  OpenSection(html, "kalender", "Kalender " + year);
+// What the check against the working-time law found, each rule explained once below in the
+// line the screen explains it with.
+void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
+  if (findings.empty()) return;
+  OpenSection(html, "pruefung", "Pr\u00FCfung (Arbeitszeitgesetz)");
+  html.Open("table");
+  HeaderRow(html, {"Datum", "Regel", "Befund"});
+  std::vector<std::string_view> rules;
+  for (const Finding& finding : findings) {
+    html.Open("tr")
+        .Element("td", GermanText(finding.date))
+        .Element("td", finding.rule)
+        .Element("td", finding.text)
+        .Close()
+        .NewLine();
+    if (std::find(rules.begin(), rules.end(), finding.rule) == rules.end())
+      rules.push_back(finding.rule);
+  }
+  html.Close().NewLine();
+  for (const std::string_view rule : rules) {
+    const std::string_view explanation = RuleExplanation(rule);
+    if (!explanation.empty()) Key(html, explanation);
+  }
+  Key(html,
+      "Die Pr\u00FCfung sieht nur die gespeicherten Zeiten und die abgezogenen Pausen; sie "
+      "sperrt nichts und \u00E4ndert keinen Tag.");
+  CloseSection(html);
+}
+
+// The calendar with its legend.
+void CalendarSection(MarkupWriter& html, const PageData& page, std::string_view period) {
+  OpenSection(html, "kalender", "Kalender " + std::string(period));
   html.Markup(CalendarPicture(page)).NewLine();
   Legend(html, page);
   CloseSection(html);
+}
+
+void YearBody(MarkupWriter& html, const PageData& page) {
+  const std::string year = FormatInteger(page.year);
+  CalendarSection(html, page, year);
 
   OpenSection(html, "ueberstunden", "\u00DCberstunden " + year);
   html.Markup(BalancePicture(page)).NewLine();
@@ -237,7 +289,10 @@ void YearBody(MarkupWriter& html, const PageData& page) {
       "die gestrichelte Linie ist null.");
   CloseSection(html);
 
-  if (page.data.account) AccountSection(html, page.year, *page.data.account);
+  if (page.data.account) {
+    AccountSection(html, page.year, *page.data.account);
+    FindingsSection(html, page.data.account->findings);
+  }
 
   OpenSection(html, "monate", "Stunden je Monat " + year);
   html.Markup(MonthBarsPicture(page)).NewLine();
@@ -294,15 +349,19 @@ void DayTable(MarkupWriter& html, const PageData& page) {
 
 void MonthBody(MarkupWriter& html, const PageData& page) {
   const std::string name = std::string(MonthName(page.month)) + " " + FormatInteger(page.year);
+  // The month's calendar only with public holidays to show, so that a page without them
+  // stays as it was.
+  if (page.data.holidays) CalendarSection(html, page, name);
   OpenSection(html, "tage", "Tage " + name);
   DayTable(html, page);
   CloseSection(html);
+  if (page.data.account) FindingsSection(html, page.data.account->findings);
   OpenSection(html, "summen", "Summen " + name);
   TotalsTable(html, page.data);
   CloseSection(html);
 }
 
-void Head(MarkupWriter& html, std::string_view heading, bool account) {
+void Head(MarkupWriter& html, std::string_view heading, bool account, bool holidays) {
   html.Open("head").NewLine();
   html.OpenVoid("meta").Attribute("charset", "utf-8").NewLine();
   html.OpenVoid("meta")
@@ -313,6 +372,7 @@ void Head(MarkupWriter& html, std::string_view heading, bool account) {
   // The rules of a style element are no text to escape.
   html.Open("style").Markup(kStyle).Markup(KindStyle());
   if (account) html.Markup(kAccountStyle);
+  if (holidays) html.Markup(kHolidayStyle);
   html.Close().NewLine();
   html.Close().NewLine();
 }
@@ -328,7 +388,7 @@ std::string FormatHtml(const PageData& page) {
   MarkupWriter html;
   html.Markup("<!DOCTYPE html>\n");
   html.Open("html").Attribute("lang", "de").NewLine();
-  Head(html, heading, year && page.data.account);
+  Head(html, heading, year && page.data.account, page.data.holidays.has_value());
   html.Open("body").NewLine();
   html.Element("h1", heading).NewLine();
   if (year) {

@@ -30,6 +30,10 @@ constexpr std::array<KindLook, kCalendarKinds> kLooks = {{
     {"k-foreign", "P", "Fremdes Passwort", "#505050"},
 }};
 
+// A public holiday is framed whatever the day holds, and filled where nothing is saved;
+// the frame tells it apart in a print without colour.
+constexpr KindLook kPublicHolidayLook = {"public-holiday", "", "gesetzlicher Feiertag", "#e3d5f5"};
+
 constexpr std::array<std::string_view, 12> kMonthNames = {
     "Januar", "Februar", "M\u00E4rz", "April",   "Mai",      "Juni",
     "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
@@ -95,17 +99,24 @@ const KindLook& LookOf(CalendarKind kind) {
   return kLooks[static_cast<std::size_t>(kind)];
 }
 
+const KindLook& PublicHolidayLook() {
+  return kPublicHolidayLook;
+}
+
 std::string_view MonthName(int month) {
   return kMonthNames[static_cast<std::size_t>(month - 1)];
 }
 
 std::string CellTitle(const CalendarCell& cell) {
   const ExportDay& day = cell.details;
-  if (cell.kind == CalendarKind::kForeignPassword) return day.date + "\n" + day.note;
+  // The public holiday is the calendar's, not the day's: shown whatever the day holds.
+  const std::string holiday = cell.holiday.empty() ? "" : "\n" + cell.holiday;
+  if (cell.kind == CalendarKind::kForeignPassword) return day.date + holiday + "\n" + day.note;
   std::string title = day.date;
   if (cell.realDate) {
     title = std::string(kWeekdayNames[static_cast<std::size_t>(cell.weekday)]) + " " + title;
   }
+  title += holiday;
   if (cell.kind == CalendarKind::kEmpty) return title + "\n" + std::string(LookOf(cell.kind).name);
   if (cell.kind == CalendarKind::kNote) title += "\nNotiz";
   if (!day.arrival.empty() || !day.leave.empty()) title += "\n" + day.arrival + " - " + day.leave;
@@ -129,8 +140,10 @@ std::string CalendarPicture(const PageData& page) {
   constexpr double kPitch = 26;
   constexpr double kTop = 22;
   const int months = static_cast<int>(page.cells.size() / 31);
+  const std::string period =
+      (page.month == 0 ? "" : std::string(MonthName(page.month)) + " ") + FormatInteger(page.year);
   SvgPicture svg(kLabelWidth + 31 * kPitch + 4, kTop + months * kPitch + 2, "calendar",
-                 "Kalender " + FormatInteger(page.year));
+                 "Kalender " + period);
   for (int day = 1; day <= 31; ++day) {
     svg.Text(kLabelWidth + (day - 1) * kPitch + kCell / 2, 14, FormatInteger(day), "head",
              TextAnchor::kMiddle);
@@ -149,6 +162,7 @@ std::string CalendarPicture(const PageData& page) {
     if (cell.kind == CalendarKind::kEmpty && cell.realDate && cell.weekday >= 5) {
       cssClass += " weekend";
     }
+    if (!cell.holiday.empty()) cssClass += " " + std::string(kPublicHolidayLook.cssClass);
     const double x = kLabelWidth + (cell.day - 1) * kPitch;
     const double y = kTop + row * kPitch;
     svg.OpenGroup(cssClass, CellTitle(cell));

@@ -22,6 +22,8 @@ struct KindLook {
   std::string_view colour;
 };
 const KindLook& LookOf(CalendarKind kind);
+// The look of a public holiday, over the look of the day's kind.
+const KindLook& PublicHolidayLook();
 
 // Hours and overtime as the page shows them: three places behind a decimal comma, "7,250".
 std::string HoursText(double value);
@@ -34,11 +36,13 @@ double TickStep(double span);
 // "Januar" ... "Dezember".
 std::string_view MonthName(int month);
 
-// The hover text of a calendar cell: the date and, as far as they are shown, the times,
-// the status and its text, the hours, the overtime, the note and the remarks, one a line.
+// The hover text of a calendar cell: the date, the public holiday's name and, as far as
+// they are shown, the times, the status and its text, the hours, the overtime, the note
+// and the remarks, one a line.
 std::string CellTitle(const CalendarCell& cell);
 
-// 12 rows of months, 31 columns of days.
+// A row per month (12 for a year, one for a month), 31 columns of days; weekends with
+// nothing saved and public holidays stand out.
 std::string CalendarPicture(const PageData& page);
 
 // The cumulative overtime over the year, with the zero line and both axes labelled.

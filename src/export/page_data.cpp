@@ -126,4 +126,16 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
   return page;
 }
 
+void MarkHolidays(PageData& page, PeriodHolidays holidays) {
+  for (const Holiday& holiday : holidays.days) {
+    for (CalendarCell& cell : page.cells) {
+      if (cell.realDate && cell.month == holiday.date.month && cell.day == holiday.date.day &&
+          page.year == holiday.date.year) {
+        cell.holiday = holiday.name;
+      }
+    }
+  }
+  page.data.holidays = std::move(holidays);
+}
+
 }  // namespace horalis

@@ -45,6 +45,7 @@ struct CalendarCell {
   bool realDate = false;  // false for 30 February and the like
   int weekday = 0;        // of a real date: 0 Monday ... 6 Sunday
   CalendarKind kind = CalendarKind::kEmpty;
+  std::string holiday;  // the name of the public holiday on this day, empty when none
   // The date always; for a saved day its row as CSV and JSON have it, for a note its status
   // and remarks; for a day under another password nothing but the date and the note.
   ExportDay details;
@@ -85,5 +86,8 @@ struct PageData {
 // Reads the period's month files once, as CollectPeriod does: a month whose file must
 // exist, or a year with the months that have a file.
 PageData CollectPage(const ExportPeriod& period, const ParameterRecord& parameters);
+
+// Gives the page the period's public holidays: their names to their calendar cells.
+void MarkHolidays(PageData& page, PeriodHolidays holidays);
 
 }  // namespace horalis

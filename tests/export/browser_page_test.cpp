@@ -1,10 +1,13 @@
 // The year's page opened in a real browser, headless Chromium: the document it reads holds
-// the twelve months and the year's total hours as the JSON export gives them, and the
-// picture it draws is not blank. Ends with 77 (skipped) when Chromium is not installed.
+// the twelve months and the year's total hours as the JSON export gives them, the picture
+// it draws is not blank, and the calendar's cells have the colours of their kind, the
+// weekend and the holiday. Ends with 77 (skipped) when Chromium is not installed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -67,13 +70,23 @@ int Paeth(int a, int b, int c) {
   return pb <= pc ? b : c;
 }
 
-// The number of different pixels of an 8-bit PNG (grey, RGB, palette, with or without
-// alpha), counted up to `enough`; nothing for a file this reader does not take.
-std::optional<std::size_t> PngColours(const std::string& png, std::size_t enough) {
-  if (png.size() < 33 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
-  std::uint32_t width = 0;
-  std::uint32_t height = 0;
+// The pixels of an 8-bit PNG (grey, RGB, palette, with or without alpha), each as its
+// bytes; nothing for a file this reader does not take.
+struct PngImage {
+  std::size_t width = 0;
+  std::size_t height = 0;
   std::size_t bytesPerPixel = 0;
+  std::vector<unsigned char> pixels;  // row by row, without the filter bytes
+
+  std::string Pixel(std::size_t x, std::size_t y) const {
+    return {reinterpret_cast<const char*>(&pixels.at((y * width + x) * bytesPerPixel)),
+            bytesPerPixel};
+  }
+};
+
+std::optional<PngImage> ReadPng(const std::string& png) {
+  if (png.size() < 33 || png.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return std::nullopt;
+  PngImage image;
   std::string compressed;
   for (std::size_t at = 8; at + 8 <= png.size();) {
     const std::uint32_t length = BigEndian(png, at);
@@ -81,23 +94,24 @@ std::optional<std::size_t> PngColours(const std::string& png, std::size_t enough
     if (at + 12 + length > png.size()) return std::nullopt;
     const std::string data = png.substr(at + 8, length);
     if (type == "IHDR") {
-      width = BigEndian(data, 0);
-      height = BigEndian(data, 4);
+      image.width = BigEndian(data, 0);
+      image.height = BigEndian(data, 4);
       const int depth = static_cast<unsigned char>(data[8]);
       const int colourType = static_cast<unsigned char>(data[9]);
       const int interlace = static_cast<unsigned char>(data[12]);
       if (depth != 8 || interlace != 0) return std::nullopt;
       const std::size_t channels[] = {1, 0, 3, 1, 2, 0, 4};
       if (colourType > 6 || channels[colourType] == 0) return std::nullopt;
-      bytesPerPixel = channels[colourType];
+      image.bytesPerPixel = channels[colourType];
     } else if (type == "IDAT") {
       compressed += data;
     }
     at += 12 + length;
   }
-  if (bytesPerPixel == 0 || width == 0 || height == 0) return std::nullopt;
-  const std::size_t stride = width * bytesPerPixel;
-  std::vector<unsigned char> raw(height * (stride + 1));
+  const std::size_t bytesPerPixel = image.bytesPerPixel;
+  if (bytesPerPixel == 0 || image.width == 0 || image.height == 0) return std::nullopt;
+  const std::size_t stride = image.width * bytesPerPixel;
+  std::vector<unsigned char> raw(image.height * (stride + 1));
   uLongf rawSize = raw.size();
   if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(compressed.data()),
                  compressed.size()) != Z_OK ||
@@ -106,8 +120,8 @@ std::optional<std::size_t> PngColours(const std::string& png, std::size_t enough
   }
   std::vector<unsigned char> previous(stride, 0);
   std::vector<unsigned char> row(stride);
-  std::set<std::string> colours;
-  for (std::size_t y = 0; y < height; ++y) {
+  image.pixels.reserve(image.height * stride);
+  for (std::size_t y = 0; y < image.height; ++y) {
     const unsigned char* line = &raw[y * (stride + 1)];
     const int filter = line[0];
     for (std::size_t i = 0; i < stride; ++i) {
@@ -121,13 +135,91 @@ std::optional<std::size_t> PngColours(const std::string& png, std::size_t enough
                                           : 0;
       row[i] = static_cast<unsigned char>(line[1 + i] + predictor);
     }
-    for (std::size_t x = 0; x < width; ++x) {
-      colours.emplace(reinterpret_cast<const char*>(&row[x * bytesPerPixel]), bytesPerPixel);
-      if (colours.size() >= enough) return colours.size();
-    }
+    image.pixels.insert(image.pixels.end(), row.begin(), row.end());
     previous = row;
   }
+  return image;
+}
+
+// The number of different pixels of an image, counted up to `enough`.
+std::size_t Colours(const PngImage& image, std::size_t enough) {
+  std::set<std::string> colours;
+  for (std::size_t y = 0; y < image.height; ++y) {
+    for (std::size_t x = 0; x < image.width; ++x) {
+      colours.insert(image.Pixel(x, y));
+      if (colours.size() >= enough) return colours.size();
+    }
+  }
   return colours.size();
+}
+
+// "#eeeeee" as the red, green and blue of a pixel, the way `PngImage::Pixel` gives it
+// (an alpha channel, if any, fully opaque).
+std::string Rgb(const char* hex, std::size_t bytesPerPixel) {
+  std::string pixel;
+  for (int i = 0; i < 3; ++i)
+    pixel += static_cast<char>(std::stoi(std::string(hex + 1 + 2 * i, 2), nullptr, 16));
+  if (bytesPerPixel == 4) pixel += '\xff';
+  return pixel;
+}
+
+// A screenshot of a year's page of 1995 with its calendar located: from the one cell under
+// another password (9 March) and the vacation day six cells to its left (3 March), the
+// first blocks of their colours from the top (the edges of letters have the colours too,
+// here and there, and the legend's swatches come below the calendar).
+struct CalendarShot {
+  PngImage image;
+  double middleX = 0;  // of the cell of 9 March
+  double middleY = 0;
+  double unit = 0;  // pixels per unit of the picture, in which cells are 26 apart
+
+  // The pixel in the middle of the cell of a day of 1995.
+  std::string Cell(int month, int day) const {
+    const auto x = static_cast<std::size_t>(std::lround(middleX + (day - 9) * 26 * unit));
+    const auto y = static_cast<std::size_t>(std::lround(middleY + (month - 3) * 26 * unit));
+    return image.Pixel(x, y);
+  }
+  std::string Rgb(const char* hex) const { return horalis::testing::Rgb(hex, image.bytesPerPixel); }
+};
+
+std::optional<CalendarShot> LocateCalendar(PngImage image) {
+  if (image.bytesPerPixel < 3) return std::nullopt;
+  const std::string foreign = Rgb("#505050", image.bytesPerPixel);
+  const std::string vacation = Rgb("#7cc77c", image.bytesPerPixel);
+  constexpr std::size_t kRun = 15;  // pixels of a colour in a row: a cell, not a letter
+  // The first run of `colour` in row y from x on: its first and last x.
+  const auto runIn = [&image](
+                         const std::string& colour, std::size_t y,
+                         std::size_t from) -> std::optional<std::pair<std::size_t, std::size_t>> {
+    std::size_t run = 0;
+    for (std::size_t x = from; x < image.width; ++x) {
+      run = image.Pixel(x, y) == colour ? run + 1 : 0;
+      if (run < kRun) continue;
+      std::size_t last = x;
+      while (last + 1 < image.width && image.Pixel(last + 1, y) == colour)
+        ++last;
+      return std::pair{x + 1 - run, last};
+    }
+    return std::nullopt;
+  };
+  for (std::size_t y = 0; y < image.height; ++y) {
+    const auto cell = runIn(foreign, y, 0);
+    if (!cell) continue;
+    // Down the cell's left side, past the white mark in its middle.
+    std::size_t bottom = y;
+    while (bottom + 1 < image.height && image.Pixel(cell->first + 1, bottom + 1) == foreign)
+      ++bottom;
+    CalendarShot shot;
+    shot.middleX = static_cast<double>(cell->first + cell->second) / 2;
+    shot.middleY = static_cast<double>(y + bottom) / 2;
+    // Past the middle row's mark ("U"), at the top of the cells.
+    const auto third = runIn(vacation, y + 1, 0);
+    if (!third || third->first >= cell->first) return std::nullopt;
+    shot.unit = static_cast<double>(cell->first - third->first) / (6 * 26);
+    shot.image = std::move(image);
+    return shot;
+  }
+  return std::nullopt;
 }
 
 // A full year 1995, its March with a day of every kind, written as a page.
@@ -144,9 +236,26 @@ class BrowserPage : public ::testing::Test {
     std::ofstream(pagePath_, std::ios::binary) << page.output;
   }
 
-  ChildProcess RunExport(const std::string& format, const std::string& period = "1995") {
-    return RunChildProcess(HORALIS_EXPORT_PROGRAM, {"--format", format, period},
-                           std::string(kDefaultPassword) + "\n");
+  ChildProcess RunExport(const std::string& format, const std::string& period = "1995",
+                         const std::vector<std::string>& options = {}) {
+    std::vector<std::string> arguments = {"--format", format};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    arguments.push_back(period);
+    return RunChildProcess(HORALIS_EXPORT_PROGRAM, arguments, std::string(kDefaultPassword) + "\n");
+  }
+
+  // The page in a window as large as the one of a desktop, its calendar located.
+  std::optional<CalendarShot> ShootCalendar(const std::filesystem::path& page) {
+    const std::filesystem::path shot = page.string() + ".png";
+    const ChildProcess run =
+        RunChromium({"--screenshot=" + shot.string(), "--window-size=1200,1600", page.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::optional<PngImage> image = ReadPng(ReadFile(shot));
+    EXPECT_TRUE(image.has_value()) << "not a PNG this test reads: " << shot;
+    if (!image) return std::nullopt;
+    std::optional<CalendarShot> located = LocateCalendar(std::move(*image));
+    EXPECT_TRUE(located.has_value()) << "no cell under another password in " << shot;
+    return located;
   }
 
   // The total hours of the period as the JSON export gives them, with a decimal comma.
@@ -211,10 +320,33 @@ TEST_F(BrowserPage, TheScreenshotIsNotBlank) {
   const ChildProcess run =
       RunChromium({"--screenshot=" + shot.string(), "--window-size=1200,1600", pagePath_.string()});
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const std::optional<std::size_t> colours = PngColours(ReadFile(shot), 16);
-  ASSERT_TRUE(colours.has_value()) << "not a PNG this test reads: " << shot;
+  const std::optional<PngImage> image = ReadPng(ReadFile(shot));
+  ASSERT_TRUE(image.has_value()) << "not a PNG this test reads: " << shot;
   // White paper alone would be one colour; the calendar brings a dozen.
-  EXPECT_GE(*colours, 16u);
+  EXPECT_GE(Colours(*image, 16), 16u);
+}
+
+// What the browser draws for the cells of the calendar: a weekend with nothing saved grey,
+// a weekday with nothing saved white, and with the holidays of Bavaria 1 January 1995 (a
+// Sunday with nothing saved) in the holiday's colour.
+TEST_F(BrowserPage, TheCalendarShadesTheWeekendAndFillsTheHoliday) {
+  const ChildProcess bavaria = RunExport("html", "1995", {"--state", "BY"});
+  ASSERT_EQ(bavaria.exitCode, 0) << bavaria.errors;
+  const std::filesystem::path bavariaPath = directory_.Path() / "1995-by.html";
+  std::ofstream(bavariaPath, std::ios::binary) << bavaria.output;
+  const struct {
+    std::filesystem::path page;
+    const char* newYear;  // 1 January 1995, a Sunday
+  } cases[] = {{pagePath_, "#eeeeee"}, {bavariaPath, "#e3d5f5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page.filename());
+    const std::optional<CalendarShot> shot = ShootCalendar(c.page);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_EQ(shot->Cell(1, 1), shot->Rgb(c.newYear));
+    EXPECT_EQ(shot->Cell(1, 8), shot->Rgb("#eeeeee")) << "Sunday 8 January, nothing saved";
+    EXPECT_EQ(shot->Cell(3, 11), shot->Rgb("#eeeeee")) << "Saturday 11 March, nothing saved";
+    EXPECT_EQ(shot->Cell(3, 16), shot->Rgb("#ffffff")) << "Thursday 16 March, nothing saved";
+  }
 }
 
 }  // namespace

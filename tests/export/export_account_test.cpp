@@ -164,11 +164,12 @@ const std::string kMarchBookings =
     R"(      {"date": "1995-03-31", "kind": "KORREKTUR", "hours": -0.250, )"
     R"("text": "\"Korrektur\""})";
 
-// The JSON before the account with the account added as its last key.
+// The JSON before the account with the account added after its last key, and the findings
+// of the check (none for these days) last.
 std::string WithAccount(std::string json, const std::string& account) {
   EXPECT_TRUE(json.ends_with("\n}\n"));
   json.resize(json.size() - 3);
-  return json + ",\n" + account + "}\n";
+  return json + ",\n" + account.substr(0, account.size() - 1) + ",\n  \"findings\": []\n}\n";
 }
 
 // The key "account" of the directory's period: the figures that differ between a month and
@@ -203,7 +204,7 @@ const std::string kYearBookings =
     kMarchBookings;
 
 // A month begins at the balance before it; the year at the balance before 1 January.
-TEST_F(AccountDirectory, TheAccountIsTheLastKeyOfTheJson) {
+TEST_F(AccountDirectory, TheAccountFollowsTheKeysBeforeItAndTheFindingsFollowIt) {
   const struct {
     const char* period;
     std::string account;
@@ -321,7 +322,8 @@ TEST_F(AccountDirectory, MonthsThatCannotBeReadAreNamed) {
             kSaid +
                 "horalis-export: Die Monatsdatei 1994.05 ist nicht lesbar; sie fehlt im "
                 "Arbeitszeitkonto.\n");
-  EXPECT_TRUE(Holds(other.output, "    \"unreadableMonths\": [\"1994.05\"]\n  }\n}\n"))
+  EXPECT_TRUE(
+      Holds(other.output, "    \"unreadableMonths\": [\"1994.05\"]\n  },\n  \"findings\": []\n}\n"))
       << other.output;
 
   std::filesystem::remove("1994.05");
@@ -333,7 +335,8 @@ TEST_F(AccountDirectory, MonthsThatCannotBeReadAreNamed) {
             "horalis-export: Die Monatsdatei 1995.02 ist nicht lesbar; sie fehlt in der "
             "Ausgabe.\n" +
                 kSaid);
-  EXPECT_TRUE(Holds(inYear.output, "    \"unreadableMonths\": [\"1995.02\"]\n  }\n}\n"))
+  EXPECT_TRUE(Holds(inYear.output,
+                    "    \"unreadableMonths\": [\"1995.02\"]\n  },\n  \"findings\": []\n}\n"))
       << inYear.output;
   // January's 13.75, without February's days, less its payout.
   EXPECT_TRUE(Holds(inYear.output, R"("bookings": -3.000, "expired": 0.000, "balance": 10.750})"))

@@ -384,8 +384,8 @@ TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   const ChildProcess help = RunExportProgram({"--help"}, "");
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with(
-      "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom] "
-      "ZEITRAUM\n"))
+      "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom]\n"
+      "                       [--state LAND] ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
   const ChildProcess version = RunExportProgram({"--version"}, "");

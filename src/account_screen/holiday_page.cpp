@@ -81,7 +81,8 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, int top)
   }
   const int shown = std::min(kRows, static_cast<int>(lines.size()) - top);
   for (int n = 0; n < shown; ++n) {
-    const HolidayLine& line = lines[static_cast<std::size_t>(top + n)];
+    const std::size_t index = static_cast<std::size_t>(top) + static_cast<std::size_t>(n);
+    const HolidayLine& line = lines[index];
     const int row = kFirstRow + n;
     const std::string weekday(kWeekdays[Weekday(line.holiday.date) - 1]);
     console.WriteAt(

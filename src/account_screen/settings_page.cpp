@@ -34,16 +34,16 @@ constexpr int kMoveCells = 10;
 // values stand in one column.
 enum class Setting { kLapse, kState, kAugsburg, kCatholic, kMinimumRest };
 struct SettingRow {
-  Setting setting;
   std::string_view label;
+  Setting setting;
   int cells;
 };
 constexpr SettingRow kSettings[] = {
-    {Setting::kLapse, "Alter Urlaub verfällt am (TT.MM. oder keiner) : "_cp, 6},
-    {Setting::kState, "Bundesland (BW BY BE BB HB HH ... TH, leer: -): "_cp, 2},
-    {Setting::kAugsburg, "Augsburger Friedensfest (JA oder NEIN)        : "_cp, 4},
-    {Setting::kCatholic, "Katholische Gemeinde (JA, NEIN, leer: Vorgabe): "_cp, 4},
-    {Setting::kMinimumRest, "Mindestruhezeit in Stunden (11 oder 10)       : "_cp, 2},
+    {"Alter Urlaub verfällt am (TT.MM. oder keiner) : "_cp, Setting::kLapse, 6},
+    {"Bundesland (BW BY BE BB HB HH ... TH, leer: -): "_cp, Setting::kState, 2},
+    {"Augsburger Friedensfest (JA oder NEIN)        : "_cp, Setting::kAugsburg, 4},
+    {"Katholische Gemeinde (JA, NEIN, leer: Vorgabe): "_cp, Setting::kCatholic, 4},
+    {"Mindestruhezeit in Stunden (11 oder 10)       : "_cp, Setting::kMinimumRest, 2},
 };
 constexpr int kSettingCount = static_cast<int>(std::size(kSettings));
 constexpr int kValueColumn = kLabelColumn + static_cast<int>(kSettings[0].label.size());

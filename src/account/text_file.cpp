@@ -53,6 +53,17 @@ std::string EndedLike(const std::vector<std::string>& lines, std::string line) {
   return line;
 }
 
+std::string_view TrimmedEnd(std::string_view text, std::string_view blanks) {
+  const std::size_t last = text.find_last_not_of(blanks);
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+std::string_view Trimmed(std::string_view text, std::string_view blanks) {
+  text = TrimmedEnd(text, blanks);
+  const std::size_t first = text.find_first_not_of(blanks);
+  return first == std::string_view::npos ? std::string_view() : text.substr(first);
+}
+
 std::string_view WithoutCarriageReturn(std::string_view line) {
   if (line.ends_with('\r')) line.remove_suffix(1);
   return line;

@@ -32,6 +32,9 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // A line as a file of these lines ends it: with "\r" when the file's first line has one (a
 // file written with CR LF), so that an added line ends like the others.
 std::string EndedLike(const std::vector<std::string>& lines, std::string line);
+// The text without the characters of `blanks` at its start and end, or at its end only.
+std::string_view Trimmed(std::string_view text, std::string_view blanks = " \t");
+std::string_view TrimmedEnd(std::string_view text, std::string_view blanks = " \t");
 // A line without the "\r" of a file written with CR LF.
 std::string_view WithoutCarriageReturn(std::string_view line);
 

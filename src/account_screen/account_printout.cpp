@@ -33,10 +33,7 @@ void PrintAccountYear(AccountView& view) {
     PrintLine(state, kMargin + AccountTableHeading());
     PrintLine(state, kRule);
     for (const AccountMonth& month : year.months) {
-      const bool future = month.year > view.today.year ||
-                          (month.year == view.today.year && month.month > view.today.month);
-      PrintLine(state, kMargin + (future ? std::string(GermanMonthName(month.month))
-                                         : AccountMonthRow(month)));
+      PrintLine(state, kMargin + AccountMonthLine(month, view.today));
     }
     PrintLine(state, kRule);
     PrintLine(state, kMargin + AccountYearRow(year));

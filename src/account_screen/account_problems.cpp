@@ -22,13 +22,11 @@ std::vector<std::string> AccountProblems(const AccountView& view) {
   if (view.minimumRest.problem) settings.push_back(*view.minimumRest.problem);
   for (const SettingProblem& problem : settings) {
     // "es gilt bundesland=keiner", with the key as the line names it.
-    std::string key = problem.text.substr(0, problem.text.find('='));
-    while (!key.empty() && (key.back() == ' ' || key.back() == '\t'))
-      key.pop_back();
-    while (!key.empty() && (key.front() == ' ' || key.front() == '\t'))
-      key.erase(0, 1);
+    const std::string_view key =
+        Trimmed(std::string_view(problem.text).substr(0, problem.text.find('=')));
     problems.push_back(std::string(kSettingsFileName) + " Zeile " + FormatInteger(problem.line) +
-                       " nicht lesbar, es gilt " + Utf8ToCp437(key) + "=" + problem.defaultText);
+                       " nicht lesbar, es gilt " + Utf8ToCp437(std::string(key)) + "=" +
+                       problem.defaultText);
   }
   for (const std::string& name : view.account->Days().unreadable)
     problems.push_back("Die Datei " + name + std::string(" ist nicht lesbar, nicht gezählt"_cp));

@@ -46,11 +46,6 @@ std::string TodayLine(const AccountView& view) {
   return line;
 }
 
-// A month of the future shows only its name.
-bool IsFuture(const AccountMonth& month, const CalendarDate& today) {
-  return month.year > today.year || (month.year == today.year && month.month > today.month);
-}
-
 void DrawYearPage(AccountView& view) {
   ScreenState& state = view.program.screen;
   const AccountPeriod year = view.account->Year(view.year);
@@ -61,9 +56,7 @@ void DrawYearPage(AccountView& view) {
   SetAttributeRun(state, kTableColumn, kHeadingRow, 70, kAttrHighlight);
   for (const AccountMonth& month : year.months) {
     const int row = kFirstMonthRow + month.month - 1;
-    console.WriteAt(kTableColumn, row,
-                    IsFuture(month, view.today) ? std::string(GermanMonthName(month.month))
-                                                : AccountMonthRow(month));
+    console.WriteAt(kTableColumn, row, AccountMonthLine(month, view.today));
   }
   console.WriteAt(kTableColumn, kYearRow, AccountYearRow(year));
   SetAttributeRun(state, kTableColumn, kYearRow, 70, kAttrHighlight);
@@ -111,10 +104,10 @@ void AccountScreen(Program& program, const MaskEntry& typed) {
     if (!key.IsExtended()) continue;
     switch (key.Code()) {
       case scan::kPgUp:
-        view.year = std::max(1, view.year - 1);
+        view.StepYear(-1);
         break;
       case scan::kPgDn:
-        view.year = std::min(9999, view.year + 1);
+        view.StepYear(1);
         break;
       case scan::kF2:
         BookingPage(view);

@@ -39,6 +39,12 @@ std::string AccountMonthRow(const AccountMonth& month) {
   return Row(GermanMonthName(month.month), month);
 }
 
+std::string AccountMonthLine(const AccountMonth& month, const CalendarDate& today) {
+  const bool future =
+      month.year > today.year || (month.year == today.year && month.month > today.month);
+  return future ? std::string(GermanMonthName(month.month)) : AccountMonthRow(month);
+}
+
 AccountMonth PeriodSums(const AccountPeriod& period) {
   AccountMonth sums;
   for (const AccountMonth& month : period.months) {

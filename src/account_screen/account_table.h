@@ -16,6 +16,9 @@ std::string AccountYearRow(const AccountPeriod& year);
 // "Übertrag aus 1994 :      12.500"
 std::string AccountOpeningLine(const AccountPeriod& year);
 
+// The month's row; a month after today's shows only its name.
+std::string AccountMonthLine(const AccountMonth& month, const CalendarDate& today);
+
 // The totals of the months of a period.
 AccountMonth PeriodSums(const AccountPeriod& period);
 

@@ -1,5 +1,6 @@
 #include "account_screen/account_view.h"
 
+#include <algorithm>
 #include <array>
 
 #include "account/parameter_history.h"
@@ -48,6 +49,15 @@ void AccountView::Reload() {
 std::vector<Holiday> AccountView::HolidaysOf(int shownYear) const {
   if (!holidays.region) return {};
   return horalis::HolidaysOf(shownYear, *holidays.region);
+}
+
+void AccountView::StepYear(int step) {
+  year = std::clamp(year + step, 1, 9999);
+}
+
+std::string Padded(std::string text, std::size_t width) {
+  text.resize(width, ' ');
+  return text;
 }
 
 CalendarDate ToCalendarDate(const Date& date) {

@@ -30,6 +30,9 @@ struct AccountView {
   HolidaySetting holidays;                     // bundesland and the days of some places
   MinimumRestSetting minimumRest;              // mindestruhezeit
 
+  // PgUp and PgDn: the year before or after, within the years 1 to 9999.
+  void StepYear(int step);
+
   // The public holidays of a year where the settings say; none without a state.
   std::vector<Holiday> HolidaysOf(int year) const;
 
@@ -38,6 +41,9 @@ struct AccountView {
 };
 
 CalendarDate ToCalendarDate(const Date& date);
+
+// A text as `width` cells of a page: padded with blanks, or cut.
+std::string Padded(std::string text, std::size_t width);
 
 // Hours as every page and the printout show them: three places, `width` cells.
 std::string Hours(double value, int width = 10);

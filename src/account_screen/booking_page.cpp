@@ -57,23 +57,18 @@ std::vector<ListLine> ListOf(const BookingFile& file) {
   return lines;
 }
 
-std::string Cell(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 std::string LineText(const ListLine& line) {
   if (!line.booking) {
-    return Cell("Zeile " + FormatInteger(line.damaged.number) +
-                    " nicht lesbar: " + Utf8ToCp437(line.damaged.text),
-                kListWidth);
+    return Padded("Zeile " + FormatInteger(line.damaged.number) +
+                      " nicht lesbar: " + Utf8ToCp437(line.damaged.text),
+                  kListWidth);
   }
   const Booking& booking = *line.booking;
   const bool subtracted = booking.kind == BookingKind::kPayout;
-  return Cell(GermanText(booking.date) + "  " + Cell(std::string(KindName(booking.kind)), 10) +
-                  Hours(subtracted ? -booking.hours : booking.hours, 10) + "  " +
-                  Utf8ToCp437(booking.text),
-              kListWidth);
+  return Padded(GermanText(booking.date) + "  " + Padded(std::string(KindName(booking.kind)), 10) +
+                    Hours(subtracted ? -booking.hours : booking.hours, 10) + "  " +
+                    Utf8ToCp437(booking.text),
+                kListWidth);
 }
 
 struct BookingList {
@@ -110,7 +105,7 @@ void DrawPage(AccountView& view, BookingList& list) {
   ScreenState& state = view.program.screen;
   DrawPageFrame(state, "BUCHUNGEN (horalis.kto)");
   state.console.WriteAt(kListColumn, kHeadingRow,
-                        Cell("DATUM       ART          STUNDEN  TEXT", kListWidth));
+                        Padded("DATUM       ART          STUNDEN  TEXT", kListWidth));
   SetAttributeRun(state, kListColumn, kHeadingRow, kListWidth, kAttrHighlight);
   if (list.lines.empty())
     state.console.WriteAt(kListColumn, kFirstListRow, "Keine Buchungen.");
@@ -147,17 +142,6 @@ std::optional<BookingKind> KindOfDigit(std::string_view digit) {
   return std::nullopt;
 }
 
-std::string TrimmedRight(std::string text) {
-  while (!text.empty() && text.back() == ' ')
-    text.pop_back();
-  return text;
-}
-
-std::string TrimmedLeft(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : text.substr(first);
-}
-
 struct FormCell {
   int column;
   int row;
@@ -179,11 +163,11 @@ std::optional<FormError> CheckForm(const BookingForm& form, Booking& booking) {
   if (!date) return FormError{0, "Das Datum ist falsch (TT.MM.JJJJ) !"};
   const std::optional<BookingKind> kind = KindOfDigit(form.kind);
   if (!kind) return FormError{1, "Die Art ist 1, 2, 3 oder 4 !"};
-  const std::optional<double> hours = ParseBookingHours(TrimmedLeft(TrimmedRight(form.hours)));
+  const std::optional<double> hours = ParseBookingHours(Trimmed(form.hours, " "));
   if (!hours) return FormError{2, "Die Stunden sind falsch (z.B. 12,5 oder -3.25) !"};
   if ((*kind == BookingKind::kPayout || *kind == BookingKind::kCap) && *hours < 0)
     return FormError{2, std::string("Auszahlung und Kappung sind nicht negativ !")};
-  booking = Booking{*date, *kind, *hours, Cp437ToUtf8(TrimmedRight(form.text)), 0};
+  booking = Booking{*date, *kind, *hours, Cp437ToUtf8(TrimmedEnd(form.text, " ")), 0};
   if (!BookingLine(booking))
     return FormError{3, std::string("Der Text enthält ein ; oder ein Steuerzeichen !"_cp)};
   return std::nullopt;

@@ -34,11 +34,6 @@ struct CheckPeriod {
   int top = 0;
 };
 
-std::string Cell(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 std::string PeriodText(const AccountView& view, const CheckPeriod& period) {
   return period.month == 0 ? FormatInteger(view.year)
                            : TwoDigits(period.month) + "." + FormatInteger(view.year);
@@ -63,14 +58,14 @@ std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& peri
 std::string FindingLine(const Finding& finding, bool printer = false) {
   std::string rule = Utf8ToCp437(finding.rule);
   if (printer && rule.starts_with('\x15')) rule.replace(0, 1, "Par.");
-  return GermanText(finding.date) + "  " + Cell(rule, 13) + Utf8ToCp437(finding.text);
+  return GermanText(finding.date) + "  " + Padded(rule, 13) + Utf8ToCp437(finding.text);
 }
 
 void DrawPage(AccountView& view, CheckPeriod& period, const std::vector<Finding>& findings) {
   ScreenState& state = view.program.screen;
   Console& console = state.console;
   DrawPageFrame(state, std::string(kTitle) + PeriodText(view, period));
-  console.WriteAt(kListColumn, kHeadingRow, Cell("DATUM       REGEL        BEFUND", kListWidth));
+  console.WriteAt(kListColumn, kHeadingRow, Padded("DATUM       REGEL        BEFUND", kListWidth));
   SetAttributeRun(state, kListColumn, kHeadingRow, kListWidth, kAttrHighlight);
   const int count = static_cast<int>(findings.size());
   period.selected = std::clamp(period.selected, 0, std::max(0, count - 1));
@@ -81,15 +76,15 @@ void DrawPage(AccountView& view, CheckPeriod& period, const std::vector<Finding>
     const int index = period.top + row;
     const int screenRow = kFirstRow + row;
     console.WriteAt(kListColumn, screenRow,
-                    Cell(FindingLine(findings[static_cast<std::size_t>(index)]), kListWidth));
+                    Padded(FindingLine(findings[static_cast<std::size_t>(index)]), kListWidth));
     if (index == period.selected)
       SetAttributeRun(state, kListColumn, screenRow, kListWidth, kAttrHighlight);
   }
   if (!findings.empty()) {
     const Finding& finding = findings[static_cast<std::size_t>(period.selected)];
-    console.WriteAt(kListColumn, kTextRow, Cell(Utf8ToCp437(finding.text), kListWidth));
+    console.WriteAt(kListColumn, kTextRow, Padded(Utf8ToCp437(finding.text), kListWidth));
     console.WriteAt(kListColumn, kExplanationRow,
-                    Cell(Utf8ToCp437(RuleExplanation(finding.rule)), kListWidth));
+                    Padded(Utf8ToCp437(RuleExplanation(finding.rule)), kListWidth));
     SetAttributeRun(state, kListColumn, kExplanationRow, kListWidth, kAttrNotice);
   }
   console.WriteAt(kListColumn, kLimitsRow, kLimits);
@@ -105,16 +100,16 @@ void StepPeriod(AccountView& view, CheckPeriod& period, int step) {
   period.selected = 0;
   period.top = 0;
   if (period.month == 0) {
-    view.year = std::clamp(view.year + step, 1, 9999);
+    view.StepYear(step);
     return;
   }
   period.month += step;
   if (period.month == 0) {
     period.month = 12;
-    view.year = std::max(1, view.year - 1);
+    view.StepYear(-1);
   } else if (period.month == 13) {
     period.month = 1;
-    view.year = std::min(9999, view.year + 1);
+    view.StepYear(1);
   }
 }
 

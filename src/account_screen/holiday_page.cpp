@@ -48,11 +48,6 @@ std::vector<HolidayLine> LinesOf(const AccountView& view) {
   return lines;
 }
 
-std::string Cell(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 int MarkedCount(const std::vector<HolidayLine>& lines) {
   int count = 0;
   for (const HolidayLine& line : lines)
@@ -73,7 +68,7 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, int top)
   if (view.holidays.region)
     title += " (" + std::string(StateCode(view.holidays.region->state)) + ")";
   DrawPageFrame(state, title);
-  console.WriteAt(kListColumn, kHeadingRow, Cell("DATUM       TAG FEIERTAG", kListWidth));
+  console.WriteAt(kListColumn, kHeadingRow, Padded("DATUM       TAG FEIERTAG", kListWidth));
   SetAttributeRun(state, kListColumn, kHeadingRow, kListWidth, kAttrHighlight);
   if (!view.holidays.region) {
     console.WriteAt(kListColumn, kFirstRow, "Kein Bundesland eingestellt: F6 auf der Kontoseite");
@@ -85,11 +80,11 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, int top)
     const HolidayLine& line = lines[index];
     const int row = kFirstRow + n;
     const std::string weekday(kWeekdays[Weekday(line.holiday.date) - 1]);
-    console.WriteAt(
-        kListColumn, row,
-        Cell(GermanText(line.holiday.date) + "  " + weekday + "  " + Utf8ToCp437(line.holiday.name),
-             56) +
-            (line.marked ? std::string(kWithoutDay) : std::string()));
+    console.WriteAt(kListColumn, row,
+                    Padded(GermanText(line.holiday.date) + "  " + weekday + "  " +
+                               Utf8ToCp437(line.holiday.name),
+                           56) +
+                        (line.marked ? std::string(kWithoutDay) : std::string()));
     if (line.marked) {
       SetAttributeRun(state, kListColumn + 56, row, static_cast<int>(kWithoutDay.size()),
                       kAttrNotice);
@@ -178,8 +173,8 @@ void HolidayPage(AccountView& view) {
     const KeyPress key = ReadKeyPress(state.platform);
     if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
     if (key.IsScanCode(scan::kPgUp) || key.IsScanCode(scan::kPgDn)) top = 0;
-    if (key.IsScanCode(scan::kPgUp)) view.year = std::max(1, view.year - 1);
-    if (key.IsScanCode(scan::kPgDn)) view.year = std::min(9999, view.year + 1);
+    if (key.IsScanCode(scan::kPgUp)) view.StepYear(-1);
+    if (key.IsScanCode(scan::kPgDn)) view.StepYear(1);
     if (key.IsScanCode(scan::kUp)) --top;
     if (key.IsScanCode(scan::kDown)) ++top;
     if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);

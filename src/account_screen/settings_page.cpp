@@ -95,22 +95,18 @@ std::optional<SettingProblem> FirstProblem(const AccountView& view) {
   return view.minimumRest.problem;
 }
 
-std::string Cell(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
 // An entry as the history lists it; the password is never shown.
 std::string EntryLine(const HistoryEntry& entry) {
   const ParameterRecord& record = entry.record;
   const std::string from =
       entry.effective == kHistoryBegin ? std::string("Anfang") : GermanText(entry.effective);
-  return Cell(from, 12) + Cell(record[ParameterSlot::hoursPerDay], 9) +
-         Cell(record[ParameterSlot::lunchBreak], 8) + Cell(record[ParameterSlot::coffeeBreak], 7) +
-         Cell(record[ParameterSlot::workBegin], 8) +
-         Cell(record[ParameterSlot::calculationMethod], 6) +
-         Cell(record[ParameterSlot::vacationEntitlement], 8) +
-         Cell(record[ParameterSlot::vacationCarriedOver], 3);
+  return Padded(from, 12) + Padded(record[ParameterSlot::hoursPerDay], 9) +
+         Padded(record[ParameterSlot::lunchBreak], 8) +
+         Padded(record[ParameterSlot::coffeeBreak], 7) +
+         Padded(record[ParameterSlot::workBegin], 8) +
+         Padded(record[ParameterSlot::calculationMethod], 6) +
+         Padded(record[ParameterSlot::vacationEntitlement], 8) +
+         Padded(record[ParameterSlot::vacationCarriedOver], 3);
 }
 
 void DrawPage(AccountView& view, int selected) {
@@ -128,16 +124,16 @@ void DrawPage(AccountView& view, int selected) {
   }
   if (const std::optional<SettingProblem> problem = FirstProblem(view)) {
     console.WriteAt(kLabelColumn, kProblemRow,
-                    Cell("Zeile " + FormatInteger(problem->line) + " \"" +
-                             Utf8ToCp437(problem->text).substr(0, 30) +
-                             "\" nicht lesbar, es gilt " + problem->defaultText,
-                         70));
+                    Padded("Zeile " + FormatInteger(problem->line) + " \"" +
+                               Utf8ToCp437(problem->text).substr(0, 30) +
+                               "\" nicht lesbar, es gilt " + problem->defaultText,
+                           70));
     SetAttributeRun(state, kLabelColumn, kProblemRow, 70, kAttrNotice);
   }
   console.WriteAt(kLabelColumn, kHistoryTitleRow, std::string("Parameter, jeweils gültig ab:"_cp));
   console.WriteAt(
       kLabelColumn, kHistoryHeadingRow,
-      Cell(std::string("GÜLTIG AB   STD/TAG  MITTAG  PAUSE  BEGINN  ART   URLAUB  ALT"_cp), 70));
+      Padded(std::string("GÜLTIG AB   STD/TAG  MITTAG  PAUSE  BEGINN  ART   URLAUB  ALT"_cp), 70));
   SetAttributeRun(state, kLabelColumn, kHistoryHeadingRow, 70, kAttrHighlight);
   const std::vector<HistoryEntry> entries = view.account->History().Entries();
   const std::size_t first = entries.size() > kHistoryRows ? entries.size() - kHistoryRows : 0;
@@ -178,10 +174,7 @@ std::optional<std::string> TypeCells(ScreenState& state, int column, int row, in
 
 // The value typed for a setting as the file holds it; nothing when it does not read.
 std::optional<std::string> FileValue(Setting setting, std::string typed) {
-  while (!typed.empty() && typed.back() == ' ')
-    typed.pop_back();
-  while (!typed.empty() && typed.front() == ' ')
-    typed.erase(0, 1);
+  typed = std::string(Trimmed(typed, " "));
   // The masks take every letter in capitals.
   switch (setting) {
     case Setting::kLapse: {

@@ -115,8 +115,8 @@ void VacationPage(AccountView& view) {
     message.clear();
     const KeyPress key = ReadKeyPress(state.platform);
     if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
-    if (key.IsScanCode(scan::kPgUp)) view.year = std::max(1, view.year - 1);
-    if (key.IsScanCode(scan::kPgDn)) view.year = std::min(9999, view.year + 1);
+    if (key.IsScanCode(scan::kPgUp)) view.StepYear(-1);
+    if (key.IsScanCode(scan::kPgDn)) view.StepYear(1);
     if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
     if (key.IsScanCode(scan::kF2)) message = CloseYear(view, vacation);
   }

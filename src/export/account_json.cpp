@@ -1,10 +1,10 @@
 #include "export/account_json.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "common/numbers.h"
 #include "export/export_format.h"
+#include "export/json_format.h"
 
 namespace horalis {
 namespace {
@@ -17,18 +17,11 @@ std::string Days(double value) {
   return FormatFixed(value, 0, kVacationDecimals);
 }
 
-// "1995-03": the month as the booking dates write it.
-std::string MonthText(const AccountMonth& month) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d", month.year, month.month);
-  return text;
-}
-
 std::string MonthJson(const AccountMonth& month) {
-  return "{\"month\": " + JsonString(MonthText(month)) + ", \"target\": " + Hours(month.Target()) +
-         ", \"worked\": " + Hours(month.worked) + ", \"overtime\": " + Hours(month.overtime) +
-         ", \"bookings\": " + Hours(month.bookings) + ", \"expired\": " + Hours(month.expired) +
-         ", \"balance\": " + Hours(month.balance) + "}";
+  return "{\"month\": " + JsonString(IsoMonthText(month.year, month.month)) +
+         ", \"target\": " + Hours(month.Target()) + ", \"worked\": " + Hours(month.worked) +
+         ", \"overtime\": " + Hours(month.overtime) + ", \"bookings\": " + Hours(month.bookings) +
+         ", \"expired\": " + Hours(month.expired) + ", \"balance\": " + Hours(month.balance) + "}";
 }
 
 std::string BookingJson(const AppliedBooking& applied) {
@@ -48,15 +41,6 @@ std::string VacationJson(const AccountVacation& vacation) {
          ", \"expired\": " + Days(vacation.expired) + ", \"rest\": " + Days(vacation.Rest()) + "}";
 }
 
-// A list of objects, one a line below the key, or "[]".
-std::string ObjectList(const std::vector<std::string>& objects) {
-  if (objects.empty()) return "[]";
-  std::string list = "[";
-  for (std::size_t i = 0; i < objects.size(); ++i)
-    list += (i == 0 ? "\n      " : ",\n      ") + objects[i];
-  return list + "\n    ]";
-}
-
 }  // namespace
 
 std::string AccountJson(const ExportAccount& account) {
@@ -72,15 +56,13 @@ std::string AccountJson(const ExportAccount& account) {
     damaged += (damaged.empty() ? "" : ", ") + std::string("{\"file\": ") + JsonString(line.file) +
                ", \"line\": " + FormatInteger(line.line) + "}";
   }
-  std::string unreadable;
-  for (const std::string& name : account.unreadableMonths)
-    unreadable += (unreadable.empty() ? "" : ", ") + JsonString(name);
   return "  \"account\": {\n    \"opening\": " + Hours(period.opening) +
-         ",\n    \"months\": " + ObjectList(months) +
+         ",\n    \"months\": " + JsonLines(months, 4) +
          ",\n    \"closing\": " + Hours(period.closing) +
-         ",\n    \"bookings\": " + ObjectList(bookings) +
+         ",\n    \"bookings\": " + JsonLines(bookings, 4) +
          ",\n    \"vacation\": " + VacationJson(account.vacation) + ",\n    \"damaged\": [" +
-         damaged + "],\n    \"unreadableMonths\": [" + unreadable + "]\n  }\n";
+         damaged + "],\n    \"unreadableMonths\": " + JsonStringList(account.unreadableMonths) +
+         "\n  }";
 }
 
 }  // namespace horalis

@@ -10,8 +10,8 @@
 
 namespace horalis {
 
-// The member `  "account": {...}` with its line end, indented as a key of the export's
-// object; the caller puts the comma before it.
+// The member `  "account": {...}`, indented as a key of the export's object, without a
+// line end after it.
 std::string AccountJson(const ExportAccount& account);
 
 }  // namespace horalis

@@ -11,8 +11,8 @@
 
 namespace horalis {
 
-// The members `  "holidays": [...]` and `  "findings": [...]` with their line ends,
-// indented as keys of the export's object; the caller puts the comma before them.
+// The members `  "holidays": [...]` and `  "findings": [...]`, indented as keys of the
+// export's object, without a line end after them.
 std::string HolidaysJson(const std::vector<Holiday>& holidays);
 std::string FindingsJson(const std::vector<Finding>& findings);
 

@@ -17,6 +17,7 @@
 #include "export/export_format.h"
 #include "export/export_period.h"
 #include "export/html_page.h"
+#include "export/json_format.h"
 #include "export/page_data.h"
 
 #ifndef HORALIS_VERSION

@@ -40,7 +40,27 @@ ExportDay DayRow(const DayRecord& day, const Totals& totals, double hoursBefore,
   return row;
 }
 
+ExportParameter HourParameter(const std::string& text) {
+  return {HourValue(text), Exported(text)};
+}
+
 }  // namespace
+
+ExportParameters ParametersOf(const ParameterRecord& parameters) {
+  using enum ParameterSlot;
+  ExportParameters exported;
+  exported.hoursPerDay = HourParameter(parameters[hoursPerDay]);
+  exported.lunchBreak = HourParameter(parameters[lunchBreak]);
+  exported.coffeeBreak = HourParameter(parameters[coffeeBreak]);
+  // Hours and minutes as the six-minute method reads them, at positions 1-2 and 4-5.
+  const std::string& begin = parameters[workBegin];
+  exported.workBegin = {NumberAt(begin, 1, 2) * 60 + NumberAt(begin, 4, 2), Exported(begin)};
+  const bool sixMinuteSteps = parameters[calculationMethod] == "2";
+  exported.calculationMethod = {sixMinuteSteps ? 2.0 : 1.0,
+                                Exported(parameters[calculationMethod])};
+  exported.calculationMethodName = sixMinuteSteps ? "6-Minutentakt" : "Minutentakt";
+  return exported;
+}
 
 std::string StatusLegend(std::string_view status, const ParameterRecord& parameters) {
   const DayStatus* const entry = FindDayStatus(status);
@@ -59,11 +79,13 @@ void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& para
     if (slot.evaluated) {
       const std::string date = TwoDigits(slot.day) + "." + TwoDigits(month) + "." + period.year;
       data.days.push_back(DayRow(slot.record, totals, hoursBefore, date, parameters));
+      data.days.back().isoDate = period.year + "-" + TwoDigits(month) + "-" + TwoDigits(slot.day);
       row = &data.days.back();
     }
     if (observer.onSlot) observer.onSlot(month, slot, row);
   }
   AddPeriod(data.totals, totals);
+  data.months.push_back({month, totals});
   if (observer.onMonth) observer.onMonth(month, totals);
 }
 
@@ -72,6 +94,9 @@ ExportData CollectPeriod(const ExportPeriod& period, const ParameterRecord& para
   ExportData data;
   data.period = period.Name();
   data.year = period.IsYear();
+  data.first = FirstDayOf(period);
+  data.last = LastDayOf(period);
+  data.parameters = ParametersOf(parameters);
   if (!period.IsYear()) {
     AddMonth(period, period.month, parameters, data, observer);
     return data;

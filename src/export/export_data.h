@@ -22,6 +22,7 @@ namespace horalis {
 // One saved day, as the month list shows it.
 struct ExportDay {
   std::string date;        // DD.MM.YYYY
+  std::string isoDate;     // YYYY-MM-DD, the same day
   std::string arrival;     // HH:MM; empty where the evaluation does not list the times
   std::string leave;       // HH:MM; likewise
   std::string status;      // the status code as stored, blanks cut
@@ -34,11 +35,43 @@ struct ExportDay {
   std::array<std::string, kRemarkLines> remarks;  // trailing blanks cut
 };
 
+// A parameter the evaluation counted with: the value it took from the text, and the text
+// as the parameter screen shows it (UTF-8, trailing blanks cut).
+struct ExportParameter {
+  double value = 0;
+  std::string text;
+};
+
+// The parameters of horalis.par that the days and totals were evaluated under. The
+// password is no part of them.
+struct ExportParameters {
+  ExportParameter hoursPerDay;  // hours, as the evaluation reads H.MM
+  ExportParameter lunchBreak;   // hours
+  ExportParameter coffeeBreak;  // hours
+  ExportParameter workBegin;    // minutes after midnight
+  // 1 minute-exact, 2 six-minute steps: any text but "2" counts minute-exact.
+  ExportParameter calculationMethod;
+  std::string calculationMethodName;  // "Minutentakt" or "6-Minutentakt"
+};
+
+ExportParameters ParametersOf(const ParameterRecord& parameters);
+
+// A month that was read, with its totals as the month overview adds them up.
+struct ExportMonth {
+  int month = 0;  // 1-12
+  Totals totals;
+};
+
 struct ExportData {
   std::string period;  // "1995.03" or "1995"
   bool year = false;   // the period is a year
+  CalendarDate first;  // the period's first day
+  CalendarDate last;   // and its last
+  ExportParameters parameters;
   std::vector<ExportDay> days;
   Totals totals;  // the period's sums, as the reports add them up
+  // Every month read, in order: for a year, the months with a file that could be read.
+  std::vector<ExportMonth> months;
   // The months of a year whose file is there but cannot be read, or is too short for the
   // days 1-31 ("1995.03"): left out of the days and the totals.
   std::vector<std::string> unreadableMonths;

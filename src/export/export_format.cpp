@@ -1,12 +1,9 @@
 #include "export/export_format.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "common/numbers.h"
-#include "export/account_json.h"
-#include "export/check_json.h"
 
 namespace horalis {
 namespace {
@@ -58,21 +55,6 @@ std::vector<std::string> CsvDayFields(const ExportDay& day) {
   return fields;
 }
 
-std::string JsonDay(const ExportDay& day) {
-  const auto number = [&day](double value) {
-    return day.foreignPassword ? std::string("null") : Number(value, kHourDecimals);
-  };
-  std::string remarks;
-  for (const std::string& remark : day.remarks)
-    remarks += (remarks.empty() ? "" : ", ") + JsonString(remark);
-  return "{\"date\": " + JsonString(day.date) + ", \"arrival\": " + JsonString(day.arrival) +
-         ", \"leave\": " + JsonString(day.leave) + ", \"status\": " + JsonString(day.status) +
-         ", \"statusText\": " + JsonString(day.statusText) +
-         ", \"foreignPassword\": " + (day.foreignPassword ? "true" : "false") +
-         ", \"hours\": " + number(day.hours) + ", \"overtime\": " + number(day.overtime) +
-         ", \"note\": " + JsonString(day.note) + ", \"remarks\": [" + remarks + "]}";
-}
-
 }  // namespace
 
 std::string DecimalComma(double value, int decimals) {
@@ -100,44 +82,6 @@ std::string CsvText(std::string_view text) {
   return CsvField("'" + std::string(text));
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char escaped[8];
-          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-          out += escaped;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
 std::string FormatCsv(const ExportData& data) {
   std::string out;
   AppendCsvRow(out, {"Datum", "Kommt", "Geht", "Status", "Statustext", "Stunden", "Überstunden",
@@ -163,42 +107,6 @@ std::string FormatCsv(const ExportData& data) {
     AppendCsvRow(out, {"# Nicht lesbar, in den Summen nicht enthalten: " + names});
   }
   return out;
-}
-
-std::string FormatJson(const ExportData& data) {
-  std::string out = "{\n  \"period\": " + JsonString(data.period) + ",\n  \"days\": [";
-  for (std::size_t i = 0; i < data.days.size(); ++i)
-    out += (i == 0 ? "\n    " : ",\n    ") + JsonDay(data.days[i]);
-  out += data.days.empty() ? "],\n" : "\n  ],\n";
-  const Totals& totals = data.totals;
-  out += R"(  "totals": {"hours": )" + Number(totals.totalHours, kHourDecimals) +
-         ", \"overtime\": " + Number(totals.totalOvertime, kHourDecimals) +
-         ", \"workingDays\": " + FormatInteger(totals.workingDays) +
-         ", \"vacationDays\": " + Number(totals.vacationDays, kVacationDecimals) +
-         ", \"sickDays\": " + FormatInteger(totals.sickDays) +
-         ", \"saturdays\": " + FormatInteger(totals.saturdays) +
-         ", \"sundays\": " + FormatInteger(totals.sundays) + "}\n";
-  // A year names the months it had to leave out; a month is exported whole or not at all.
-  if (data.year) {
-    std::string unreadable;
-    for (const std::string& name : data.unreadableMonths)
-      unreadable += (unreadable.empty() ? "" : ", ") + JsonString(name);
-    out.insert(out.size() - 1, ",");
-    out += "  \"unreadableMonths\": [" + unreadable + "]\n";
-  }
-  if (data.account) {
-    out.insert(out.size() - 1, ",");
-    out += AccountJson(*data.account);
-  }
-  if (data.holidays) {
-    out.insert(out.size() - 1, ",");
-    out += HolidaysJson(data.holidays->days);
-  }
-  if (data.account) {
-    out.insert(out.size() - 1, ",");
-    out += FindingsJson(data.account->findings);
-  }
-  return out + "}\n";
 }
 
 }  // namespace horalis

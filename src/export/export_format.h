@@ -1,14 +1,9 @@
-// The two output forms of an export, both UTF-8.
+// The CSV of an export, UTF-8 (the JSON is in json_format.h), and the figures both write.
 //
 // CSV, as German spreadsheets open it: fields separated by ";", decimal comma, CR LF line
 // ends, a header row and one row per day; then an empty row and the totals of the period
 // as rows of a label and a value, the first one "Zeitraum" with the period.
 // The byte-order mark that horalis-export writes in front is no part of this text.
-//
-// JSON: one object {"period": ..., "days": [...], "totals": {...}}, numbers with a decimal
-// point, hours and overtime of a day under another password null; a year adds
-// "unreadableMonths", an export with the working-time account adds "account", one with a
-// state set "holidays", and one with the account "findings" last.
 #pragma once
 
 #include <string>
@@ -27,10 +22,6 @@ std::string CsvField(std::string_view text);
 // would otherwise take for the start of a formula. Numbers and dates are no such text.
 std::string CsvText(std::string_view text);
 
-// A JSON string literal with its quotes; quotes, backslashes and control characters
-// escaped. The text must be UTF-8.
-std::string JsonString(std::string_view text);
-
 // Hours and overtime with three places, as the month list shows them; vacation days with one.
 inline constexpr int kHourDecimals = 3;
 inline constexpr int kVacationDecimals = 1;
@@ -39,6 +30,5 @@ inline constexpr int kVacationDecimals = 1;
 std::string DecimalComma(double value, int decimals);
 
 std::string FormatCsv(const ExportData& data);
-std::string FormatJson(const ExportData& data);
 
 }  // namespace horalis

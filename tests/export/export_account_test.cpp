@@ -18,6 +18,7 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
+#include "export/json_format.h"
 #include "export/page_charts.h"
 #include "export/svg_writer.h"
 #include "support/child_process.h"

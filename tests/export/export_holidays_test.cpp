@@ -16,6 +16,7 @@
 #include "export/export_format.h"
 #include "export/export_period.h"
 #include "export/html_page.h"
+#include "export/json_format.h"
 #include "export/page_data.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"

@@ -12,6 +12,7 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
+#include "export/json_format.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/temporary_directory.h"
@@ -97,19 +98,29 @@ TEST(ExportMonth, JsonOfEveryKindOfDay) {
   WriteParameterFile(DefaultParameters());
   WriteMonthFile("1995.03", EveryKindOfDay());
   const std::string expected = R"({
+  "format": 2,
   "period": "1995.03",
+  "from": "1995-03-01",
+  "to": "1995-03-31",
+  "parameters": {
+    "hoursPerDay": {"value": 7.20, "text": "7.20"},
+    "lunchBreak": {"value": 0.75, "text": "0.75"},
+    "coffeeBreak": {"value": 0.25, "text": "0.25"},
+    "workBegin": {"value": 420, "text": "07:00"},
+    "calculationMethod": {"value": 1, "text": "1", "name": "Minutentakt"}
+  },
   "days": [
-    {"date": "01.03.1995", "arrival": "07:00", "leave": "16:00", "status": "0", "statusText": "Normaler Tag", "foreignPassword": false, "hours": 8.000, "overtime": 0.800, "note": "", "remarks": ["", "", "", "", ""]},
-    {"date": "02.03.1995", "arrival": "", "leave": "", "status": "1", "statusText": "Urlaub", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "URLAUB", "remarks": ["", "", "", "", ""]},
-    {"date": "03.03.1995", "arrival": "", "leave": "", "status": "2", "statusText": "halber T.Urlaub", "foreignPassword": false, "hours": 3.000, "overtime": 0.000, "note": "HALBER TAG URLAUB", "remarks": ["", "", "", "", ""]},
-    {"date": "04.03.1995", "arrival": "08:00", "leave": "12:30", "status": "7", "statusText": "Samstag", "foreignPassword": false, "hours": 3.500, "overtime": 3.500, "note": "SAMSTAG", "remarks": ["", "", "", "", ""]},
-    {"date": "05.03.1995", "arrival": "09:00", "leave": "11:00", "status": "9", "statusText": "Sonntag", "foreignPassword": false, "hours": 1.000, "overtime": 1.000, "note": "SONNTAG", "remarks": ["", "", "", "", ""]},
-    {"date": "06.03.1995", "arrival": "", "leave": "", "status": "3", "statusText": "Krank", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "KRANK", "remarks": ["", "", "", "", ""]},
-    {"date": "07.03.1995", "arrival": "", "leave": "", "status": "B", "statusText": "Feiertag", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "FEIERTAG", "remarks": ["", "", "", "", ""]},
-    {"date": "08.03.1995", "arrival": "", "leave": "", "status": "8", "statusText": "Überstunden", "foreignPassword": false, "hours": 2.500, "overtime": 2.500, "note": "UEBERSTUNDEN - DIREKTEINGABE", "remarks": ["", "", "", "", ""]},
-    {"date": "09.03.1995", "arrival": "", "leave": "", "status": "", "statusText": "", "foreignPassword": true, "hours": null, "overtime": null, "note": "DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !", "remarks": ["", "", "", "", ""]},
-    {"date": "10.03.1995", "arrival": "06:30", "leave": "15:30", "status": "A", "statusText": "Vor 07:00", "foreignPassword": false, "hours": 8.000, "overtime": 0.800, "note": "", "remarks": ["", "", "", "", ""]},
-    {"date": "13.03.1995", "arrival": "07:00", "leave": "15:00", "status": "4", "statusText": "Ohne Pause", "foreignPassword": false, "hours": 7.250, "overtime": 0.050, "note": "OHNE PAUSE", "remarks": ["Termin; Kunde \"Maier\"", "", "  eingerückt", "Büro C:\\TEMP", ""]}
+    {"date": "1995-03-01", "arrival": "07:00", "leave": "16:00", "status": "0", "statusText": "Normaler Tag", "foreignPassword": false, "hours": 8.000, "overtime": 0.800, "note": null, "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-02", "arrival": null, "leave": null, "status": "1", "statusText": "Urlaub", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "URLAUB", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-03", "arrival": null, "leave": null, "status": "2", "statusText": "halber T.Urlaub", "foreignPassword": false, "hours": 3.000, "overtime": 0.000, "note": "HALBER TAG URLAUB", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-04", "arrival": "08:00", "leave": "12:30", "status": "7", "statusText": "Samstag", "foreignPassword": false, "hours": 3.500, "overtime": 3.500, "note": "SAMSTAG", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-05", "arrival": "09:00", "leave": "11:00", "status": "9", "statusText": "Sonntag", "foreignPassword": false, "hours": 1.000, "overtime": 1.000, "note": "SONNTAG", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-06", "arrival": null, "leave": null, "status": "3", "statusText": "Krank", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "KRANK", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-07", "arrival": null, "leave": null, "status": "B", "statusText": "Feiertag", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "FEIERTAG", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-08", "arrival": null, "leave": null, "status": "8", "statusText": "Überstunden", "foreignPassword": false, "hours": 2.500, "overtime": 2.500, "note": "UEBERSTUNDEN - DIREKTEINGABE", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-09", "arrival": null, "leave": null, "status": null, "statusText": null, "foreignPassword": true, "hours": null, "overtime": null, "note": "DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !", "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-10", "arrival": "06:30", "leave": "15:30", "status": "A", "statusText": "Vor 07:00", "foreignPassword": false, "hours": 8.000, "overtime": 0.800, "note": null, "remarks": ["", "", "", "", ""]},
+    {"date": "1995-03-13", "arrival": "07:00", "leave": "15:00", "status": "4", "statusText": "Ohne Pause", "foreignPassword": false, "hours": 7.250, "overtime": 0.050, "note": "OHNE PAUSE", "remarks": ["Termin; Kunde \"Maier\"", "", "  eingerückt", "Büro C:\\TEMP", ""]}
   ],
   "totals": {"hours": 54.850, "overtime": 8.650, "workingDays": 8, "vacationDays": 1.5, "sickDays": 1, "saturdays": 1, "sundays": 1}
 }
@@ -298,9 +309,20 @@ TEST(ExportYear, WithoutFilesAnEmptyListAndZeroTotals) {
   WriteMonthFile("1994.03", {Worked(1)});
   const ExportData data = ExportOf("1995");
   EXPECT_EQ(FormatJson(data), R"({
+  "format": 2,
   "period": "1995",
+  "from": "1995-01-01",
+  "to": "1995-12-31",
+  "parameters": {
+    "hoursPerDay": {"value": 7.20, "text": "7.20"},
+    "lunchBreak": {"value": 0.75, "text": "0.75"},
+    "coffeeBreak": {"value": 0.25, "text": "0.25"},
+    "workBegin": {"value": 420, "text": "07:00"},
+    "calculationMethod": {"value": 1, "text": "1", "name": "Minutentakt"}
+  },
   "days": [],
   "totals": {"hours": 0.000, "overtime": 0.000, "workingDays": 0, "vacationDays": 0.0, "sickDays": 0, "saturdays": 0, "sundays": 0},
+  "months": [],
   "unreadableMonths": []
 }
 )");

@@ -15,6 +15,7 @@
 #include "export/export_format.h"
 #include "export/export_period.h"
 #include "export/html_page.h"
+#include "export/json_format.h"
 #include "export/page_data.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
@@ -342,13 +343,17 @@ TEST_F(ExportProgram, AYearWithMonthsThatCannotBeReadExportsTheOthers) {
       "horalis-export: Die Monatsdatei 1995.07 ist nicht lesbar; sie fehlt in der Ausgabe.\n";
   const struct {
     const char* format;
-    const char* days;   // a day of March and one of November, as the format writes them
-    const char* named;  // where the output names the months left out
+    const char* march;     // a day of March as the format writes it
+    const char* november;  // and one of November
+    const char* july;      // what any day of July would hold; empty for the page
+    const char* named;     // where the output names the months left out
   } cases[] = {
-      {"csv", "05.11.1995;",
+      {"csv", "01.03.1995", "05.11.1995;", "07.1995",
        "\r\n# Nicht lesbar, in den Summen nicht enthalten: 1995.05, 1995.07\r\n"},
-      {"json", "\"05.11.1995\"", "\n  \"unreadableMonths\": [\"1995.05\", \"1995.07\"]\n}\n"},
-      {"html", "05.11.1995",
+      {"json", "\"1995-03-01\"", "\"1995-11-05\"", "1995-07",
+       "\n  \"unreadableMonths\": [\"1995.05\", \"1995.07\"]\n}\n"},
+      // (The page's calendar shows every date of the year, so only the lists are looked at.)
+      {"html", "01.03.1995", "05.11.1995", "",
        "<p class=\"key\">Nicht lesbar, in Kalender und Summen nicht enthalten: 1995.05, "
        "1995.07</p>"},
   };
@@ -357,12 +362,11 @@ TEST_F(ExportProgram, AYearWithMonthsThatCannotBeReadExportsTheOthers) {
     const ChildProcess run = RunExportProgram({"--format", c.format, "1995"}, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.errors, said);
-    EXPECT_NE(run.output.find("01.03.1995"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find(c.days), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.march), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.november), std::string::npos) << run.output;
     EXPECT_NE(run.output.find(c.named), std::string::npos) << run.output;
-    // (The page's calendar shows every date of the year, so only the lists are looked at.)
-    if (std::string(c.format) != "html") {
-      EXPECT_EQ(run.output.find("07.1995"), std::string::npos) << "nothing of July is exported";
+    if (*c.july != '\0') {
+      EXPECT_EQ(run.output.find(c.july), std::string::npos) << "nothing of July is exported";
     }
   }
   // Without them the year is complete again.

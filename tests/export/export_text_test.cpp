@@ -13,6 +13,7 @@
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
+#include "export/json_format.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {

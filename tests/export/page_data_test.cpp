@@ -9,6 +9,7 @@
 #include "core/parameter_record.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
+#include "export/json_format.h"
 #include "export/page_charts.h"
 #include "export/page_data.h"
 #include "page_month_fixture.h"

@@ -139,7 +139,8 @@ const std::string kDamaged =
     "\n";
 
 const std::string kVacation =
-    R"(    "vacation": {"year": 1995, "entitlement": 30.0, "carried": 5.5, "taken": 2.0, )"
+    R"(    "vacation": {"year": 1995, "entitlement": 30.0, "carried": 5.5, "lapse": null, )"
+    R"("taken": 2.0, )"
     R"("expired": 0.0, "rest": 33.5},)"
     "\n";
 
@@ -367,20 +368,23 @@ TEST_F(AccountDirectory, CarriedOverVacationLapsesOnceItsDayIsPast) {
   const struct {
     const char* setting;
     CalendarDate today;
+    const char* lapse;    // the day what is carried over lapses, as the JSON writes it
     const char* figures;  // expired and rest
     const char* said;     // about the setting
   } cases[] = {
-      {"31.03.", {1995, 3, 31}, R"("expired": 0.0, "rest": 33.5})", ""},
-      {"31.03.", {1995, 4, 1}, R"("expired": 3.5, "rest": 30.0})", ""},
-      {"31.03", {2026, 12, 24}, R"("expired": 3.5, "rest": 30.0})", ""},
-      {"15.02.", {1995, 2, 16}, R"("expired": 4.5, "rest": 29.0})", ""},
-      {"keiner", {2026, 12, 24}, R"("expired": 0.0, "rest": 33.5})", ""},
+      {"31.03.", {1995, 3, 31}, R"("1995-03-31")", R"("expired": 0.0, "rest": 33.5})", ""},
+      {"31.03.", {1995, 4, 1}, R"("1995-03-31")", R"("expired": 3.5, "rest": 30.0})", ""},
+      {"31.03", {2026, 12, 24}, R"("1995-03-31")", R"("expired": 3.5, "rest": 30.0})", ""},
+      {"15.02.", {1995, 2, 16}, R"("1995-02-15")", R"("expired": 4.5, "rest": 29.0})", ""},
+      {"keiner", {2026, 12, 24}, "null", R"("expired": 0.0, "rest": 33.5})", ""},
       {"Ostern",
        {1995, 3, 31},
+       R"("1995-03-31")",
        R"("expired": 0.0, "rest": 33.5})",
        "horalis-export: horalis.cfg Zeile 2 nicht lesbar, es gilt resturlaub_verfall=31.03.\n"},
       {"Ostern",
        {1995, 4, 1},
+       R"("1995-03-31")",
        R"("expired": 3.5, "rest": 30.0})",
        "horalis-export: horalis.cfg Zeile 2 nicht lesbar, es gilt resturlaub_verfall=31.03.\n"},
   };
@@ -391,7 +395,8 @@ TEST_F(AccountDirectory, CarriedOverVacationLapsesOnceItsDayIsPast) {
     const ExportRun run = RunExport(
         {"--format", "json", "1995"}, [] { return std::string(kDefaultPassword); }, c.today);
     EXPECT_EQ(run.exitCode, 0) << run.messages;
-    EXPECT_TRUE(Holds(run.output, std::string(R"("carried": 5.5, "taken": 2.0, )") + c.figures))
+    EXPECT_TRUE(Holds(run.output, std::string(R"("carried": 5.5, "lapse": )") + c.lapse +
+                                      R"(, "taken": 2.0, )" + c.figures))
         << run.output;
     EXPECT_EQ(run.messages,
               "horalis-export: horalis.hst Eintrag 3 nicht lesbar, nicht gez\u00E4hlt\n"

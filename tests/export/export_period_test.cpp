@@ -272,6 +272,91 @@ TEST(ExportYear, MonthsWithAFileInOrder) {
   EXPECT_EQ(csv.substr(csv.size() - totals.size()), totals);
 }
 
+// The member "totals" of an export's JSON, its one line without the key.
+std::string TotalsMember(const std::string& json) {
+  const std::string key = "\n  \"totals\": ";
+  const std::size_t at = json.find(key);
+  if (at == std::string::npos) return "no totals in " + json;
+  const std::size_t begin = at + key.size();
+  return json.substr(begin, json.find('\n', begin) - begin);
+}
+
+// Each month of a year carries the totals of its own month export, which the month
+// overview shows (ExportMonth.TotalsEqualTheMonthOverview); a month without a file and one
+// that cannot be read have none.
+TEST(ExportYear, EachMonthHasTheTotalsOfItsMonthExport) {
+  TemporaryDirectory directory;
+  WriteParameterFile(DefaultParameters());
+  WriteMonthFile("1995.01", {Worked(2), Worked(3, "07:00", "12:00")});
+  WriteMonthFile("1995.03", EveryKindOfDay());
+  WriteMonthFile("1995.05", {Worked(1)}, std::string(kDefaultPassword), 10);  // cut short
+  WriteMonthFile("1995.12", {Worked(30, "08:00", "12:30", "7"), Worked(31, "07:00", "16:00", "3")});
+  const ExportData year = ExportOf("1995");
+  const std::string json = FormatJson(year);
+  std::string expected;
+  for (const char* month : {"01", "03", "12"}) {
+    const std::string monthJson = FormatJson(ExportOf(("1995." + std::string(month)).c_str()));
+    expected += std::string(expected.empty() ? "" : ",\n") + "    {\"month\": \"1995-" + month +
+                "\", \"totals\": " + TotalsMember(monthJson) + "}";
+  }
+  EXPECT_NE(json.find("\n  \"months\": [\n" + expected +
+                      "\n  ],\n  \"unreadableMonths\": "
+                      "[\"1995.05\"]\n}\n"),
+            std::string::npos)
+      << json;
+  // The figures themselves, besides their text.
+  ASSERT_EQ(year.months.size(), 3U);
+  const Totals march = ExportOf("1995.03").totals;
+  EXPECT_EQ(year.months[1].month, 3);
+  EXPECT_EQ(year.months[1].totals.totalHours, march.totalHours);
+  EXPECT_EQ(year.months[1].totals.totalOvertime, march.totalOvertime);
+  EXPECT_EQ(year.months[1].totals.vacationDays, march.vacationDays);
+  EXPECT_EQ(year.months[1].totals.workingDays, march.workingDays);
+  EXPECT_EQ(year.months[1].totals.sickDays, march.sickDays);
+  // A month export lists no months: its totals are the month's.
+  EXPECT_EQ(FormatJson(ExportOf("1995.03")).find("\"months\""), std::string::npos);
+}
+
+// The parameters the days were evaluated under, as the evaluation reads each text and as
+// the parameter screen shows it; never the password.
+TEST(ExportParameters, ValueAndTextOfEach) {
+  const struct {
+    const char* what;
+    ParameterSlot slot;
+    const char* text;
+    const char* json;  // the parameter's line in the JSON
+  } cases[] = {
+      {"hours per day", ParameterSlot::hoursPerDay, "7.70",
+       R"("hoursPerDay": {"value": 7.70, "text": "7.70"})"},
+      // Positions 3-4 are the hundredths, so "8.5" is 8.05 hours, as the days count it.
+      {"hours read as the evaluation reads them", ParameterSlot::hoursPerDay, "8.5",
+       R"("hoursPerDay": {"value": 8.05, "text": "8.5"})"},
+      {"a text that does not convert counts as 0", ParameterSlot::lunchBreak, "x.yz",
+       R"("lunchBreak": {"value": 0.00, "text": "x.yz"})"},
+      {"trailing blanks cut", ParameterSlot::coffeeBreak, "0.50  ",
+       R"("coffeeBreak": {"value": 0.50, "text": "0.50"})"},
+      {"work begin in minutes after midnight", ParameterSlot::workBegin, "08:30",
+       R"("workBegin": {"value": 510, "text": "08:30"})"},
+      {"six-minute steps", ParameterSlot::calculationMethod, "2",
+       R"("calculationMethod": {"value": 2, "text": "2", "name": "6-Minutentakt"})"},
+      {"any other method counts minute-exact", ParameterSlot::calculationMethod, "3",
+       R"("calculationMethod": {"value": 1, "text": "3", "name": "Minutentakt"})"},
+      {"the screen's text in UTF-8", ParameterSlot::workBegin, "\x8E",
+       R"("workBegin": {"value": 0, "text": "Ä"})"},
+  };
+  for (const auto& c : cases) {
+    ParameterRecord parameters = DefaultParameters();
+    parameters[c.slot] = c.text;
+    parameters[ParameterSlot::currentPassword] = "QZ9XY";
+    ExportData data;
+    data.parameters = ParametersOf(parameters);
+    const std::string json = FormatJson(data);
+    EXPECT_NE(json.find(std::string("\n    ") + c.json), std::string::npos) << c.what << "\n"
+                                                                            << json;
+    EXPECT_EQ(json.find("QZ9XY"), std::string::npos) << c.what;
+  }
+}
+
 // The words of a screen row between two columns.
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> words;

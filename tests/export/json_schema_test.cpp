@@ -1,0 +1,325 @@
+// The JSON of the built horalis-export against the schema that ships with it, read by a
+// validator nobody here wrote (python3-jsonschema, draft 2020-12, dates checked as real
+// days): every kind of output is valid, the schema is, and what the schema is there to
+// catch is caught. Each directory is made by the test; skipped where python3-jsonschema is
+// missing, except in CI (CI=true), which must prove it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/parameter_file.h"
+#include "core/parameter_record.h"
+#include "support/child_process.h"
+#include "support/month_file_fixture.h"
+#include "support/temporary_directory.h"
+
+#ifndef HORALIS_EXPORT_PROGRAM
+#error "HORALIS_EXPORT_PROGRAM must name the built horalis-export"
+#endif
+#ifndef HORALIS_EXPORT_SCHEMA
+#error "HORALIS_EXPORT_SCHEMA must name docs/horalis-export.schema.json"
+#endif
+
+namespace horalis::testing {
+namespace {
+
+// Validates each file named after the schema: a line per file, "ok" or what is wrong.
+constexpr const char* kValidate = R"(
+import json, sys
+import jsonschema
+with open(sys.argv[1], encoding="utf-8") as f:
+    schema = json.load(f)
+jsonschema.Draft202012Validator.check_schema(schema)
+validator = jsonschema.Draft202012Validator(schema, format_checker=jsonschema.FormatChecker())
+for name in sys.argv[2:]:
+    with open(name, encoding="utf-8") as f:
+        document = json.load(f)
+    errors = ["%s: %s" % ("/".join(map(str, e.absolute_path)), e.message.replace("\n", " "))
+              for e in validator.iter_errors(document)]
+    print("ok" if not errors else "invalid: " + "; ".join(errors))
+)";
+
+// The totals of each month of a year (the first file) against those of the months' own
+// exports (the other files, in the year's order): "same" or what differs.
+constexpr const char* kCompareMonths = R"(
+import json, sys
+def load(name):
+    with open(name, encoding="utf-8") as f:
+        return json.load(f)
+year = load(sys.argv[1])
+months = [load(name) for name in sys.argv[2:]]
+named = [m["month"] for m in year["months"]]
+wanted = [m["from"][:7] for m in months]
+if named != wanted:
+    print("months %s, expected %s" % (named, wanted))
+for entry, month in zip(year["months"], months):
+    if entry["totals"] != month["totals"]:
+        print("%s: %s, the month's export: %s" % (entry["month"], entry["totals"], month["totals"]))
+print("same")
+)";
+
+const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
+
+ChildProcess Python(const char* script, const std::vector<std::string>& arguments) {
+  std::vector<std::string> all = {"python3", "-c", script};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return RunChildProcess("/usr/bin/env", all, "");
+}
+
+void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
+  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string HistoryEntry(const std::string& date, const ParameterRecord& record) {
+  const ParameterRecordBytes bytes = EncodeParameterRecord(record);
+  return date + std::string(bytes.begin(), bytes.end());
+}
+
+// March 1995 with one day of every kind: the statuses of the legend, an unknown one,
+// overtime typed directly, a day under another password, a note, remarks.
+void EveryKindOfDay() {
+  WriteParameterFile(DefaultParameters());
+  StoredDay direct = Worked(8, "00:00", "00:00", "8");
+  direct.overtime = "002:5";
+  StoredDay foreign = Worked(9);
+  foreign.password = "other";
+  foreign.remarks = {"GEHEIM"};
+  StoredDay remarks = Worked(13, "07:00", "15:00", "4");
+  remarks.remarks = {"Termin; \"Kunde\"", "", "  eingerückt"};
+  WriteMonthFile("1995.03",
+                 {Worked(1), Worked(2, "07:00", "16:00", "1"), Worked(3, "07:00", "11:00", "2"),
+                  Worked(4, "08:00", "12:30", "7"), Worked(5, "09:00", "11:00", "9"),
+                  Worked(6, "07:00", "16:00", "3"), Worked(7, "07:00", "16:00", "B"), direct,
+                  foreign, Worked(10, "06:30", "15:30", "A"), Note(11, {"NOTIZ"}), remarks,
+                  Worked(14, "07:00", "16:00", "Z"), Worked(15, "", "", "0")});
+}
+
+// The account's three files, each with a line that does not read; days of 1995 with a
+// day over 10 hours for the check, and bookings of every kind.
+void AccountFiles(const std::string& settings) {
+  ParameterRecord before = DefaultParameters();
+  ParameterRecord now = before;
+  now[ParameterSlot::hoursPerDay] = "7.50";
+  WriteParameterFile(now);
+  WriteFile("horalis.hst", HistoryEntry("0001-01-01", before) + HistoryEntry("1995-03-02", now) +
+                               std::string(100, 'x'));
+  WriteMonthFile("1995.02", {Worked(1), Worked(2, "07:00", "12:00")});
+  WriteMonthFile("1995.03",
+                 {Worked(1), Worked(2, "06:00", "18:00"), Worked(6, "07:00", "16:00", "1")});
+  WriteFile("horalis.kto",
+            "1995-01-02;UEBERTRAG;12,5;Übertrag\n"
+            "1995-02-28;AUSZAHLUNG;3;\n"
+            "1995-03-02;KAPPUNG;9;Kappung\n"
+            "1995-03-31;KORREKTUR;-0,25;Korrektur\n"
+            "kaputt\n");
+  WriteFile("horalis.cfg", settings + "eine Zeile ohne Gleichheitszeichen\n");
+}
+
+// April 2026 with a day on Easter Monday and one over 10 hours.
+void April2026() {
+  WriteParameterFile(DefaultParameters());
+  WriteMonthFile("2026.04", {Worked(1), Worked(6, "08:00", "12:00"), Worked(7, "06:00", "18:00")});
+}
+
+struct Output {
+  const char* what;
+  std::function<void()> files;
+  std::vector<std::string> arguments;
+  int exitCode;
+};
+
+const std::vector<Output>& Outputs() {
+  static const std::vector<Output> outputs = {
+      {"a month with every kind of day", EveryKindOfDay, {"1995.03"}, 0},
+      {"a year with a month that cannot be read and one cut short",
+       [] {
+         EveryKindOfDay();
+         std::filesystem::create_directory("1995.05");
+         WriteMonthFile("1995.07", {Worked(1)}, std::string(kDefaultPassword), 10);
+         WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
+       },
+       {"1995"},
+       3},
+      {"a year without any month file",
+       [] { WriteParameterFile(DefaultParameters()); },
+       {"1994"},
+       0},
+      {"six-minute steps from a work begin of 07:30",
+       [] {
+         ParameterRecord parameters = DefaultParameters();
+         parameters[ParameterSlot::calculationMethod] = "2";
+         parameters[ParameterSlot::workBegin] = "07:30";
+         WriteParameterFile(parameters);
+         WriteMonthFile("1995.03", {Worked(1, "07:00", "16:00"), Worked(2, "06:30", "15:30", "A")});
+       },
+       {"1995.03"},
+       0},
+      {"the account's files, a month", [] { AccountFiles(""); }, {"1995.03"}, 0},
+      {"the account's files, a year, nothing lapses",
+       [] { AccountFiles("resturlaub_verfall=keiner\n"); },
+       {"1995"},
+       0},
+      {"a state by --state, without the account", April2026, {"--state", "BY", "2026.04"}, 0},
+      {"a state in horalis.cfg with the account",
+       [] {
+         April2026();
+         WriteFile("horalis.cfg", "bundesland=BY\n");
+       },
+       {"2026"},
+       0},
+  };
+  return outputs;
+}
+
+class JsonSchema : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ChildProcess probe = Python("import jsonschema", {});
+    if (probe.exitCode == 0) return;
+    const char* const ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true") {
+      FAIL() << "python3-jsonschema is missing in CI: " << probe.errors;
+    }
+    GTEST_SKIP() << "python3-jsonschema is not installed (Debian package python3-jsonschema)";
+  }
+
+  // The export's JSON of a directory of its own made by `files`.
+  std::string Export(const Output& output) {
+    const std::filesystem::path directory = directory_.Path() / ("data" + std::to_string(++made_));
+    std::filesystem::create_directory(directory);
+    std::filesystem::current_path(directory);
+    output.files();
+    std::filesystem::current_path(directory_.Path());
+    std::vector<std::string> arguments = {"-C", directory.string(), "--format", "json"};
+    arguments.insert(arguments.end(), output.arguments.begin(), output.arguments.end());
+    const ChildProcess run = RunChildProcess(HORALIS_EXPORT_PROGRAM, arguments, kPasswordLine);
+    EXPECT_EQ(run.exitCode, output.exitCode) << output.what << "\n" << run.errors;
+    return run.output;
+  }
+
+  // The file a JSON text is validated from.
+  std::string Saved(const std::string& json) {
+    const std::filesystem::path name =
+        directory_.Path() / ("out" + std::to_string(++made_) + ".json");
+    WriteFile(name, json);
+    return name.string();
+  }
+
+  // One line of the validator per text, in their order.
+  std::vector<std::string> Validate(const std::vector<std::string>& texts) {
+    std::vector<std::string> arguments = {HORALIS_EXPORT_SCHEMA};
+    for (const std::string& text : texts)
+      arguments.push_back(Saved(text));
+    const ChildProcess run = Python(kValidate, arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<std::string> lines;
+    std::istringstream verdicts(run.output);
+    for (std::string line; std::getline(verdicts, line);)
+      lines.push_back(line);
+    EXPECT_EQ(lines.size(), texts.size()) << run.output << run.errors;
+    lines.resize(texts.size());
+    return lines;
+  }
+
+  TemporaryDirectory directory_;
+  int made_ = 0;
+};
+
+TEST_F(JsonSchema, EveryKindOfOutputIsValid) {
+  std::vector<std::string> texts;
+  for (const Output& output : Outputs())
+    texts.push_back(Export(output));
+  const std::vector<std::string> verdicts = Validate(texts);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(verdicts[i], "ok") << Outputs()[i].what << "\n" << texts[i];
+  // The outputs hold what the schema has to describe.
+  const auto somewhere = [&texts](const std::string& part) {
+    for (const std::string& text : texts)
+      if (text.find(part) != std::string::npos) return true;
+    return false;
+  };
+  for (const char* part :
+       {"\"arrival\": null", "\"statusText\": null", "\"foreignPassword\": true",
+        "\"unreadableMonths\": [\"1995.05\", \"1995.07\"]", "\"months\": [\n", "\"limit\": 9.000",
+        "\"lapse\": null", "\"lapse\": \"1995-03-31\"", "\"damaged\": [{", "\"holidays\": [\n",
+        "\"rule\": \"§3\"", "\"rule\": \"§9\"", "\"name\": \"6-Minutentakt\""}) {
+    EXPECT_TRUE(somewhere(part)) << part;
+  }
+}
+
+TEST_F(JsonSchema, EachMonthOfAYearHasTheTotalsOfItsMonthExport) {
+  Output year = Outputs()[1];
+  const std::string yearJson = Export(year);
+  std::vector<std::string> files = {Saved(yearJson)};
+  for (const char* month : {"1995.03", "1995.11"}) {
+    Output alone = year;
+    alone.arguments = {month};
+    alone.exitCode = 0;
+    files.push_back(Saved(Export(alone)));
+  }
+  const ChildProcess run = Python(kCompareMonths, files);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_EQ(run.output, "same\n") << yearJson;
+}
+
+// Each change makes a valid output invalid: the schema holds every key to its form.
+TEST_F(JsonSchema, CatchesWhatIsWrong) {
+  const std::string month = Export(Outputs()[0]);
+  const std::string account = Export(Outputs()[4]);
+  const struct {
+    const char* what;
+    const std::string& json;
+    std::string from;
+    std::string to;
+  } cases[] = {
+      {"the old form of a date", month, "\"date\": \"1995-03-01\"", "\"date\": \"01.03.1995\""},
+      {"a day the calendar has not", month, "\"date\": \"1995-03-01\"", "\"date\": \"1995-02-30\""},
+      {"a time that is missing as \"\"", month, "\"arrival\": null", "\"arrival\": \"\""},
+      {"another format", month, "\"format\": 2", "\"format\": 1"},
+      {"a key the schema does not know", month, "\"format\": 2,", "\"format\": 2, \"version\": 2,"},
+      {"a key left out", month, "\"note\": \"URLAUB\", ", ""},
+      {"the hours of a day under another password", month,
+       "\"foreignPassword\": true, \"hours\": null", "\"foreignPassword\": true, \"hours\": 8.000"},
+      {"four remark lines", month, "\"remarks\": [\"\", \"\", \"\", \"\", \"\"]",
+       "\"remarks\": [\"\", \"\", \"\", \"\"]"},
+      {"a month's export with a year's keys", month,
+       "\n  \"totals\": ", "\n  \"unreadableMonths\": [],\n  \"totals\": "},
+      {"a number as text", month, "\"workingDays\": ", "\"workingDays\": \"1\", \"x\": "},
+      {"a parameter's value as text", month, "{\"value\": 7.20,", "{\"value\": \"7.20\","},
+      {"a password among the parameters", month, "\"parameters\": {",
+       "\"parameters\": {\n    \"currentPassword\": {\"value\": 0, \"text\": \"80736\"},"},
+      {"the period's range left out", month, "\n  \"from\": \"1995-03-01\",", ""},
+      {"a limit on a booking that is no cap", account, "\"kind\": \"KORREKTUR\", \"hours\": -0.250",
+       "\"kind\": \"KORREKTUR\", \"hours\": -0.250, \"limit\": 1.000"},
+      {"a lapse in the old form", account, "\"lapse\": \"1995-03-31\"",
+       "\"lapse\": \"31.03.1995\""},
+      {"an account without its findings", account,
+       ",\n  \"findings\": [\n    {\"date\": \"1995-03-02\", \"rule\": \"§3\", \"text\": "
+       "\"Arbeitszeit 11:00 Std. über 10 Std.\"}\n  ]",
+       ""},
+  };
+  std::vector<std::string> texts;
+  for (const auto& c : cases) {
+    std::string changed = c.json;
+    const std::size_t at = changed.find(c.from);
+    EXPECT_NE(at, std::string::npos) << c.what << ": no " << c.from << " in\n" << c.json;
+    if (at != std::string::npos) changed.replace(at, c.from.size(), c.to);
+    texts.push_back(changed);
+  }
+  texts.push_back(month);
+  texts.push_back(account);
+  const std::vector<std::string> verdicts = Validate(texts);
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_TRUE(verdicts[i].starts_with("invalid: ")) << cases[i].what << ": " << verdicts[i];
+  EXPECT_EQ(verdicts[std::size(cases)], "ok");
+  EXPECT_EQ(verdicts[std::size(cases) + 1], "ok");
+}
+
+}  // namespace
+}  // namespace horalis::testing

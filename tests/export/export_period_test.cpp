@@ -9,6 +9,7 @@
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "core/parameter_file.h"
+#include "every_kind_of_day.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
 #include "export/export_period.h"
@@ -27,33 +28,15 @@ std::string Joined(const std::vector<std::string>& lines, const std::string& lin
   return text;
 }
 
-// March 1995 under the default parameters (7.20 hours a day, 0.75 lunch, 0.25 coffee
-// break, minute-exact): one day of every kind, a note and an empty slot in between.
-std::vector<StoredDay> EveryKindOfDay() {
-  StoredDay direct = Worked(8, "00:00", "00:00", "8");
-  direct.overtime = "002:5";
-  StoredDay foreign = Worked(9);
-  foreign.password = "other";
-  foreign.remarks = {"GEHEIM"};
-  StoredDay remarks = Worked(13, "07:00", "15:00", "4");
-  remarks.remarks = {"Termin; Kunde \"Maier\"", "", std::string("  eingerückt"_cp),
-                     std::string("Büro C:\\TEMP"_cp)};
-  return {
-      Worked(1),                          // normal day
-      Worked(2, "07:00", "16:00", "1"),   // vacation
-      Worked(3, "07:00", "11:00", "2"),   // half vacation day
-      Worked(4, "08:00", "12:30", "7"),   // Saturday
-      Worked(5, "09:00", "11:00", "9"),   // Sunday
-      Worked(6, "07:00", "16:00", "3"),   // sick
-      Worked(7, "07:00", "16:00", "B"),   // public holiday
-      direct,                             // overtime typed directly
-      foreign,                            // saved under another password
-      Worked(10, "06:30", "15:30", "A"),  // time before the work begin counts
-      Note(11, {"NOTIZ"}),                // a note: no row
-      // slot 12 empty: no row
-      remarks,
-  };
-}
+// The member "parameters" of the default parameters, with its line end.
+const std::string kDefaultParametersJson = R"(  "parameters": {
+    "hoursPerDay": {"value": 7.20, "text": "7.20"},
+    "lunchBreak": {"value": 0.75, "text": "0.75"},
+    "coffeeBreak": {"value": 0.25, "text": "0.25"},
+    "workBegin": {"value": 420, "text": "07:00"},
+    "calculationMethod": {"value": 1, "text": "1", "name": "Minutentakt"}
+  },
+)";
 
 ExportData ExportOf(const char* period) {
   return CollectPeriod(*ParsePeriod(period), ReadParameterFile());
@@ -102,14 +85,7 @@ TEST(ExportMonth, JsonOfEveryKindOfDay) {
   "period": "1995.03",
   "from": "1995-03-01",
   "to": "1995-03-31",
-  "parameters": {
-    "hoursPerDay": {"value": 7.20, "text": "7.20"},
-    "lunchBreak": {"value": 0.75, "text": "0.75"},
-    "coffeeBreak": {"value": 0.25, "text": "0.25"},
-    "workBegin": {"value": 420, "text": "07:00"},
-    "calculationMethod": {"value": 1, "text": "1", "name": "Minutentakt"}
-  },
-  "days": [
+)" + kDefaultParametersJson + R"(  "days": [
     {"date": "1995-03-01", "arrival": "07:00", "leave": "16:00", "status": "0", "statusText": "Normaler Tag", "foreignPassword": false, "hours": 8.000, "overtime": 0.800, "note": null, "remarks": ["", "", "", "", ""]},
     {"date": "1995-03-02", "arrival": null, "leave": null, "status": "1", "statusText": "Urlaub", "foreignPassword": false, "hours": 7.200, "overtime": 0.000, "note": "URLAUB", "remarks": ["", "", "", "", ""]},
     {"date": "1995-03-03", "arrival": null, "leave": null, "status": "2", "statusText": "halber T.Urlaub", "foreignPassword": false, "hours": 3.000, "overtime": 0.000, "note": "HALBER TAG URLAUB", "remarks": ["", "", "", "", ""]},
@@ -398,14 +374,7 @@ TEST(ExportYear, WithoutFilesAnEmptyListAndZeroTotals) {
   "period": "1995",
   "from": "1995-01-01",
   "to": "1995-12-31",
-  "parameters": {
-    "hoursPerDay": {"value": 7.20, "text": "7.20"},
-    "lunchBreak": {"value": 0.75, "text": "0.75"},
-    "coffeeBreak": {"value": 0.25, "text": "0.25"},
-    "workBegin": {"value": 420, "text": "07:00"},
-    "calculationMethod": {"value": 1, "text": "1", "name": "Minutentakt"}
-  },
-  "days": [],
+)" + kDefaultParametersJson + R"(  "days": [],
   "totals": {"hours": 0.000, "overtime": 0.000, "workingDays": 0, "vacationDays": 0.0, "sickDays": 0, "saturdays": 0, "sundays": 0},
   "months": [],
   "unreadableMonths": []

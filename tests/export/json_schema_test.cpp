@@ -15,6 +15,7 @@
 
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
+#include "every_kind_of_day.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
@@ -81,23 +82,14 @@ std::string HistoryEntry(const std::string& date, const ParameterRecord& record)
   return date + std::string(bytes.begin(), bytes.end());
 }
 
-// March 1995 with one day of every kind: the statuses of the legend, an unknown one,
-// overtime typed directly, a day under another password, a note, remarks.
-void EveryKindOfDay() {
+// March 1995 with one day of every kind, a day of a status the legend does not know and
+// one without times.
+void EveryKindOfDayAndMore() {
   WriteParameterFile(DefaultParameters());
-  StoredDay direct = Worked(8, "00:00", "00:00", "8");
-  direct.overtime = "002:5";
-  StoredDay foreign = Worked(9);
-  foreign.password = "other";
-  foreign.remarks = {"GEHEIM"};
-  StoredDay remarks = Worked(13, "07:00", "15:00", "4");
-  remarks.remarks = {"Termin; \"Kunde\"", "", "  eingerückt"};
-  WriteMonthFile("1995.03",
-                 {Worked(1), Worked(2, "07:00", "16:00", "1"), Worked(3, "07:00", "11:00", "2"),
-                  Worked(4, "08:00", "12:30", "7"), Worked(5, "09:00", "11:00", "9"),
-                  Worked(6, "07:00", "16:00", "3"), Worked(7, "07:00", "16:00", "B"), direct,
-                  foreign, Worked(10, "06:30", "15:30", "A"), Note(11, {"NOTIZ"}), remarks,
-                  Worked(14, "07:00", "16:00", "Z"), Worked(15, "", "", "0")});
+  std::vector<StoredDay> days = EveryKindOfDay();
+  days.push_back(Worked(14, "07:00", "16:00", "Z"));
+  days.push_back(Worked(15, "", "", "0"));
+  WriteMonthFile("1995.03", days);
 }
 
 // The account's three files, each with a line that does not read; days of 1995 with a
@@ -136,10 +128,10 @@ struct Output {
 
 const std::vector<Output>& Outputs() {
   static const std::vector<Output> outputs = {
-      {"a month with every kind of day", EveryKindOfDay, {"1995.03"}, 0},
+      {"a month with every kind of day", EveryKindOfDayAndMore, {"1995.03"}, 0},
       {"a year with a month that cannot be read and one cut short",
        [] {
-         EveryKindOfDay();
+         EveryKindOfDayAndMore();
          std::filesystem::create_directory("1995.05");
          WriteMonthFile("1995.07", {Worked(1)}, std::string(kDefaultPassword), 10);
          WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});

@@ -843,6 +843,10 @@ case "$case_name" in
     wait_for "STRAY="
     screen | grep -qx "STRAY=0" || fail "the shell's history holds a stray command"
     ;;
+  helpers)
+    # Sourced by another test for the functions above: nothing runs here.
+    return 0
+    ;;
   *)
     echo "unknown case $case_name" >&2
     exit 2

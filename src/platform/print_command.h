@@ -3,14 +3,15 @@
 // handed to the shell as it is, and nothing else is ever put into a shell command.
 //
 // The command starts with the readiness check of a printout (or its first bytes) and reads
-// the printout on its standard input, which begins with the printout's first byte; it
-// finds the printout's title in the environment variable HORALIS_PRINT_TITLE, set only in
-// its own environment; its standard output and error go to /dev/null, so that nothing of it reaches
-// the screen. Finish() closes its input and waits for it to end. A printout has been printed only
-// when the command has taken every byte of it and exited with 0. It runs in a process group of its
-// own, which ends with the run, so that nothing it started outlives its printout. Every run is
-// reaped, whichever way it ends. Nothing here waits longer than the given time (and the short grace
-// in which the group ends), and no wait outlasts the interrupt.
+// the printout on its standard input, which begins with the printout's first byte. It
+// finds the printout's title in the environment variable HORALIS_PRINT_TITLE, set in its
+// own environment only. Its standard output and error go to /dev/null, so that nothing of
+// it reaches the screen. Finish() closes its input and waits for it to end. A printout has
+// been printed only when the command has taken every byte of it and exited with 0. It runs
+// in a process group of its own, which ends with the run, so that nothing it started
+// outlives its printout. Every run is reaped, whichever way it ends. Nothing here waits
+// longer than the given time (and the short grace in which the group ends), and no wait
+// outlasts the interrupt.
 #pragma once
 
 #include <sys/types.h>

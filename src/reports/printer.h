@@ -33,13 +33,14 @@ PrinterWait WaitForPrinter(ScreenState& state, std::string_view title);
 // "DRUCKERAUSGABE !", blinking, while the printout runs.
 void ShowPrinting(ScreenState& state);
 
-// The printout called `title` (UTF-8: "Stundenübersicht 03.1995"), which a print command
-// finds in HORALIS_PRINT_TITLE. The cursor hidden, the printer waited for (WaitForPrinter; nothing
-// more when the user gives up), "DRUCKERAUSGABE !", then `print`, which sends a printout with Print
-// and PrintLine and ends it with FinishPrintout or StopPrintout. A write or the end that fails
-// stops it there: the printout is ended, "Druckausgabe fehlgeschlagen !" and "Weiter mit
-// Tastendruck " are shown until a key is pressed, and RunPrintout returns. It returns the
-// last key the printer dialog read, if it read one: the main mask acts on it.
+// The printout called `title` (UTF-8, such as "Stundenübersicht 03.1995"), which a print
+// command finds in HORALIS_PRINT_TITLE. The cursor hidden, the printer waited for
+// (WaitForPrinter; nothing more when the user gives up), "DRUCKERAUSGABE !", then `print`,
+// which sends a printout with Print and PrintLine and ends it with FinishPrintout or
+// StopPrintout. A write or the end that fails stops it there: the printout is ended,
+// "Druckausgabe fehlgeschlagen !" and "Weiter mit Tastendruck " are shown until a key is
+// pressed, and RunPrintout returns. It returns the last key the printer dialog read, if it
+// read one: the main mask acts on it.
 std::optional<KeyPress> RunPrintout(ScreenState& state, std::string_view title,
                                     const std::function<void()>& print);
 

@@ -4,6 +4,7 @@
 // catch is caught. Each directory is made by the test; skipped where python3-jsonschema is
 // missing, except in CI (CI=true), which must prove it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -67,8 +68,11 @@ print("same")
 
 const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
 
+// Debian's own Python, which the package python3-jsonschema serves, before any other
+// python3 on the path (a version manager's, without that package).
 ChildProcess Python(const char* script, const std::vector<std::string>& arguments) {
-  std::vector<std::string> all = {"python3", "-c", script};
+  const bool debians = ::access("/usr/bin/python3", X_OK) == 0;
+  std::vector<std::string> all = {debians ? "/usr/bin/python3" : "python3", "-c", script};
   all.insert(all.end(), arguments.begin(), arguments.end());
   return RunChildProcess("/usr/bin/env", all, "");
 }

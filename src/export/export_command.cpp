@@ -262,6 +262,7 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
   };
   if (options.format == Format::kHtml) {
     PageData page = CollectPage(*period, parameters);
+    page.made = today;
     leftOut(page.data.unreadableMonths);
     const CheckInput input = ReadCheckInput(options, *period);
     if (period->IsYear()) {

@@ -69,10 +69,13 @@ constexpr std::string_view kStyle =
     "@media (max-width:600px){body{padding:8px}.legend{columns:1}}"
     // Printed, the parts follow each other and break only between pictures and tables;
     // the pictures fit the paper's width again.
-    "@media print{body{max-width:none;padding:0;font-size:8pt}"
-    "h2{break-after:avoid;margin:.8em 0 .3em}svg,table,.legend,tr{break-inside:avoid}"
+    // The day table takes the paper's width without its bars, each status text, note and
+    // remark on one line, so that a full month fits on one page.
+    "@media print{body{max-width:none;padding:0;font-size:7.5pt}"
+    "h2{break-after:avoid;margin:.8em 0 .3em}svg,.legend,tr,table:not(.days){break-inside:avoid}"
     ".wide{overflow:visible}.calendar,.balance,.account,.bars{min-width:0}"
-    "th,td{padding:1px 4px}.toggle,details.days{display:none}}";
+    "th,td{padding:1px 4px}.toggle,details.days,.bar{display:none}table.days{width:100%}"
+    "table.days td.r{white-space:pre}}";
 
 // Only a page that draws the working-time account carries its rules, so that a page
 // without it stays as it was.
@@ -106,13 +109,14 @@ std::string KindStyle() {
 struct Column {
   std::string_view label;
   bool hours = false;
+  std::string_view cssClass = {};
 };
 
 void HeaderRow(MarkupWriter& html, const std::vector<Column>& columns) {
   html.Open("tr");
   for (const Column& column : columns) {
     if (column.hours) html.Element("th", column.label, "hm");
-    html.Element("th", column.label);
+    html.Element("th", column.label, column.cssClass);
   }
   html.Close();
 }
@@ -352,7 +356,7 @@ std::string RemarksOf(const ExportDay& day) {
 std::vector<Column> DayColumns(bool bar) {
   std::vector<Column> columns = {{"Tag"},    {"Datum"},      {"Kommt"},        {"Geht"},
                                  {"Status"}, {"Statustext"}, {"Stunden", true}};
-  if (bar) columns.push_back({""});
+  if (bar) columns.push_back({"", false, "bar"});
   columns.insert(columns.end(), {{"\u00DCberstunden", true}, {"Hinweis"}, {"Bemerkung"}});
   return columns;
 }
@@ -377,16 +381,16 @@ void DayRow(MarkupWriter& html, const DayLine& line, const PageData* barOf, doub
       .Element("td", day.statusText, "s");
   if (day.foreignPassword || !line.hours) {
     html.Element("td", "", "hm").Element("td", "");
-    if (barOf != nullptr) html.Element("td", "");
+    if (barOf != nullptr) html.Element("td", "", "bar");
     html.Element("td", "", "hm").Element("td", "");
   } else {
     HourCells(html, day.hours);
     if (barOf != nullptr) {
-      html.Open("td").Markup(DayBar(day.hours, barOf->dailyTarget, scale)).Close();
+      html.Open("td").Class("bar").Markup(DayBar(day.hours, barOf->dailyTarget, scale)).Close();
     }
     HourCells(html, day.overtime);
   }
-  html.Element("td", line.hint).Element("td", RemarksOf(day), "r").Close().NewLine();
+  html.Element("td", line.hint, "s").Element("td", RemarksOf(day), "r").Close().NewLine();
 }
 
 std::string_view WeekdayName(int weekday) {
@@ -411,7 +415,7 @@ void DayLists(MarkupWriter& html, const PageData& page) {
                                 FormatInteger(page.year) + " (" +
                                 FormatInteger(static_cast<long>(shown.size())) + ")");
     OpenWide(html);
-    html.Open("table");
+    html.Open("table").Class("days");
     HeaderRow(html, DayColumns(false));
     for (const CalendarCell* cell : shown) {
       std::string hint = cell->holiday;
@@ -486,7 +490,7 @@ void DayTable(MarkupWriter& html, const PageData& page) {
   for (const ExportDay& day : page.data.days)
     scale = std::max(scale, day.hours);
   OpenWide(html);
-  html.Open("table");
+  html.Open("table").Class("days");
   HeaderRow(html, DayColumns(true));
   for (std::size_t i = 0; i < page.data.days.size(); ++i) {
     const ExportDay& day = page.data.days[i];

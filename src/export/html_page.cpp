@@ -200,8 +200,7 @@ void Legend(MarkupWriter& html, const PageData& page) {
     html.Open("li").Open("span").Class("sw " + std::string(look.cssClass)).Markup("&#160;");
     html.Close().Text(std::string(look.name) + " (" + std::string(StateCode(holidays->state)) +
                       ")");
-    html.Text(" ").Element("small", "(Name beim Zeigen auf den Tag und in der Liste der Tage)");
-    html.Close();
+    html.Text(" ").Element("small", "(Name beim Zeigen auf den Tag)").Close();
   }
   html.Close().NewLine();
 }
@@ -316,7 +315,6 @@ void AccountSection(MarkupWriter& html, int year, const ExportAccount& account) 
 void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
   if (findings.empty()) return;
   OpenSection(html, "pruefung", "Pr\u00FCfung (Arbeitszeitgesetz)");
-  OpenWide(html);
   html.Open("table");
   HeaderRow(html, {{"Datum"}, {"Regel"}, {"Befund"}});
   std::vector<std::string_view> rules;
@@ -330,7 +328,7 @@ void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
     if (std::find(rules.begin(), rules.end(), finding.rule) == rules.end())
       rules.push_back(finding.rule);
   }
-  html.Close().Close().NewLine();
+  html.Close().NewLine();
   for (const std::string_view rule : rules) {
     const std::string_view explanation = RuleExplanation(rule);
     if (!explanation.empty()) Key(html, explanation);
@@ -464,11 +462,12 @@ void YearBody(MarkupWriter& html, const PageData& page) {
   OpenWide(html);
   html.Markup(MonthBarsPicture(page)).Close().NewLine();
   Key(html,
-      std::string("Gef\u00FCllt: die Stunden des Monats; gestrichelt: das Soll, wie das "
-                  "Arbeitszeitkonto es z\u00E4hlt: je Tag seine Stunden abz\u00FCglich seiner "
-                  "\u00DCberstunden (ein halber Urlaubstag mit seinen Stunden, ein Tag mit "
-                  "direkt eingegebenen \u00DCberstunden mit 0); die Differenz sind die "
-                  "\u00DCberstunden des Monats") +
+      std::string("Gef\u00FCllt: die Stunden des Monats; gestrichelt: das Soll, wie das ") +
+          (page.data.account ? "Arbeitszeitkonto" : "Konto unter F8") +
+          std::string(" es z\u00E4hlt: je Tag seine Stunden abz\u00FCglich seiner "
+                      "\u00DCberstunden (ein halber Urlaubstag mit seinen Stunden, ein Tag mit "
+                      "direkt eingegebenen \u00DCberstunden mit 0); die Differenz sind die "
+                      "\u00DCberstunden des Monats") +
           (page.data.account ? ", jeder Tag unter den Parametern seines Tages wie im Konto, "
                                "dessen Saldo dazu die Buchungen enth\u00E4lt."
                              : ", jeder Tag unter den aktuellen Parametern."));

@@ -91,9 +91,9 @@ TEST_F(HtmlPage, NothingOfADayUnderAnotherPassword) {
   const std::string month = PageOf("1995.03");
   EXPECT_TRUE(Holds(month,
                     "<tr><td>Do</td><td>09.03.1995</td><td></td><td></td><td></td><td "
-                    "class=\"s\"></td><td class=\"hm\"></td><td></td><td></td><td "
-                    "class=\"hm\"></td><td></td><td>DAS PASSWORT FUER DIESEN TAG STIMMT NICHT "
-                    "!</td>"))
+                    "class=\"s\"></td><td class=\"hm\"></td><td></td><td class=\"bar\"></td><td "
+                    "class=\"hm\"></td><td></td><td class=\"s\">DAS PASSWORT FUER DIESEN TAG "
+                    "STIMMT NICHT !</td>"))
       << month;
   for (const std::string& page : {year, month})
     EXPECT_FALSE(Holds(page, "GEHEIM"));
@@ -208,14 +208,16 @@ TEST_F(HtmlPage, TheYearPageListsEachMonthsDaysUnderTheCalendar) {
   for (const char* row : {
            "<tr><td>Fr</td><td>10.03.1995</td><td>07:00</td><td>15:00</td><td>0</td><td "
            "class=\"s\">Normaler Tag</td><td class=\"n hm\">7:00</td><td "
-           "class=\"n\">7,000</td><td class=\"n hm\">-0:12</td><td class=\"n\">-0,200</td><td></"
-           "td><td class=\"r\">&lt;script&gt;",
+           "class=\"n\">7,000</td><td class=\"n hm\">-0:12</td><td class=\"n\">-0,200</td><td "
+           "class=\"s\"></td><td class=\"r\">&lt;script&gt;",
            "<tr><td>Mi</td><td>08.03.1995</td><td></td><td></td><td>0</td><td "
            "class=\"s\">Normaler Tag</td><td class=\"hm\"></td><td></td><td "
-           "class=\"hm\"></td><td></td><td>Notiz</td><td class=\"r\">Zahnarzt</td></tr>",
+           "class=\"hm\"></td><td></td><td class=\"s\">Notiz</td><td "
+           "class=\"r\">Zahnarzt</td></tr>",
            "<tr><td>Do</td><td>09.03.1995</td><td></td><td></td><td></td><td "
            "class=\"s\"></td><td class=\"hm\"></td><td></td><td class=\"hm\"></td><td></"
-           "td><td>DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !</td><td class=\"r\"></td></tr>",
+           "td><td class=\"s\">DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !</td><td "
+           "class=\"r\"></td></tr>",
        }) {
     EXPECT_TRUE(Holds(page, row)) << row;
   }

@@ -79,15 +79,21 @@ constexpr std::string_view kHelp =
     "                 installiert.\n"
     "  --format html  eine HTML-Seite für jeden Browser, ohne Skript und ohne\n"
     "                 Verweise nach außen (offline lesbar, als eine Datei zu\n"
-    "                 versenden). Ein Jahr: Kalender aller Tage mit Legende,\n"
-    "                 Überstunden im Jahresverlauf, das Arbeitszeitkonto (wenn\n"
-    "                 vorhanden) je Monatsende, Stunden je Monat gegen das Soll,\n"
-    "                 Urlaub und die Summen wie bei json. Ein Monat: die Tage als\n"
-    "                 Tabelle mit einem Balken je Tag und die Summen. Ist ein\n"
-    "                 Bundesland gesetzt, sind im Kalender (beim Monat über der\n"
-    "                 Tabelle) die Feiertage umrandet, ihr Name steht im Hinweis\n"
+    "                 versenden). Ein Jahr: Kalender aller Tage mit ihrem\n"
+    "                 Statuskennzeichen (0-9, A-K) und Legende, darunter je Monat\n"
+    "                 die Tage zum Aufklappen, Überstunden im Jahresverlauf, das\n"
+    "                 Arbeitszeitkonto (wenn vorhanden) je Monatsende, Stunden je\n"
+    "                 Monat gegen das Soll (wie das Konto es zählt: Stunden minus\n"
+    "                 Überstunden je Tag), Urlaub und die Summen wie bei json.\n"
+    "                 Ein Monat: die Tage mit Wochentag als Tabelle mit einem\n"
+    "                 Balken je Tag, die Summen je Kalenderwoche und des Monats.\n"
+    "                 Ist ein Bundesland gesetzt, sind im Kalender (beim Monat über\n"
+    "                 der Tabelle) die Feiertage umrandet, ihr Name steht im Hinweis\n"
     "                 beim Zeigen auf den Tag. Mit dem Konto folgen die Befunde\n"
     "                 als \"Prüfung (Arbeitszeitgesetz)\", wenn es welche gibt.\n"
+    "                 Stunden wahlweise als h:mm; unten die Parameter und das\n"
+    "                 Datum. Auf dem Handy ohne seitliches Blättern, gedruckt ein\n"
+    "                 Monat auf einer A4-Seite.\n"
     "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON und HTML\n"
     "                 haben nie eine.\n"
     "  --state LAND   die Feiertage des Bundeslandes LAND (BW, BY, BE, BB, HB, HH,\n"
@@ -272,6 +278,7 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
   };
   if (options.format == Format::kHtml) {
     PageData page = CollectPage(*period, parameters);
+    page.made = today;
     leftOut(page.data.unreadableMonths);
     const CheckInput input = ReadCheckInput(options, *period);
     if (period->IsYear()) {

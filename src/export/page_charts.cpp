@@ -13,17 +13,17 @@
 namespace horalis {
 namespace {
 
-// In the order of CalendarKind. Each kind carries a text mark besides its colour, so that a
-// print without colour still tells them apart.
+// In the order of CalendarKind. A day of a status shows its code, the others their mark:
+// none of them a letter of the codes 0-9 and A-K, which mean other days on the mask.
 constexpr std::array<KindLook, kCalendarKinds> kLooks = {{
-    {"k-worked", "A", "Arbeitstag", "#9cc3e6"},
-    {"k-vacation", "U", "Urlaub", "#7cc77c"},
-    {"k-half", "\u00BD", "halber Tag Urlaub", "#cdebc6"},
-    {"k-sick", "K", "Krank", "#f2a0a0"},
-    {"k-holiday", "F", "Feiertag", "#c7b1e8"},
-    {"k-saturday", "Sa", "Samstag gearbeitet", "#ffd27f"},
-    {"k-sunday", "So", "Sonntag gearbeitet", "#f3a15a"},
-    {"k-overtime", "\u00DC", "\u00DCberstunden direkt eingegeben", "#7fd3cc"},
+    {"k-worked", "", "Arbeitstag", "#9cc3e6"},
+    {"k-vacation", "", "Urlaub", "#7cc77c"},
+    {"k-half", "", "halber Tag Urlaub", "#cdebc6"},
+    {"k-sick", "", "Krank", "#f2a0a0"},
+    {"k-holiday", "", "Feiertag", "#c7b1e8"},
+    {"k-saturday", "", "Samstag gearbeitet", "#ffd27f"},
+    {"k-sunday", "", "Sonntag gearbeitet", "#f3a15a"},
+    {"k-overtime", "", "\u00DCberstunden direkt eingegeben", "#7fd3cc"},
     {"k-unknown", "?", "unbekannter Status", "#d9d9d9"},
     {"k-note", "N", "Notiz", "#fff1a0"},
     {"k-empty", "", "nichts gespeichert", "#ffffff"},
@@ -80,8 +80,24 @@ int DaysInYear(int year) {
 
 }  // namespace
 
+bool IsStatusKind(CalendarKind kind) {
+  return kind <= CalendarKind::kDirectOvertime;
+}
+
+std::string CellMark(const CalendarCell& cell) {
+  if (IsStatusKind(cell.kind)) return cell.details.status;
+  return std::string(LookOf(cell.kind).mark);
+}
+
 std::string HoursText(double value) {
   return DecimalComma(value, kHourDecimals);
+}
+
+std::string ClockHoursText(double value) {
+  const long long minutes = std::llround(std::fabs(value) * 60);
+  const std::string sign = value < 0 && minutes != 0 ? "-" : "";
+  return sign + FormatInteger(static_cast<long>(minutes / 60)) + ":" +
+         TwoDigits(static_cast<int>(minutes % 60));
 }
 
 double TickStep(double span) {
@@ -167,7 +183,8 @@ std::string CalendarPicture(const PageData& page) {
     const double y = kTop + row * kPitch;
     svg.OpenGroup(cssClass, CellTitle(cell));
     svg.Rect(x, y, kCell, kCell);
-    if (!look.mark.empty()) svg.Text(x + kCell / 2, y + 16, look.mark, {}, TextAnchor::kMiddle);
+    const std::string mark = CellMark(cell);
+    if (!mark.empty()) svg.Text(x + kCell / 2, y + 16, mark, {}, TextAnchor::kMiddle);
     svg.CloseGroup();
   }
   return svg.Finish();
@@ -299,8 +316,10 @@ std::string AccountPicture(int year, const AccountPeriod& account) {
 std::string MonthBarsPicture(const PageData& page) {
   using namespace year_chart;
   double highest = 0;
-  for (const MonthBar& bar : page.months)
+  for (int month = 1; month <= 12; ++month) {
+    const MonthBar bar = BarOf(page, month);
     highest = std::max({highest, bar.hours, bar.target});
+  }
   const Axis axis(0, highest);
   const double slot = (kRight - kLeft) / 12;
 
@@ -308,7 +327,7 @@ std::string MonthBarsPicture(const PageData& page) {
   DrawValueAxis(svg, axis, kLeft, kRight, kTop, kBottom);
   const double zero = axis.Y(0, kTop, kBottom);
   for (int month = 1; month <= 12; ++month) {
-    const MonthBar& bar = page.months[static_cast<std::size_t>(month - 1)];
+    const MonthBar bar = BarOf(page, month);
     const double middle = kLeft + (month - 0.5) * slot;
     svg.Text(middle, kBottom + 14, MonthName(month), {}, TextAnchor::kMiddle);
     if (!bar.hasFile) {

@@ -13,8 +13,9 @@
 
 namespace horalis {
 
-// How a kind of day looks on the page: its CSS class, the text mark that tells it apart in
-// a black-and-white print, the name the legend gives it and its colour.
+// How a kind of day looks on the page: its CSS class, the text mark of a kind that is no
+// status (a day of a status is marked with its code), the name the legend gives it and its
+// colour.
 struct KindLook {
   std::string_view cssClass;
   std::string_view mark;
@@ -25,8 +26,20 @@ const KindLook& LookOf(CalendarKind kind);
 // The look of a public holiday, over the look of the day's kind.
 const KindLook& PublicHolidayLook();
 
+// Whether the days of a kind have a status code of their own (not a note, an unknown
+// status, nothing saved or another password).
+bool IsStatusKind(CalendarKind kind);
+
+// The mark of a calendar cell, so that a print without colour tells the days apart: the
+// stored status code of a saved day (the code the user knows from the mask), the kind's
+// mark otherwise.
+std::string CellMark(const CalendarCell& cell);
+
 // Hours and overtime as the page shows them: three places behind a decimal comma, "7,250".
 std::string HoursText(double value);
+
+// The same as hours and minutes, rounded to the minute: "7:15", "-0:12", "53:51".
+std::string ClockHoursText(double value);
 
 // The step between the ticks of an axis over `span` hours: the smallest of 0.1, 0.2, 0.5,
 // 1, 2, 5, 10, ... of which at most six cover the span. A span that no step covers

@@ -17,9 +17,37 @@ int DaysBefore(int year, int month) {
           .count());
 }
 
+int IsoWeek(int year, int month, int day) {
+  using namespace std::chrono;
+  const sys_days date{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                      std::chrono::day{static_cast<unsigned>(day)}};
+  // The week belongs to the year of its Thursday.
+  const sys_days thursday = date - days{weekday{date}.iso_encoding() - 1} + days{3};
+  const std::chrono::year isoYear = year_month_day{thursday}.year();
+  return static_cast<int>((thursday - sys_days{isoYear / January / 1}).count() / 7) + 1;
+}
+
 namespace {
 
 constexpr int kSlotsPerMonth = 31;
+
+// Every week the month touches, with the hours and overtime of its days (index day - 1).
+std::vector<WeekSum> WeeksOf(int year, int month, const std::vector<CalendarCell>& cells,
+                             const std::array<double, kSlotsPerMonth>& hours,
+                             const std::array<double, kSlotsPerMonth>& overtime) {
+  std::vector<WeekSum> weeks;
+  for (const CalendarCell& cell : cells) {
+    if (!cell.realDate) continue;
+    if (weeks.empty() || cell.weekday == 0) {
+      weeks.push_back({IsoWeek(year, month, cell.day), cell.day, cell.day, 0, 0});
+    }
+    WeekSum& week = weeks.back();
+    week.lastDay = cell.day;
+    week.hours += hours[static_cast<std::size_t>(cell.day - 1)];
+    week.overtime += overtime[static_cast<std::size_t>(cell.day - 1)];
+  }
+  return weeks;
+}
 
 std::string Utf8Trimmed(std::string_view cp437) {
   std::string text = Cp437ToUtf8(cp437);
@@ -94,6 +122,9 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
   page.year = static_cast<int>(IntegerOrZero(period.year));
   page.month = period.month;
   page.dailyTarget = HourValue(parameters[ParameterSlot::hoursPerDay]);
+  page.parameters = {page.dailyTarget, HourValue(parameters[ParameterSlot::lunchBreak]),
+                     HourValue(parameters[ParameterSlot::coffeeBreak]),
+                     parameters[ParameterSlot::calculationMethod] == "2"};
   for (std::size_t i = 0; i < kDayStatuses.size(); ++i) {
     page.statusTexts[i] =
         Cp437ToUtf8(LegendText(kDayStatuses[i], parameters[ParameterSlot::workBegin]));
@@ -104,13 +135,18 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
 
   std::vector<VacationEntry> vacation;
   double balance = 0;
+  std::array<double, kSlotsPerMonth> dayHours{};  // of a month page's days
+  std::array<double, kSlotsPerMonth> dayOvertime{};
   PeriodObserver observer;
   observer.onSlot = [&](int month, const MonthSlot& slot, const ExportDay* row) {
     CalendarCell& cell =
         page.cells[static_cast<std::size_t>((month - firstMonth) * kSlotsPerMonth + slot.day - 1)];
     FillCell(slot, row, parameters, cell);
     if (const auto entry = VacationEntryOf(month, slot)) vacation.push_back(*entry);
+    if (row != nullptr) page.rowWeekdays.push_back(cell.weekday);
     if (row == nullptr || row->foreignPassword) return;
+    dayHours[static_cast<std::size_t>(slot.day - 1)] += row->hours;
+    dayOvertime[static_cast<std::size_t>(slot.day - 1)] += row->overtime;
     balance += row->overtime;
     page.balance.push_back({DaysBefore(page.year, month) + slot.day, row->date, balance});
   };
@@ -119,11 +155,26 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
     bar.hasFile = true;
     bar.hours = totals.totalHours;
     bar.workingDays = totals.workingDays;
-    bar.target = totals.workingDays * page.dailyTarget;
+    bar.overtime = totals.totalOvertime;
+    bar.target = totals.totalHours - totals.totalOvertime;
   };
   page.data = CollectPeriod(period, parameters, observer);
+  if (!period.IsYear())
+    page.weeks = WeeksOf(page.year, page.month, page.cells, dayHours, dayOvertime);
   page.vacation = WorkOutVacation(parameters, vacation);
   return page;
+}
+
+MonthBar BarOf(const PageData& page, int month) {
+  MonthBar bar = page.months[static_cast<std::size_t>(month - 1)];
+  if (!page.data.account) return bar;
+  for (const AccountMonth& counted : page.data.account->period.months) {
+    if (counted.year != page.year || counted.month != month) continue;
+    bar.hours = counted.worked;
+    bar.target = counted.Target();
+    bar.overtime = counted.overtime;
+  }
+  return bar;
 }
 
 void MarkHolidays(PageData& page, PeriodHolidays holidays) {

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "account/calendar_date.h"
 #include "core/day_status.h"
 #include "core/parameter_record.h"
 #include "core/vacation.h"
@@ -62,11 +64,37 @@ struct BalancePoint {
 // The days of `year` before the first of `month` (1-12): 0 for January, 31 for February.
 int DaysBefore(int year, int month);
 
+// A month of the year's bars. Its target is the account's: each counted day's hours less
+// its overtime, so that a half day of vacation or a day of overtime entered directly is
+// not taken for a full working day, and the difference is the month's overtime.
 struct MonthBar {
   bool hasFile = false;
-  double hours = 0;     // the month's Gesamtstundenzahl
-  int workingDays = 0;  // the month's Arbeitstage
-  double target = 0;    // working days times the hours per day
+  double hours = 0;     // the month's hours
+  int workingDays = 0;  // the month's Arbeitstage, as the month overview counts them
+  double target = 0;    // the hours less the overtime
+  double overtime = 0;  // the hours less the target
+};
+
+// A calendar week (ISO 8601: from Monday, week 1 holding the year's first Thursday) as far
+// as it lies in the month of a month page, with the sums of its days under the current
+// password.
+struct WeekSum {
+  int week = 0;      // 1-53
+  int firstDay = 0;  // the first and last day of the month in the week
+  int lastDay = 0;
+  double hours = 0;
+  double overtime = 0;
+};
+
+// The ISO week of a real date: 1 January 1995 (a Sunday) is in week 52 of 1994.
+int IsoWeek(int year, int month, int day);
+
+// The parameters the page's figures were worked out with, as the evaluation reads them.
+struct PageParameters {
+  double hoursPerDay = 0;
+  double lunchBreak = 0;
+  double coffeeBreak = 0;
+  bool sixMinuteSteps = false;  // Berechnungsart 2
 };
 
 struct PageData {
@@ -78,7 +106,13 @@ struct PageData {
   std::vector<CalendarCell> cells;
   std::vector<BalancePoint> balance;
   std::array<MonthBar, 12> months{};  // January first
-  VacationFigures vacation;           // as the vacation overview works it out
+  std::vector<WeekSum> weeks;         // of a month page, every week the month touches
+  // The weekday of each row of data.days, 0 Monday ... 6 Sunday.
+  std::vector<int> rowWeekdays;
+  PageParameters parameters;
+  // The day the page is made, when the caller gives it.
+  std::optional<CalendarDate> made;
+  VacationFigures vacation;  // as the vacation overview works it out
   // The legend text of each status, in the order of kDayStatuses.
   std::array<std::string, kDayStatuses.size()> statusTexts;
 };
@@ -86,6 +120,12 @@ struct PageData {
 // Reads the period's month files once, as CollectPeriod does: a month whose file must
 // exist, or a year with the months that have a file.
 PageData CollectPage(const ExportPeriod& period, const ParameterRecord& parameters);
+
+// The bar of a month (1-12) as the page shows it: with the working-time account on the
+// page, the account's hours, target and overtime of that month (each day under the
+// parameters of its own day), otherwise the page's own, which the account counts alike
+// when it has no files of its own (every day under the current parameters).
+MonthBar BarOf(const PageData& page, int month);
 
 // Gives the page the period's public holidays: their names to their calendar cells.
 void MarkHolidays(PageData& page, PeriodHolidays holidays);

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -271,6 +272,77 @@ class BrowserPage : public ::testing::Test {
     return hours;
   }
 
+  // A page of the export written into the test's directory.
+  std::filesystem::path WritePage(const std::string& name, const std::string& period,
+                                  const std::vector<std::string>& options = {}) {
+    const ChildProcess page = RunExport("html", period, options);
+    EXPECT_EQ(page.exitCode, 0) << page.errors;
+    const std::filesystem::path path = directory_.Path() / name;
+    std::ofstream(path, std::ios::binary) << page.output;
+    return path;
+  }
+
+  // What a script finds in the page after the browser has laid it out `width` x `height`
+  // pixels large: the page is shown in a frame of that size (a headless window is never
+  // narrower than 500 pixels), and the script, run in the frame once the page has loaded,
+  // tells its findings with say(name, value), which --dump-dom shows in the outer page.
+  // The page itself has no script; the outer page is the test's own.
+  std::map<std::string, std::string> Probe(const std::filesystem::path& page, int width, int height,
+                                           const std::string& script) {
+    std::string source;
+    for (const char c : ReadFile(page)) {
+      source += c == '&'   ? std::string("&amp;")
+                : c == '"' ? std::string("&quot;")
+                           : std::string(1, c);
+    }
+    const std::string outer =
+        "<!DOCTYPE html><html><body style=\"margin:0\"><iframe id=\"page\" style=\"border:0;"
+        "width:" +
+        std::to_string(width) + "px;height:" + std::to_string(height) + "px\" srcdoc=\"" + source +
+        "\"></iframe>"
+        "<script type=\"text/plain\" id=\"probe\">(function(){const found=[];"
+        "const say=(k,v)=>found.push(k+'='+v);" +
+        script +
+        "return found.join('\\n');})()"
+        "</script><script>document.getElementById('page').onload=function(){"
+        "const pre=document.createElement('pre');pre.id='found';pre.textContent='\\n'+"
+        "this.contentWindow.eval(document.getElementById('probe').textContent)+'\\n';"
+        "document.body.appendChild(pre);};</script></body></html>";
+    const std::filesystem::path probed = page.string() + ".probe.html";
+    std::ofstream(probed, std::ios::binary) << outer;
+    const ChildProcess dom =
+        RunChromium({"--dump-dom",
+                     "--window-size=" + std::to_string(std::max(width, 500) + 40) + "," +
+                         std::to_string(height + 40),
+                     "file://" + probed.string()});
+    EXPECT_EQ(dom.exitCode, 0) << dom.errors;
+    std::map<std::string, std::string> found;
+    const std::size_t at = dom.output.find("<pre id=\"found\">");
+    EXPECT_NE(at, std::string::npos) << dom.output.substr(0, 2000);
+    if (at == std::string::npos) return found;
+    std::istringstream lines(dom.output.substr(at, dom.output.find("</pre>", at) - at));
+    std::string line;
+    while (std::getline(lines, line)) {
+      const std::size_t equals = line.find('=');
+      if (equals != std::string::npos) found[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return found;
+  }
+
+  // The number of pages of the page printed on A4, as pdfinfo reads the PDF; nothing
+  // when pdfinfo is not there.
+  std::optional<int> PrintedPages(const std::filesystem::path& page) {
+    const std::filesystem::path pdf = page.string() + ".pdf";
+    const ChildProcess print = RunChromium(
+        {"--no-pdf-header-footer", "--print-to-pdf=" + pdf.string(), "file://" + page.string()});
+    EXPECT_EQ(print.exitCode, 0) << print.errors;
+    const ChildProcess info = RunChildProcess("/usr/bin/pdfinfo", {pdf.string()}, "");
+    if (info.exitCode != 0) return std::nullopt;
+    const std::size_t at = info.output.find("Pages:");
+    if (at == std::string::npos) return std::nullopt;
+    return std::stoi(info.output.substr(at + 6));
+  }
+
   ChildProcess RunChromium(const std::vector<std::string>& arguments) {
     std::vector<std::string> all = {"--headless", "--no-sandbox", "--disable-gpu",
                                     "--user-data-dir=" + (directory_.Path() / "profile").string()};
@@ -349,11 +421,137 @@ TEST_F(BrowserPage, TheCalendarShadesTheWeekendAndFillsTheHoliday) {
   }
 }
 
+// Read a number the probe found; NaN when it found none.
+double Number(const std::map<std::string, std::string>& found, const std::string& name) {
+  const auto it = found.find(name);
+  return it == found.end() ? std::nan("") : std::stod(it->second);
+}
+
+// The script's part that measures a page at phone width: how wide the document is, how
+// large the calendar's labels and the tables' text are drawn, whether any table or picture
+// reaches past the window outside a box of its own that scrolls, and whether a day's
+// remark can be read with every folded list opened (no pointer to hover with).
+constexpr const char* kPhoneProbe =
+    "say('width',document.documentElement.scrollWidth);"
+    "const cal=document.querySelector('svg.calendar');"
+    "if(cal)say('label',cal.getBoundingClientRect().width/cal.viewBox.baseVal.width*10);"
+    "let font=99;for(const td of document.querySelectorAll('td'))"
+    "if(td.offsetHeight>0)font=Math.min(font,parseFloat(getComputedStyle(td).fontSize));"
+    "say('font',font);"
+    "let loose=0;for(const e of document.querySelectorAll('table,svg')){"
+    "const box=e.closest('.wide');"
+    "if(e.getBoundingClientRect().right>innerWidth+0.5&&(!box||"
+    "getComputedStyle(box).overflowX!=='auto'))++loose;}"
+    "say('loose',loose);"
+    "for(const d of document.querySelectorAll('details'))d.open=true;"
+    "say('openWidth',document.documentElement.scrollWidth);"
+    "let remark=0;for(const td of document.querySelectorAll('td.r'))"
+    "if(td.textContent.includes('Zahnarzt')&&td.offsetHeight>0&&!td.closest('title'))remark=1;"
+    "say('remark',remark);";
+
+// At the width of a phone (390 x 844) the page does not scroll sideways: the tables and
+// pictures that are wider scroll in their own boxes, the calendar's labels stay 10 pixels
+// and the tables' text readable, and the remark of a day, on the year page only a hover
+// text in the calendar, is shown in the list of the month's days.
+TEST_F(BrowserPage, APhoneShowsThePageWithoutScrollingSideways) {
+  const std::filesystem::path month = WritePage("1995.03.html", "1995.03", {"--state", "BY"});
+  const std::filesystem::path full = directory_.Path() / "full";
+  std::filesystem::create_directory(full);
+  for (const auto& [what, page] : std::vector<std::pair<std::string, std::filesystem::path>>{
+           {"year", pagePath_}, {"month with its calendar", month}}) {
+    SCOPED_TRACE(what);
+    const std::map<std::string, std::string> found = Probe(page, 390, 844, kPhoneProbe);
+    EXPECT_LE(Number(found, "width"), 390);
+    EXPECT_LE(Number(found, "openWidth"), 390);
+    EXPECT_EQ(Number(found, "loose"), 0);
+    EXPECT_GE(Number(found, "label"), 9.99);
+    EXPECT_GE(Number(found, "font"), 12);
+  }
+  EXPECT_EQ(Number(Probe(pagePath_, 390, 844, kPhoneProbe), "remark"), 1);
+}
+
+// The letters the browser shows in the calendar's cells: the stored status codes.
+TEST_F(BrowserPage, TheCalendarShowsTheStatusCodes) {
+  const std::map<std::string, std::string> found =
+      Probe(pagePath_, 1200, 1600,
+            "for(const g of document.querySelectorAll('svg.calendar g')){"
+            "const t=g.querySelector('text');const title=g.querySelector('title').textContent;"
+            "const date=title.match(/(\\d\\d)\\.03\\.1995/);"
+            "if(date&&t&&t.getBBox().width>0)say('m'+date[1],t.textContent);}");
+  const struct {
+    const char* day;
+    const char* code;
+  } cases[] = {{"01", "0"}, {"02", "4"}, {"03", "1"}, {"04", "7"}, {"06", "2"}, {"07", "3"},
+               {"08", "N"}, {"09", "P"}, {"12", "9"}, {"13", "8"}, {"14", "B"}, {"15", "?"}};
+  for (const auto& c : cases) {
+    const auto it = found.find(std::string("m") + c.day);
+    ASSERT_NE(it, found.end()) << "no letter drawn on " << c.day << ".03.";
+    EXPECT_EQ(it->second, c.code) << c.day << ".03.";
+  }
+  EXPECT_EQ(found.count("m05"), 0u) << "5 March, nothing saved, has no letter";
+}
+
+// One definition of the overtime: as the browser shows the year page, March's difference in
+// "Stunden je Monat" is the overtime of the totals (the year has no other month). And the
+// switch without a script shows every hour figure as h:mm instead.
+TEST_F(BrowserPage, TheMonthsDifferenceIsTheTotalsOvertimeAndHoursSwitchToClockTime) {
+  // March of every kind alone in its year.
+  for (int month = 1; month <= 12; ++month) {
+    if (month == 3) continue;
+    std::filesystem::remove(directory_.Path() /
+                            ("1995." + std::string(month < 10 ? "0" : "") + std::to_string(month)));
+  }
+  const std::filesystem::path page = WritePage("march-only.html", "1995");
+  const char* const rows =
+      "const text=s=>{for(const tr of document.querySelectorAll('#monate tr,#summen tr'))"
+      "if(tr.cells[0].textContent===s)return [...tr.cells].filter(c=>c.offsetWidth>0)"
+      ".map(c=>c.innerText).join('|');return '';};"
+      "const "
+      "show=p=>{say(p+'march',text('M\\u00e4rz'));say(p+'overtime',text('\\u00dcberstunden'));};"
+      "show('');document.getElementById('hm').click();show('hm');";
+  std::map<std::string, std::string> found = Probe(page, 1200, 1600, rows);
+  EXPECT_EQ(found["march"], "M\u00E4rz|53,850|46,200|9|7,650");
+  EXPECT_EQ(found["overtime"], "\u00DCberstunden|7,650");
+  EXPECT_EQ(found["hmmarch"], "M\u00E4rz|53:51|46:12|9|7:39");
+  EXPECT_EQ(found["hmovertime"], "\u00DCberstunden|7:39");
+}
+
+// Printed on A4: a full month with a remark on every day on one page, its totals with it;
+// the year, with everything a year's page holds, on as few pages as its parts need.
+TEST_F(BrowserPage, PrintsAFullMonthOnOnePageAndTheYearOnTwo) {
+  WriteMonthFile("1995.03", FullMarchWithRemarks());
+  const struct {
+    const char* what;
+    std::filesystem::path page;
+    int pages;
+  } cases[] = {
+      {"the full month", WritePage("full-march.html", "1995.03"), 1},
+      {"the full month with its holiday calendar",
+       WritePage("full-march-by.html", "1995.03", {"--state", "BY"}), 1},
+      {"the full year", WritePage("full-year.html", "1995"), 2},
+  };
+  for (const auto& c : cases) {
+    const std::optional<int> pages = PrintedPages(c.page);
+    if (!pages) {
+      if (std::getenv("CI") != nullptr && std::string(std::getenv("CI")) == "true")
+        FAIL() << "pdfinfo (Debian package poppler-utils) is missing";
+      GTEST_SKIP() << "pdfinfo is not installed (Debian package poppler-utils)";
+    }
+    EXPECT_EQ(*pages, c.pages) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace horalis::testing
 
 int main(int argc, char** argv) {
   if (!horalis::testing::FindChromium()) {
+    // CI installs every package the tests need: there a missing browser is a failure.
+    const char* const ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true") {
+      std::cout << "chromium is not installed (Debian package chromium)\n";
+      return 1;
+    }
     std::cout << "chromium is not installed (Debian package chromium): skipped\n";
     return 77;
   }

@@ -170,8 +170,9 @@ TEST_F(HolidayDirectory, WithoutAStateNothingChanges) {
     }
   }
   EXPECT_EQ(Export({"--format", "json", "2026.04"}).output, PlainJson("2026.04"));
-  EXPECT_EQ(Export({"--format", "html", "2026"}).output,
-            FormatHtml(CollectPage(*ParsePeriod("2026"), DefaultParameters())));
+  PageData page = CollectPage(*ParsePeriod("2026"), DefaultParameters());
+  page.made = kToday;
+  EXPECT_EQ(Export({"--format", "html", "2026"}).output, FormatHtml(page));
   for (const char* period : {"2026", "2026.04"})
     EXPECT_EQ(Export({"--state", "BY", period}).output, Export({period}).output) << period;
 }
@@ -390,7 +391,8 @@ TEST_F(HolidayDirectory, TheCalendarsMarkTheHolidaysAndShadeTheWeekend) {
       << year;
   // The month's calendar is one row, before its days.
   EXPECT_TRUE(Holds(month,
-                    "<section id=\"kalender\"><h2>Kalender April 2026</h2>\n<svg viewBox=\"0 0 "
+                    "<section id=\"kalender\"><h2>Kalender April 2026</h2>\n<div "
+                    "class=\"wide\"><svg viewBox=\"0 0 "
                     "884 50\" role=\"img\" aria-label=\"Kalender April 2026\" class=\"calendar\">"))
       << month;
   EXPECT_LT(month.find("<section id=\"kalender\">"), month.find("<section id=\"tage\">"));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "account/calendar_date.h"
 #include "common/cp437.h"
 #include "core/parameter_file.h"
 #include "export/export_data.h"
@@ -61,8 +62,10 @@ class ExportProgram : public ::testing::Test {
 
   enum class Output { kCsv, kCsvWithoutMark, kJson, kHtml };
 
-  // CSV by default starts with the UTF-8 byte-order mark.
-  std::string Expected(const char* period, Output output = Output::kCsv) {
+  // CSV by default starts with the UTF-8 byte-order mark. A page names the day it was made,
+  // which the program takes from the machine's clock: it is read back from the page.
+  std::string Expected(const char* period, Output output = Output::kCsv,
+                       const std::string& page = {}) {
     const ExportData data = CollectPeriod(*ParsePeriod(period), ReadParameterFile());
     switch (output) {
       case Output::kCsv:
@@ -71,8 +74,13 @@ class ExportProgram : public ::testing::Test {
         return FormatCsv(data);
       case Output::kJson:
         return FormatJson(data);
-      case Output::kHtml:
-        return FormatHtml(CollectPage(*ParsePeriod(period), ReadParameterFile()));
+      case Output::kHtml: {
+        PageData expected = CollectPage(*ParsePeriod(period), ReadParameterFile());
+        const std::string made = "Erstellt am ";
+        if (const std::size_t at = page.find(made); at != std::string::npos)
+          expected.made = ParseGermanDate(page.substr(at + made.size(), 10));
+        return FormatHtml(expected);
+      }
     }
     return "";
   }
@@ -104,7 +112,7 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
     const ChildProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
     EXPECT_EQ(run.exitCode, 0) << c.what << "\n" << run.errors;
     EXPECT_EQ(run.errors, "") << c.what;
-    EXPECT_EQ(run.output, Expected("1995.03", c.output)) << c.what;
+    EXPECT_EQ(run.output, Expected("1995.03", c.output, run.output)) << c.what;
     EXPECT_EQ(run.output.find("GEHEIM"), std::string::npos) << c.what;
   }
   EXPECT_EQ(DirectoryContent(), before);
@@ -126,7 +134,8 @@ TEST_F(ExportProgram, WritesAYearAsAPage) {
   WriteMonthFile("1995.11", {Worked(5, "07:00", "16:00", "1")});
   const ChildProcess run = RunExportProgram({"--format", "html", "1995"}, kDefaultPasswordLine);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
-  EXPECT_EQ(run.output, Expected("1995", Output::kHtml));
+  EXPECT_EQ(run.output, Expected("1995", Output::kHtml, run.output));
+  EXPECT_NE(run.output.find("Erstellt am "), std::string::npos);
   EXPECT_TRUE(run.output.starts_with("<!DOCTYPE html>\n")) << run.output;
   EXPECT_EQ(run.output.find("GEHEIM"), std::string::npos);
 }

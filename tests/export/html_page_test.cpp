@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "account/calendar_date.h"
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
 #include "export/export_period.h"
@@ -89,8 +90,11 @@ TEST_F(HtmlPage, NothingOfADayUnderAnotherPassword) {
       Holds(year, "<title>09.03.1995\nDAS PASSWORT FUER DIESEN TAG STIMMT NICHT !</title>"));
   const std::string month = PageOf("1995.03");
   EXPECT_TRUE(Holds(month,
-                    "<tr><td>09.03.1995</td><td></td><td></td><td></td><td></td><td></td><td></td>"
-                    "<td></td><td>DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !</td>"));
+                    "<tr><td>Do</td><td>09.03.1995</td><td></td><td></td><td></td><td "
+                    "class=\"s\"></td><td class=\"hm\"></td><td></td><td class=\"bar\"></td><td "
+                    "class=\"hm\"></td><td></td><td class=\"s\">DAS PASSWORT FUER DIESEN TAG "
+                    "STIMMT NICHT !</td>"))
+      << month;
   for (const std::string& page : {year, month})
     EXPECT_FALSE(Holds(page, "GEHEIM"));
 }
@@ -120,9 +124,11 @@ TEST_F(HtmlPage, TheYearPageHoldsItsPartsInGerman) {
            "8 \u00DCberstunden",
            "Fremdes Passwort",
            "nichts gespeichert",
-           // the totals as the CSV writes them
-           "<tr><th>Gesamtstundenzahl</th><td class=\"n\">53,850</td></tr>",
-           "<tr><th>\u00DCberstunden</th><td class=\"n\">7,650</td></tr>",
+           // the totals as the CSV writes them, each also as h:mm
+           "<tr><th>Gesamtstundenzahl</th><td class=\"n hm\">53:51</td><td "
+           "class=\"n\">53,850</td></tr>",
+           "<tr><th>\u00DCberstunden</th><td class=\"n hm\">7:39</td><td "
+           "class=\"n\">7,650</td></tr>",
            "<tr><th>Arbeitstage</th><td class=\"n\">9</td></tr>",
            "<tr><th>Urlaubstage</th><td class=\"n\">1,5</td></tr>",
            "<tr><th>Krankheitstage</th><td class=\"n\">1</td></tr>",
@@ -130,8 +136,11 @@ TEST_F(HtmlPage, TheYearPageHoldsItsPartsInGerman) {
            "<tr><th>Urlaub 1995</th><td class=\"n\">1,5 Tage</td></tr>",
            "<tr><th>verbleibender alter Urlaub</th><td class=\"n\">20,5 Tage</td></tr>",
            "<tr><th>verbleibender neuer Urlaub</th><td class=\"n\">30,0 Tage</td></tr>",
-           // March's bar: 9 working days of 7.2 hours
-           "<td>M\u00E4rz</td><td class=\"n\">53,850</td><td class=\"n\">64,800</td>",
+           // March's bar: the target as the account counts it, the hours less the overtime,
+           // so that the difference is the totals' overtime
+           "<td>M\u00E4rz</td><td class=\"n hm\">53:51</td><td class=\"n\">53,850</td><td "
+           "class=\"n hm\">46:12</td><td class=\"n\">46,200</td><td class=\"n\">9</td><td "
+           "class=\"n hm\">7:39</td><td class=\"n\">7,650</td></tr>",
            "\u00DCberstunden (Stunden, aufgelaufen)",
            "0 Stunden",
        }) {
@@ -143,16 +152,104 @@ TEST_F(HtmlPage, TheMonthPageListsTheSavedDays) {
   const std::string page = PageOf("1995.03");
   for (const char* part : {
            "<h1>Stunden\u00FCbersicht (Monat) M\u00E4rz 1995</h1>",
-           "<tr><td>01.03.1995</td><td>07:00</td><td>16:00</td><td>0</td><td>Normaler Tag</td>"
-           "<td class=\"n\">8,000</td>",
-           "<td>03.03.1995</td><td></td><td></td><td>1</td><td>Urlaub</td><td "
-           "class=\"n\">7,200</td>",
-           "<tr><th>Gesamtstundenzahl</th><td class=\"n\">53,850</td></tr>",
+           "<tr><td>Mi</td><td>01.03.1995</td><td>07:00</td><td>16:00</td><td>0</td><td "
+           "class=\"s\">Normaler Tag</td><td class=\"n hm\">8:00</td><td class=\"n\">8,000</td>",
+           "<tr><td>Fr</td><td>03.03.1995</td><td></td><td></td><td>1</td><td "
+           "class=\"s\">Urlaub</td><td class=\"n hm\">7:12</td><td class=\"n\">7,200</td>",
+           "<tr><th>Gesamtstundenzahl</th><td class=\"n hm\">53:51</td><td "
+           "class=\"n\">53,850</td></tr>",
        }) {
     EXPECT_TRUE(Holds(page, part)) << part;
   }
   EXPECT_FALSE(Holds(page, "08.03.1995"));  // the note, as in the month list
   EXPECT_FALSE(Holds(page, "Kalender"));
+}
+
+// Each day of the calendar is lettered with its stored status code, the code the user
+// knows from the mask; only a note, a day under another password and an unknown status get
+// a mark of their own, none of them a code. The legend's swatches name the codes.
+TEST_F(HtmlPage, TheCalendarLettersEachDayWithItsStatusCode) {
+  const std::string page = PageOf("1995");
+  const struct {
+    const char* day;  // the hover text's start
+    const char* mark;
+  } cases[] = {
+      {"Mi 01.03.1995", "0"}, {"Do 02.03.1995", "4"}, {"Fr 03.03.1995", "1"},
+      {"Sa 04.03.1995", "7"}, {"Mo 06.03.1995", "2"}, {"Di 07.03.1995", "3"},
+      {"Mi 08.03.1995", "N"}, {"09.03.1995", "P"},    {"So 12.03.1995", "9"},
+      {"Mo 13.03.1995", "8"}, {"Di 14.03.1995", "B"}, {"Mi 15.03.1995", "?"},
+  };
+  for (const auto& c : cases) {
+    const std::size_t title = page.find("<title>" + std::string(c.day));
+    ASSERT_NE(title, std::string::npos) << c.day;
+    const std::size_t end = page.find("</g>", title);
+    const std::string cell = page.substr(title, end - title);
+    EXPECT_TRUE(Holds(cell, "text-anchor=\"middle\">" + std::string(c.mark) + "</text>"))
+        << c.day << ": " << cell;
+  }
+  // A day with nothing saved has no letter.
+  const std::size_t empty = page.find("<title>So 05.03.1995");
+  EXPECT_FALSE(Holds(page.substr(empty, page.find("</g>", empty) - empty), "<text"));
+  for (const char* swatch :
+       {"<span class=\"sw k-worked\">0 4 5 6 A</span>", "<span class=\"sw k-half\">2 C D E</span>",
+        "<span class=\"sw k-holiday\">B</span>", "<span class=\"sw k-note\">N</span>",
+        "<span class=\"sw k-foreign\">P</span>"}) {
+    EXPECT_TRUE(Holds(page, swatch)) << swatch;
+  }
+}
+
+// What the hover text shows is on the page without a pointer too: each month's days in a
+// folded list under the calendar, with their weekday, status, remarks and the note.
+TEST_F(HtmlPage, TheYearPageListsEachMonthsDaysUnderTheCalendar) {
+  const std::string page = PageOf("1995");
+  EXPECT_TRUE(Holds(page, "<details class=\"days\"><summary>Tage M\u00E4rz 1995 (13)</summary>"))
+      << page;
+  EXPECT_EQ(page.find("<summary>Tage Januar"), std::string::npos);  // nothing saved
+  for (const char* row : {
+           "<tr><td>Fr</td><td>10.03.1995</td><td>07:00</td><td>15:00</td><td>0</td><td "
+           "class=\"s\">Normaler Tag</td><td class=\"n hm\">7:00</td><td "
+           "class=\"n\">7,000</td><td class=\"n hm\">-0:12</td><td class=\"n\">-0,200</td><td "
+           "class=\"s\"></td><td class=\"r\">&lt;script&gt;",
+           "<tr><td>Mi</td><td>08.03.1995</td><td></td><td></td><td>0</td><td "
+           "class=\"s\">Normaler Tag</td><td class=\"hm\"></td><td></td><td "
+           "class=\"hm\"></td><td></td><td class=\"s\">Notiz</td><td "
+           "class=\"r\">Zahnarzt</td></tr>",
+           "<tr><td>Do</td><td>09.03.1995</td><td></td><td></td><td></td><td "
+           "class=\"s\"></td><td class=\"hm\"></td><td></td><td class=\"hm\"></td><td></"
+           "td><td class=\"s\">DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !</td><td "
+           "class=\"r\"></td></tr>",
+       }) {
+    EXPECT_TRUE(Holds(page, row)) << row;
+  }
+}
+
+// A month page: the sums of its calendar weeks, and on every page the foot with the
+// parameters as the parameter screen names them and the day the page was made.
+TEST_F(HtmlPage, TheMonthPageSumsItsWeeksAndNamesItsParameters) {
+  PageData data = CollectPage(*ParsePeriod("1995.03"), DefaultParameters());
+  data.made = CalendarDate{1995, 4, 2};
+  const std::string page = FormatHtml(data);
+  for (const char* part : {
+           "<tr><th>KW</th><th>Tage</th><th class=\"hm\">Stunden</th><th>Stunden</th>",
+           "<tr><td class=\"n\">9</td><td>01.03.-05.03.</td><td class=\"n hm\">25:57</td><td "
+           "class=\"n\">25,950</td><td class=\"n hm\">4:21</td><td class=\"n\">4,350</td></tr>",
+           "<tr><td class=\"n\">13</td><td>27.03.-31.03.</td>",
+           "<footer><p>Aktuelle Parameter: Stunden pro Tag 7,20 Std., Mittagspause 0,75 Std., "
+           "Pause 0,25 Std., Berechnungsart 1 = Minutentakt. Erstellt am 02.04.1995 mit "
+           "horalis-export.</p></footer>",
+           "<input type=\"checkbox\" id=\"hm\" class=\"toggle\">",
+       }) {
+    EXPECT_TRUE(Holds(page, part)) << part;
+  }
+  ParameterRecord sixMinutes = DefaultParameters();
+  sixMinutes[ParameterSlot::calculationMethod] = "2";
+  sixMinutes[ParameterSlot::lunchBreak] = "0.50";
+  const std::string other = FormatHtml(CollectPage(*ParsePeriod("1995.03"), sixMinutes));
+  EXPECT_TRUE(Holds(other,
+                    "Mittagspause 0,50 Std., Pause 0,25 Std., Berechnungsart 2 = "
+                    "6-Minutentakt.</p></footer>"))
+      << other;
+  EXPECT_FALSE(Holds(other, "Erstellt am"));  // no day given
 }
 
 // A page that opens offline and can be mailed as one file.

@@ -1,4 +1,4 @@
-// The scale of the page's charts: the step between the ticks of an axis.
+// The scale of the page's charts, the step between the ticks of an axis, and hours as h:mm.
 #include "export/page_charts.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +28,19 @@ TEST(TickStep, EndsForEverySpan) {
     EXPECT_EQ(TickStep(span), 1) << span;
   // The largest finite span is still covered by a finite step.
   EXPECT_TRUE(std::isfinite(TickStep(std::numeric_limits<double>::max())));
+}
+
+TEST(ClockHoursText, HoursAndMinutesRoundedToTheMinute) {
+  const struct {
+    double hours;
+    const char* text;
+  } cases[] = {
+      {0, "0:00"},      {7.25, "7:15"},    {7.2, "7:12"},    {53.85, "53:51"}, {-0.2, "-0:12"},
+      {-7.65, "-7:39"}, {0.0083, "0:00"},  {0.0084, "0:01"}, {-0.004, "0:00"},  // no "-0:00"
+      {9.999, "10:00"}, {123.5, "123:30"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ClockHoursText(c.hours), c.text) << c.hours;
 }
 
 }  // namespace

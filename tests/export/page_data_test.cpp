@@ -136,35 +136,104 @@ TEST_F(PageData1995, BalanceAddsTheOvertimeDayByDay) {
   }
 }
 
+// The target of a month is the account's: each day's hours less its overtime. March's
+// half day of vacation (3 hours), its Saturday, Sunday and day of direct overtime are not
+// full working days: 6 days of 7.2 hours and the half day's 3, 46.2, where the month's 9
+// working days times 7.2 would be 64.8.
 TEST_F(PageData1995, MonthBarsAgainstTheirTargets) {
   ParameterRecord parameters = DefaultParameters();
+  // 2 May worked 8 hours, 3 May sick: the target is twice the hours per day.
   WriteMonthFile("1995.05", {Worked(2), Worked(3, "07:00", "16:00", "3")});
   const struct {
     const char* what;
     const char* hoursPerDay;
-    double target;     // of March: 9 working days
-    double mayTarget;  // 1 working day
+    double mayTarget;
   } cases[] = {
-      {"the default", "7.20", 64.8, 7.2},
-      {"the digits after the point are hundredths", "8.05", 72.45, 8.05},
-      {"only one hour digit is read", "10.0", 9.0, 1.0},
+      {"the default", "7.20", 14.4},
+      {"the digits after the point are hundredths", "8.05", 16.1},
+      {"only one hour digit is read", "10.0", 2.0},
   };
   for (const auto& c : cases) {
     parameters[ParameterSlot::hoursPerDay] = c.hoursPerDay;
     const PageData page = PageOf("1995", parameters);
-    const MonthBar& march = page.months[2];
-    EXPECT_TRUE(march.hasFile) << c.what;
-    EXPECT_EQ(march.workingDays, 9) << c.what;
-    EXPECT_NEAR(march.target, c.target, 1e-9) << c.what;
     const MonthBar& may = page.months[4];
     EXPECT_EQ(may.workingDays, 1) << c.what;
     EXPECT_NEAR(may.target, c.mayTarget, 1e-9) << c.what;
+    EXPECT_NEAR(may.hours - may.target, may.overtime, 1e-9) << c.what;
     EXPECT_FALSE(page.months[3].hasFile) << c.what;
     EXPECT_EQ(page.months[3].target, 0) << c.what;
   }
   const PageData page = PageOf("1995");
-  EXPECT_NEAR(page.months[2].hours, 53.85, 1e-9);
+  const MonthBar& march = page.months[2];
+  EXPECT_TRUE(march.hasFile);
+  EXPECT_EQ(march.workingDays, 9);
+  EXPECT_NEAR(march.hours, 53.85, 1e-9);
+  EXPECT_NEAR(march.target, 46.2, 1e-9);
+  EXPECT_NEAR(march.overtime, 7.65, 1e-9);
   EXPECT_NEAR(page.months[4].hours, 8.0 + 7.2, 1e-9);
+  // Without the account the bars are the page's own.
+  EXPECT_NEAR(BarOf(page, 3).target, 46.2, 1e-9);
+}
+
+// With the working-time account on the page, its months are the bars: each day under the
+// parameters of its own day, so that the differences add up to the overtime in its balance.
+TEST_F(PageData1995, WithTheAccountTheBarsAreTheAccountsMonths) {
+  PageData page = PageOf("1995");
+  ExportAccount account;
+  account.period.months.push_back(
+      {.year = 1995, .month = 3, .worked = 50, .overtime = 4, .balance = 10});
+  page.data.account = account;
+  const MonthBar march = BarOf(page, 3);
+  EXPECT_TRUE(march.hasFile);
+  EXPECT_EQ(march.hours, 50);
+  EXPECT_EQ(march.target, 46);
+  EXPECT_EQ(march.overtime, 4);
+  EXPECT_EQ(march.workingDays, 9);  // as the month overview counts them
+  EXPECT_FALSE(BarOf(page, 4).hasFile);
+}
+
+TEST(PageData, IsoWeeks) {
+  const struct {
+    int year, month, day, week;
+  } cases[] = {
+      {1995, 1, 1, 52},  // a Sunday: the last week of 1994
+      {1995, 1, 2, 1},    {1995, 3, 1, 9},  {1995, 3, 5, 9}, {1995, 3, 6, 10},
+      {2004, 12, 31, 53}, {2005, 1, 2, 53}, {2005, 1, 3, 1},  // 2004 has 53 weeks
+      {2008, 12, 29, 1},                                      // a Monday whose Thursday is in 2009
+      {2020, 12, 31, 53}, {2021, 1, 3, 53}, {2021, 1, 4, 1}, {1996, 12, 30, 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IsoWeek(c.year, c.month, c.day), c.week) << c.year << "-" << c.month << "-" << c.day;
+}
+
+// A month page's weeks: every week the month touches, cut at the month's ends, with the
+// hours and overtime of its days under the current password (the note and the day under
+// another password add nothing).
+TEST_F(PageData1995, AMonthPageSumsItsCalendarWeeks) {
+  const PageData page = PageOf("1995.03");
+  const struct {
+    int week, first, last;
+    double hours, overtime;
+  } expected[] = {
+      {9, 1, 5, 8.0 + 7.25 + 7.2 + 3.5, 0.8 + 0.05 + 3.5},
+      {10, 6, 12, 3.0 + 7.2 + 7.0 + 1.0, -0.2 + 1.0},
+      {11, 13, 19, 2.5 + 7.2, 2.5},
+      {12, 20, 26, 0, 0},
+      {13, 27, 31, 0, 0},
+  };
+  ASSERT_EQ(page.weeks.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const WeekSum& week = page.weeks[i];
+    EXPECT_EQ(week.week, expected[i].week) << i;
+    EXPECT_EQ(week.firstDay, expected[i].first) << i;
+    EXPECT_EQ(week.lastDay, expected[i].last) << i;
+    EXPECT_NEAR(week.hours, expected[i].hours, 1e-9) << i;
+    EXPECT_NEAR(week.overtime, expected[i].overtime, 1e-9) << i;
+  }
+  EXPECT_TRUE(PageOf("1995").weeks.empty());
+  // The weekday of each row, the day under another password too: Wed 1st ... Wed 15th.
+  const std::vector<int> weekdays = {2, 3, 4, 5, 0, 1, 3, 4, 6, 0, 1, 2};
+  EXPECT_EQ(page.rowWeekdays, weekdays);
 }
 
 TEST_F(PageData1995, TotalsAreThoseOfTheJsonExport) {

@@ -51,4 +51,18 @@ void WriteFullYear(const std::string& year) {
   }
 }
 
+std::vector<StoredDay> FullMarchWithRemarks() {
+  std::vector<StoredDay> days;
+  for (int day = 1; day <= 31; ++day) {
+    const int weekday = (day + 1) % 7;  // 1 March 1995 a Wednesday: 0 Monday
+    StoredDay stored = weekday == 5   ? Worked(day, "08:00", "12:00", "7")
+                       : weekday == 6 ? Worked(day, "09:00", "11:00", "9")
+                       : weekday == 2 ? Worked(day, "07:00", "11:00", "C")
+                                      : Worked(day);
+    stored.remarks = {"Besprechung mit dem Kunden, Bericht zum Projekt"};
+    days.push_back(stored);
+  }
+  return days;
+}
+
 }  // namespace horalis::testing

@@ -36,4 +36,9 @@ std::vector<StoredDay> MarchOfEveryKind();
 // vacation day on every 10th. The most a year's page can hold.
 void WriteFullYear(const std::string& year);
 
+// A full month as a user prints it: every day of March 1995 saved (Monday to Friday 07:00-16:00,
+// Saturdays 08:00-12:00 as status 7, Sundays as status 9), each with a remark line, every
+// Wednesday a half day of vacation without a break ("C", the longest status text).
+std::vector<StoredDay> FullMarchWithRemarks();
+
 }  // namespace horalis::testing

@@ -26,6 +26,14 @@ horalis::CalendarDate Today() {
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+// The moment of the export in UTC, for the time stamps of an iCalendar file.
+horalis::UtcTime UtcNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return {{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday}, utc.tm_hour, utc.tm_min, utc.tm_sec};
+}
+
 // False when the text could not be written completely.
 bool WriteAll(std::FILE* stream, const std::string& text) {
   if (text.empty()) return true;
@@ -42,7 +50,7 @@ int main(int argc, char** argv) {
       if (::isatty(STDIN_FILENO) != 0) return horalis::PasswordFromTerminal(STDIN_FILENO);
       return horalis::PasswordFromStream(std::cin);
     };
-    const horalis::ExportRun run = horalis::RunExport(arguments, askPassword, Today());
+    const horalis::ExportRun run = horalis::RunExport(arguments, askPassword, Today(), UtcNow());
     WriteAll(stderr, run.messages);
     if (!WriteAll(stdout, run.output)) {
       std::fprintf(stderr, "horalis-export: Die Ausgabe konnte nicht geschrieben werden (%s).\n",

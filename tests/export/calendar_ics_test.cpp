@@ -15,6 +15,7 @@
 #include "common/cp437.h"
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
+#include "crlf_lines.h"
 #include "real_client.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
@@ -43,20 +44,6 @@ std::optional<std::string> FindPythonWithIcalendar() {
     if (RunChildProcess(python, {"-c", "import icalendar"}, "").exitCode == 0) return python;
   }
   return std::nullopt;
-}
-
-// The lines of the text, each without its line end; a line end that is not CR LF, or a
-// text that does not end with one, fails.
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
-    EXPECT_TRUE(end > begin && text[end - 1] == '\r') << "a LF without CR: line " << lines.size();
-    lines.push_back(text.substr(begin, end > begin ? end - begin - 1 : 0));
-    EXPECT_EQ(lines.back().find('\r'), std::string::npos) << "a lone CR: " << lines.back();
-  }
-  EXPECT_EQ(begin, text.size()) << "the last line has no CR LF";
-  return lines;
 }
 
 // Whether the bytes are whole UTF-8 characters: no sequence begun on one line and ended on

@@ -8,6 +8,7 @@
 
 #include "common/cp437.h"
 #include "core/parameter_file.h"
+#include "crlf_lines.h"
 #include "export/export_command.h"
 #include "export/export_data.h"
 #include "export/export_period.h"
@@ -18,19 +19,6 @@
 
 namespace horalis::testing {
 namespace {
-
-// The physical lines of a text, each without its CR LF; a line end without CR fails.
-std::vector<std::string> CrLfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
-    EXPECT_TRUE(end > begin && text[end - 1] == '\r')
-        << "LF without CR after: " << text.substr(begin, end - begin);
-    lines.push_back(text.substr(begin, end - begin - 1));
-  }
-  EXPECT_EQ(begin, text.size()) << "the text does not end with CR LF";
-  return lines;
-}
 
 // The content lines again: each continuation line's leading blank and the line end
 // before it taken away.

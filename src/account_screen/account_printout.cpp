@@ -22,7 +22,7 @@ void PrintAccountYear(AccountView& view) {
   ScreenState& state = view.program.screen;
   const AccountPeriod year = view.account->Year(view.year);
   const AccountVacation vacation = view.account->Vacation(view.year);
-  RunPrintout(state, [&] {
+  RunPrintout(state, "Arbeitszeitkonto " + FormatInteger(view.year), [&] {
     const std::string title = "ARBEITSZEITKONTO " + FormatInteger(view.year);
     PrintLine(state, "");
     PrintLine(state, std::string(25, ' ') + title);

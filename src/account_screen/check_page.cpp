@@ -122,7 +122,7 @@ std::string PrintedExplanation(std::string_view rule) {
 void PrintFindings(AccountView& view, const CheckPeriod& period,
                    const std::vector<Finding>& findings) {
   ScreenState& state = view.program.screen;
-  RunPrintout(state, [&] {
+  RunPrintout(state, "Prüfung " + PeriodText(view, period), [&] {
     const std::string title = "PRUEFUNG ARBEITSZEITGESETZ " + PeriodText(view, period);
     PrintLine(state, "");
     PrintLine(state, std::string(20, ' ') + title);

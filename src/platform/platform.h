@@ -90,8 +90,13 @@ class Platform {
   void SetCursorShape(CursorShape shape) { cursorShape_ = shape; }
   CursorShape GetCursorShape() const { return cursorShape_; }
 
-  // Printer: sends bytes; 0 when the printer took them all, otherwise the error number.
-  // It never waits long: a printer that cannot take the bytes soon counts as failed. Both
+  // Printer: the readiness check before the printout called `title` (UTF-8, for a print
+  // system's job). A device or a file must take one BEL, as the printer port's check did. A
+  // print command gets no byte: its run for this printout is started, and a check while the
+  // run is open is ready at once. 0 when the printer is ready, otherwise the error number.
+  virtual int PrinterReady(std::string_view title) = 0;
+  // Sends bytes; 0 when the printer took them all, otherwise the error number. It never
+  // waits long: a printer that cannot take the bytes soon counts as failed. The printer's
   // calls are wait points: when the program has to end, they throw as the keyboard does.
   virtual int PrinterWrite(std::string_view bytes) = 0;
   // The printout is complete, or was stopped: a printer that takes each printout as a job

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "platform/bounded_write.h"
 #include "platform/process_group.h"
@@ -56,6 +58,8 @@ class SpawnSettings {
   posix_spawnattr_t attributes_{};
 };
 
+constexpr std::string_view kTitleVariable = "HORALIS_PRINT_TITLE=";
+
 // A descriptor of the process that becomes readable when it exits. Called through
 // syscall(): the C library's header for it lacks C linkage in some versions.
 int OpenPidfd(pid_t pid) {
@@ -71,6 +75,16 @@ PrintCommand::~PrintCommand() {
   Finish();
 }
 
+std::vector<std::string> PrintCommand::CommandEnvironment() const {
+  std::vector<std::string> variables;
+  for (char** variable = environ; *variable != nullptr; ++variable) {
+    // One the user set is replaced by the printout's own.
+    if (!std::string_view(*variable).starts_with(kTitleVariable)) variables.emplace_back(*variable);
+  }
+  variables.push_back(std::string(kTitleVariable) + title_);
+  return variables;
+}
+
 int PrintCommand::Start() {
   int ends[2];
   if (::pipe2(ends, O_CLOEXEC) != 0) return errno;
@@ -83,9 +97,14 @@ int PrintCommand::Start() {
   std::string shell = "sh";
   std::string option = "-c";
   char* arguments[] = {shell.data(), option.data(), command_.data(), nullptr};
+  std::vector<std::string> variables = CommandEnvironment();
+  std::vector<char*> environment;
+  for (std::string& variable : variables)
+    environment.push_back(variable.data());
+  environment.push_back(nullptr);
   pid_t pid = -1;
   if (const int error = ::posix_spawn(&pid, "/bin/sh", settings.Actions(), settings.Attributes(),
-                                      arguments, environ);
+                                      arguments, environment.data());
       error != 0) {
     return error;
   }
@@ -100,6 +119,11 @@ int PrintCommand::Start() {
   input_ = std::move(writeEnd);
   unread_ = std::move(readEnd);
   return 0;
+}
+
+int PrintCommand::Begin(std::string_view title) {
+  title_ = title;
+  return pid_ < 0 ? Start() : 0;
 }
 
 int PrintCommand::Write(std::string_view bytes) {

@@ -51,6 +51,12 @@ int PrinterChannel::Open() {
   return 0;
 }
 
+int PrinterChannel::Ready(std::string_view title) {
+  // A print system types a job by its first bytes: a BEL in front would make text data.
+  if (command_) return command_->Begin(title);
+  return Write("\a");
+}
+
 int PrinterChannel::Write(std::string_view bytes) {
   if (command_) return command_->Write(bytes);
   if (const int error = Open(); error != 0) return error;

@@ -5,7 +5,8 @@
 //   - "|command": each printout is piped into a run of the command (see PrintCommand).
 // A device or file is opened when the program starts; one that cannot be opened is not
 // ready, and every write tries to open it again, so that a printer switched on while the
-// program waits is found. A command is ready when it can be started. Writes never hang: a
+// program waits is found. A command is ready when its run can be started; it receives the
+// printout alone, without the BEL of the readiness check. Writes never hang: a
 // printer that cannot take the bytes within a short time has failed.
 // A device or file that is one of the program's data files (by its name, or the same file
 // under another name or through a link) is never written: it is not ready.
@@ -30,6 +31,11 @@ class PrinterChannel {
   // the end of a printout that waits gives up on it with EINTR.
   void SetInterrupt(int descriptor);
 
+  // The readiness check before the printout called `title` (UTF-8): a device or file must
+  // take one BEL; a command's run is started with the title in its environment
+  // (HORALIS_PRINT_TITLE), and is ready at once while it is open. 0 when ready, otherwise
+  // the error number.
+  int Ready(std::string_view title);
   // 0 when every byte was taken, otherwise the error number.
   int Write(std::string_view bytes);
   // The printout is complete. A command's run ends here; a device or file has nothing to

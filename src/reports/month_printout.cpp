@@ -87,7 +87,10 @@ void PrintMonth(Program& program, ReportContext& context) {
 
 std::optional<KeyPress> MonthPrintout(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  return RunPrintout(state, [&] { PrintMonth(program, context); });
+  // The job's title for a print system, in UTF-8.
+  const std::string title =
+      "Stundenübersicht " + Cp437ToUtf8(context.periodMonth + "." + context.periodYear);
+  return RunPrintout(state, title, [&] { PrintMonth(program, context); });
 }
 
 }  // namespace horalis

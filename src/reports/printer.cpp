@@ -32,14 +32,14 @@ void ShowEnd(ScreenState& state, std::string_view message) {
 
 }  // namespace
 
-bool PrinterReady(ScreenState& state) {
-  return state.platform.PrinterWrite("\a") == 0;
+bool PrinterReady(ScreenState& state, std::string_view title) {
+  return state.platform.PrinterReady(title) == 0;
 }
 
-PrinterWait WaitForPrinter(ScreenState& state) {
+PrinterWait WaitForPrinter(ScreenState& state, std::string_view title) {
   PrinterWait wait;
   do {
-    if (!PrinterReady(state)) {
+    if (!PrinterReady(state, title)) {
       WriteAt(state, 20, 12, "     Drucker nicht bereit !");
       WriteAt(state, 20, 14, " <ESC>      Ende");
       WriteAt(state, 20, 15, "<Enter>     Drucker in Ordnung");
@@ -47,7 +47,7 @@ PrinterWait WaitForPrinter(ScreenState& state) {
       wait.lastKey = ReadKeyPress(state.platform);
       if (wait.lastKey->IsControl(kEsc)) return wait;
     }
-  } while (!PrinterReady(state));
+  } while (!PrinterReady(state, title));
   wait.ready = true;
   return wait;
 }
@@ -57,9 +57,10 @@ void ShowPrinting(ScreenState& state) {
   SetAttributeRun(state, 20, 10, 18, kAttrAlert);
 }
 
-std::optional<KeyPress> RunPrintout(ScreenState& state, const std::function<void()>& print) {
+std::optional<KeyPress> RunPrintout(ScreenState& state, std::string_view title,
+                                    const std::function<void()>& print) {
   SetCursorVisible(state, false);
-  const PrinterWait wait = WaitForPrinter(state);
+  const PrinterWait wait = WaitForPrinter(state, title);
   if (!wait.ready) return wait.lastKey;
   ShowPrinting(state);
   try {

@@ -15,8 +15,9 @@
 
 namespace horalis {
 
-// Sends one BEL; true when the printer took it.
-bool PrinterReady(ScreenState& state);
+// The platform's readiness check before the printout called `title` (UTF-8, the print
+// system's name of the job); true when the printer is ready.
+bool PrinterReady(ScreenState& state, std::string_view title);
 
 // How the wait for the printer ended: ready, or given up with Esc; and the last key the
 // dialog read, if it was shown.
@@ -26,19 +27,22 @@ struct PrinterWait {
 };
 
 // "Drucker nicht bereit !" until the printer is ready or the user gives up with Esc. A
-// printer ready at once receives two BEL characters.
-PrinterWait WaitForPrinter(ScreenState& state);
+// device or file ready at once receives two BEL characters; a print command none.
+PrinterWait WaitForPrinter(ScreenState& state, std::string_view title);
 
 // "DRUCKERAUSGABE !", blinking, while the printout runs.
 void ShowPrinting(ScreenState& state);
 
-// The cursor hidden, the printer waited for (WaitForPrinter; nothing more when the user
-// gives up), "DRUCKERAUSGABE !", then `print`, which sends a printout with Print and
-// PrintLine and ends it with FinishPrintout or StopPrintout. A write or the end that fails
-// stops it there: the printout is ended, "Druckausgabe fehlgeschlagen !" and "Weiter mit
-// Tastendruck " are shown until a key is pressed, and RunPrintout returns. It returns the
-// last key the printer dialog read, if it read one: the main mask acts on it.
-std::optional<KeyPress> RunPrintout(ScreenState& state, const std::function<void()>& print);
+// The printout called `title` (UTF-8, such as "Stundenübersicht 03.1995"), which a print
+// command finds in HORALIS_PRINT_TITLE. The cursor hidden, the printer waited for
+// (WaitForPrinter; nothing more when the user gives up), "DRUCKERAUSGABE !", then `print`,
+// which sends a printout with Print and PrintLine and ends it with FinishPrintout or
+// StopPrintout. A write or the end that fails stops it there: the printout is ended,
+// "Druckausgabe fehlgeschlagen !" and "Weiter mit Tastendruck " are shown until a key is
+// pressed, and RunPrintout returns. It returns the last key the printer dialog read, if it
+// read one: the main mask acts on it.
+std::optional<KeyPress> RunPrintout(ScreenState& state, std::string_view title,
+                                    const std::function<void()>& print);
 
 // Sends bytes to the printer, within RunPrintout.
 void Print(ScreenState& state, std::string_view bytes);

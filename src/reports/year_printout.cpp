@@ -63,7 +63,9 @@ void PrintSums(ScreenState& state, const Totals& sums) {
 
 std::optional<KeyPress> YearPrintout(Program& program, ReportContext& context) {
   ScreenState& state = program.screen;
-  return RunPrintout(state, [&] {
+  // The job's title for a print system, in UTF-8.
+  const std::string title = "Jahresübersicht " + Cp437ToUtf8(context.periodYear);
+  return RunPrintout(state, title, [&] {
     PrintHead(state, context);
     const YearSums year =
         EvaluateYear(context.periodYear, program.settings.parameterRecord,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "account_session.h"
 #include "common/cp437.h"
@@ -46,6 +47,9 @@ TEST(AccountPrintout, TheYearOnThePrinter) {
       Printed("Urlaub 1995: Anspruch 30.0  Übertrag 30.0  genommen 0.0  verfallen 0.0  Rest 60.0");
   expected += "\r\n\r\n\r\n\r\n\r\n\r\f\r\n";
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+  // The job's title for a print system, at both readiness checks.
+  EXPECT_EQ(s.Platform().PrinterCheckTitles(),
+            (std::vector<std::string>{"Arbeitszeitkonto 1995", "Arbeitszeitkonto 1995"}));
   EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{expected.size()});
   EXPECT_EQ(end, "Weiter mit Tastendruck ");
   // The key after the printout gives the year page back.

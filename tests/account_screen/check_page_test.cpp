@@ -334,6 +334,9 @@ TEST(AccountCheck, TheListOnThePrinter) {
   expected += "\r\n\r\n\r\n\r\f\r\n";
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
   EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{expected.size()});
+  // The job's title for a print system, at both readiness checks.
+  EXPECT_EQ(s.Platform().PrinterCheckTitles(),
+            (std::vector<std::string>{"Prüfung 1995", "Prüfung 1995"}));
   EXPECT_EQ(end, "Weiter mit Tastendruck ");
   // The key after the printout gives the page back.
   EXPECT_EQ(s.Text(4, 6, 35), "PRÜFUNG ARBEITSZEITGESETZ 1995");
@@ -355,6 +358,9 @@ TEST(AccountCheck, AMonthWithoutFindingsOnThePrinter) {
   expected += Printed("kennt das Programm nicht.");
   expected += "\r\n\r\n\r\n\r\f\r\n";
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+  // The job's title for a print system, at both readiness checks.
+  EXPECT_EQ(s.Platform().PrinterCheckTitles(),
+            (std::vector<std::string>{"Prüfung 03.1995", "Prüfung 03.1995"}));
 }
 
 TEST(AccountCheck, ThePeriodShownGoesBackToTheYearPage) {

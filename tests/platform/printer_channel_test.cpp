@@ -5,12 +5,14 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -160,6 +162,87 @@ TEST_F(PrinterChannelTest, ADeviceWithoutReaderOrRoomIsNotReadyAndNeverHangs) {
   ::close(reader);  // switched off while open
   EXPECT_EQ(printer.Write("\a"), EPIPE);
   EXPECT_TRUE(SigpipeUntouched());
+}
+
+// The readiness check: a device or file takes a BEL at each check, as the printer port's
+// check sent it; a command's run is started by the first check and gets no BEL, so that a
+// print system types the job by the printout's own first bytes.
+TEST_F(PrinterChannelTest, OnlyADeviceOrFileGetsTheBelOfTheReadinessCheck) {
+  struct Case {
+    const char* what;
+    const char* printer;
+    const char* printedInto;
+    std::string printed;
+  } cases[] = {
+      {"a file", "drucker.txt", "drucker.txt", "\a\aZEILE\r\n\f"},
+      {"a command", "|echo RUN >> runs; cat > out.prn", "out.prn", "ZEILE\r\n\f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      PrinterChannel printer(c.printer, kCommandWait);
+      EXPECT_EQ(printer.Ready("Stundenübersicht 03.1995"), 0);
+      EXPECT_EQ(printer.Ready("Stundenübersicht 03.1995"), 0);
+      EXPECT_EQ(printer.Write("ZEILE\r\n\f"), 0);
+      EXPECT_EQ(printer.EndPrintout(), 0);
+    }
+    EXPECT_EQ(Read(c.printedInto), c.printed);
+    EXPECT_TRUE(NoChildLeft());
+  }
+  // Both checks were one run of the command.
+  EXPECT_EQ(Read("runs"), "RUN\n");
+}
+
+// The title is data in the command's environment, never part of the shell's command: a
+// title with quotes and a command substitution is printed as it is, runs nothing. A
+// variable of that name in the program's environment is replaced for the command, and
+// stays as it was in the program's own.
+TEST_F(PrinterChannelTest, EachPrintoutsTitleIsInItsCommandsEnvironmentOnly) {
+  ASSERT_EQ(::setenv("HORALIS_PRINT_TITLE", "vom Benutzer", 1), 0);
+  const std::vector<std::string> titles = {"Stundenübersicht 03.1995", "Jahresübersicht 1995",
+                                           "Arbeitszeitkonto 1995", "Prüfung 03.1995",
+                                           "$(touch ran) \"'`touch ran`'\""};
+  {
+    PrinterChannel printer(
+        "|env | grep -c '^HORALIS_PRINT_TITLE=' >> titles; "
+        "printf '%s\\n' \"$HORALIS_PRINT_TITLE\" >> titles; cat > /dev/null",
+        kCommandWait);
+    for (const std::string& title : titles) {
+      EXPECT_EQ(printer.Ready(title), 0);
+      EXPECT_EQ(printer.Write("ZEILE\r\n\f"), 0);
+      EXPECT_EQ(printer.EndPrintout(), 0);
+    }
+  }
+  std::string expected;
+  for (const std::string& title : titles)
+    expected += "1\n" + title + "\n";
+  EXPECT_EQ(Read("titles"), expected);
+  EXPECT_FALSE(std::filesystem::exists("ran"));
+  EXPECT_STREQ(std::getenv("HORALIS_PRINT_TITLE"), "vom Benutzer");
+  ::unsetenv("HORALIS_PRINT_TITLE");
+  EXPECT_TRUE(NoChildLeft());
+}
+
+// A command whose run cannot be started (here: no descriptor left for its pipe) is not
+// ready; once it can be started again, it is.
+TEST_F(PrinterChannelTest, ACommandThatCannotBeStartedIsNotReady) {
+  PrinterChannel printer("|cat > out.prn", kCommandWait);
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  rlimit none = limit;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  const int error = printer.Ready("Stundenübersicht 03.1995");
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  EXPECT_EQ(error, EMFILE);
+  EXPECT_TRUE(NoChildLeft());
+  EXPECT_EQ(printer.Ready("Stundenübersicht 03.1995"), 0);
+  EXPECT_EQ(printer.Write("ZEILE\r\n"), 0);
+  EXPECT_EQ(printer.EndPrintout(), 0);
+  EXPECT_EQ(Read("out.prn"), "ZEILE\r\n");
 }
 
 TEST_F(PrinterChannelTest, ACommandTakesEachPrintoutAsOneRun) {

@@ -79,6 +79,9 @@ TEST(MonthPrintout, TheByteStream) {
       Foot("26.500", "12.100", 3, "0.0");
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
   EXPECT_EQ(screen, "Weiter mit Tastendruck |" + std::string(18, ' '));
+  // The job's title for a print system, at both readiness checks.
+  EXPECT_EQ(s.Platform().PrinterCheckTitles(),
+            (std::vector<std::string>{"Stundenübersicht 03.1995", "Stundenübersicht 03.1995"}));
   // A print command gets its job before the program waits for the key.
   EXPECT_EQ(endedBeforeTheKey, std::vector<std::size_t>{expected.size()});
   EXPECT_EQ(s.Platform().PrintoutEnds().size(), 1u);

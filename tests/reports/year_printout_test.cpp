@@ -67,6 +67,9 @@ TEST(YearPrintout, JanuaryAndFebruaryOnly) {
       Row("1995.02", "193.200", " 0.000", "26.50", "0", "0", "0", "PASSWORT !") +
       Sums("207.200", " -2.400", "27.00", "0", "0", "0");
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
+  // The job's title for a print system, at both readiness checks.
+  EXPECT_EQ(s.Platform().PrinterCheckTitles(),
+            (std::vector<std::string>{"Jahresübersicht 1995", "Jahresübersicht 1995"}));
   EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{expected.size()});
 }
 

@@ -447,7 +447,8 @@ case "$case_name" in
     ;;
   printer-environment)
     # HORALIS_PRINTER overrides the build's printer (/dev/lp0): once a file, once a
-    # command. Both receive the same bytes; nothing the command writes reaches the screen.
+    # command. Both receive the same printout, the file after the two BEL of the readiness
+    # check, the command without them; nothing the command writes reaches the screen.
     print_month_and_quit() {
       print_this_month
       expect_absent "PIPED-"
@@ -470,7 +471,9 @@ case "$case_name" in
     wait_for "KOMMTZEIT   :  07:00"
     print_month_and_quit
     grep -qF "$(date +%d)   07:00  15:12" "$work/elsewhere.prn" || fail "the saved day was not printed"
-    cmp "$work/elsewhere.prn" "$work/piped.prn" || fail "the command did not get the same bytes"
+    [ "$(head -c 2 "$work/elsewhere.prn")" = $'\a\a' ] || fail "the file did not get the two BEL"
+    tail -c +3 "$work/elsewhere.prn" | cmp - "$work/piped.prn" ||
+      fail "the command did not get the printout alone"
     ;;
   printer-fails)
     # A print command that takes the printout and fails at its end, as with a print server
@@ -842,6 +845,10 @@ case "$case_name" in
     keys Enter
     wait_for "STRAY="
     screen | grep -qx "STRAY=0" || fail "the shell's history holds a stray command"
+    ;;
+  helpers)
+    # Sourced by another test for the functions above: nothing runs here.
+    return 0
     ;;
   *)
     echo "unknown case $case_name" >&2

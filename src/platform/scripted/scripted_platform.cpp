@@ -115,6 +115,11 @@ TimeOfDay ScriptedPlatform::Now() {
           static_cast<int>(ms / 1000 % 60), static_cast<int>(ms / 10 % 100)};
 }
 
+int ScriptedPlatform::PrinterReady(std::string_view title) {
+  printerCheckTitles_.emplace_back(title);
+  return PrinterWrite("\a");
+}
+
 int ScriptedPlatform::PrinterWrite(std::string_view bytes) {
   if (printerFailuresLeft_ > 0) {
     --printerFailuresLeft_;

@@ -54,7 +54,10 @@ class ScriptedPlatform final : public Platform {
   // EndPrintout fails with this error number (0: it succeeds), as a print command that
   // exits with an error does.
   void SetPrintoutEndError(int error) { printoutEndError_ = error; }
+  // What the printer received; a readiness check is recorded as the BEL a device gets.
   const std::string& PrinterBytes() const { return printerBytes_; }
+  // The title of each readiness check, in order.
+  const std::vector<std::string>& PrinterCheckTitles() const { return printerCheckTitles_; }
   // Where each printout was ended: the number of printer bytes at each EndPrintout.
   const std::vector<std::size_t>& PrintoutEnds() const { return printoutEnds_; }
   int Bells() const { return bells_; }
@@ -69,6 +72,7 @@ class ScriptedPlatform final : public Platform {
   void Delay(int milliseconds) override;
   VideoAdapter DetectVideoAdapter() override { return adapter_; }
   void Bell() override { ++bells_; }
+  int PrinterReady(std::string_view title) override;
   int PrinterWrite(std::string_view bytes) override;
   int EndPrintout() override;
   std::string PrinterName() const override { return "Drucker"; }
@@ -104,6 +108,7 @@ class ScriptedPlatform final : public Platform {
   int printerFailuresLeft_ = 0;
   int printoutEndError_ = 0;
   std::string printerBytes_;
+  std::vector<std::string> printerCheckTitles_;
   std::vector<std::size_t> printoutEnds_;
   int bells_ = 0;
 };

@@ -366,6 +366,12 @@ void TerminalPlatform::Bell() {
 
 // The printer's waits are wait points too: an ending signal ends the program from them.
 // A run still open then is ended by Restore().
+int TerminalPlatform::PrinterReady(std::string_view title) {
+  const int error = printer_.Ready(title);
+  Active().ThrowIfEnding();
+  return error;
+}
+
 int TerminalPlatform::PrinterWrite(std::string_view bytes) {
   const int error = printer_.Write(bytes);
   Active().ThrowIfEnding();

@@ -40,6 +40,7 @@ class TerminalPlatform final : public Platform {
   void Delay(int milliseconds) override;
   VideoAdapter DetectVideoAdapter() override;
   void Bell() override;
+  int PrinterReady(std::string_view title) override;
   int PrinterWrite(std::string_view bytes) override;
   int EndPrintout() override;
   std::string PrinterName() const override { return printer_.Name(); }

@@ -17,6 +17,7 @@
 #include "export/export_format.h"
 #include "export/export_period.h"
 #include "export/html_page.h"
+#include "export/ics_format.h"
 #include "export/json_format.h"
 #include "export/page_data.h"
 
@@ -31,7 +32,7 @@ constexpr std::string_view kName = "horalis-export";
 
 constexpr std::string_view kHelp =
     "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom]\n"
-    "                       [--state LAND] ZEITRAUM\n"
+    "                       [--decimal-point ZEICHEN] [--state LAND] ZEITRAUM\n"
     "        horalis-export --help | --version\n"
     "\n"
     "Gibt die gespeicherten Tage eines Monats (ZEITRAUM wie 1995.03) oder eines\n"
@@ -53,7 +54,8 @@ constexpr std::string_view kHelp =
     "die Summen des Zeitraums.\n"
     "\n"
     "  --format csv   (Vorgabe) für Tabellenkalkulationen: Trennzeichen \";\",\n"
-    "                 Dezimalkomma, Kopfzeile, Zeilenende CR LF. Vorne steht die\n"
+    "                 Dezimalkomma (oder Punkt, siehe --decimal-point), Kopfzeile,\n"
+    "                 Zeilenende CR LF. Vorne steht die\n"
     "                 Byte-Order-Mark (BOM, die Bytes EF BB BF), an der\n"
     "                 Tabellenkalkulationen UTF-8 erkennen. Nach den Tagen folgen\n"
     "                 eine Leerzeile und die Summen als Zeilen\n"
@@ -94,6 +96,17 @@ constexpr std::string_view kHelp =
     "                 Stunden wahlweise als h:mm; unten die Parameter und das\n"
     "                 Datum. Auf dem Handy ohne seitliches Blättern, gedruckt ein\n"
     "                 Monat auf einer A4-Seite.\n"
+    "  --format ics   die Abwesenheiten für Kalenderprogramme (iCalendar, RFC 5545,\n"
+    "                 ohne Byte-Order-Mark): je Tag mit Urlaub, halbem Tag Urlaub,\n"
+    "                 Krankheit oder Feiertag (Status 1, 2, C, D, E, 3, B) ein\n"
+    "                 ganztägiger Termin, die Bemerkungen als Beschreibung. Wird\n"
+    "                 die Datei erneut eingelesen, ersetzt jeder Termin den\n"
+    "                 seines Tages, statt ihn zu verdoppeln.\n"
+    "  --decimal-point ZEICHEN\n"
+    "                 das Dezimalzeichen der Zahlen in CSV: \",\" (Vorgabe) für\n"
+    "                 deutsche Tabellenkalkulationen, \".\" für englische und\n"
+    "                 andere sowie für Skripte. JSON hat immer den Punkt; bei\n"
+    "                 HTML und ics ändert die Option nichts.\n"
     "  --no-bom       CSV ohne die Byte-Order-Mark, für Skripte; JSON und HTML\n"
     "                 haben nie eine.\n"
     "  --state LAND   die Feiertage des Bundeslandes LAND (BW, BY, BE, BB, HB, HH,\n"
@@ -114,13 +127,14 @@ constexpr std::string_view kHelp =
     "Nicht lesbare Zeilen der Dateien des Kontos werden auf der\n"
     "Standardfehlerausgabe genannt und ändern den Ende-Status nicht.\n";
 
-enum class Format { kCsv, kJson, kHtml };
+enum class Format { kCsv, kJson, kHtml, kIcs };
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 struct Options {
   Format format = Format::kCsv;
-  bool byteOrderMark = true;  // CSV only
+  bool byteOrderMark = true;                      // CSV only
+  DecimalMark decimalMark = DecimalMark::kComma;  // CSV only
   std::string period;
   std::optional<std::string> directory;  // -C
   std::optional<std::string> state;      // --state: a state's code, "" for none
@@ -173,9 +187,22 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.state = state;
     } else if (argument == "--no-bom") {
       options.byteOrderMark = false;
+    } else if (argument == "--decimal-point" || argument.starts_with("--decimal-point=")) {
+      if (argument == "--decimal-point" && i + 1 == arguments.size()) {
+        return Failure(kExportUsage, "Nach --decimal-point fehlt das Zeichen, \",\" oder \".\".");
+      }
+      const std::string mark = argument == "--decimal-point" ? arguments[++i] : argument.substr(16);
+      if (mark == ",") {
+        options.decimalMark = DecimalMark::kComma;
+      } else if (mark == ".") {
+        options.decimalMark = DecimalMark::kPoint;
+      } else {
+        return Failure(kExportUsage, "Unbekanntes Dezimalzeichen \"" + mark +
+                                         "\"; möglich sind \",\" und \".\".");
+      }
     } else if (argument == "--format") {
       if (i + 1 == arguments.size()) {
-        return Failure(kExportUsage, "Nach --format fehlt csv, json oder html.");
+        return Failure(kExportUsage, "Nach --format fehlt csv, json, html oder ics.");
       }
       format = arguments[++i];
     } else if (argument.starts_with("--format=")) {
@@ -195,9 +222,11 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.format = Format::kJson;
     } else if (format == "html") {
       options.format = Format::kHtml;
+    } else if (format == "ics") {
+      options.format = Format::kIcs;
     } else if (format) {
-      return Failure(kExportUsage,
-                     "Unbekanntes Format \"" + *format + "\"; möglich sind csv, json und html.");
+      return Failure(kExportUsage, "Unbekanntes Format \"" + *format +
+                                       "\"; möglich sind csv, json, html und ics.");
     }
   }
   if (!options.help && !options.version && !periodSeen) {
@@ -246,7 +275,7 @@ CheckInput ReadCheckInput(const Options& options, const ExportPeriod& period) {
 }
 
 ExportRun Export(const Options& options, const PasswordAsker& askPassword,
-                 const CalendarDate& today) {
+                 const CalendarDate& today, const UtcTime& now) {
   const std::optional<ExportPeriod> period = ParsePeriod(options.period);
   if (!period) {
     return Failure(kExportUsage, "Ungültiger Zeitraum \"" + options.period +
@@ -305,11 +334,13 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
                               data.unreadableMonths, run.messages);
     data.holidays = input.holidays;
     run.output = FormatJson(data);
+  } else if (options.format == Format::kIcs) {
+    run.output = FormatIcs(data, now);
   } else {
     // A spreadsheet opened by a double-click takes a file without the mark for the
     // locale's code page (Windows-1252 in German) and garbles every umlaut.
     if (options.byteOrderMark) run.output = kUtf8ByteOrderMark;
-    run.output += FormatCsv(data);
+    run.output += FormatCsv(data, options.decimalMark);
   }
   return run;
 }
@@ -317,7 +348,7 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
 }  // namespace
 
 ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword,
-                    const CalendarDate& today) {
+                    const CalendarDate& today, const std::optional<UtcTime>& now) {
   Options options;
   if (std::optional<ExportRun> wrong = ParseOptions(arguments, options)) return *wrong;
   ExportRun run;
@@ -336,7 +367,7 @@ ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsk
     }
   }
   try {
-    return Export(options, askPassword, today);
+    return Export(options, askPassword, today, now.value_or(UtcTime{today}));
   } catch (const IoError& error) {
     run.exitCode = kExportFailed;
     run.messages = IoErrorReport(error, kName) + "\n";

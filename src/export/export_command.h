@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/calendar_date.h"
+#include "export/ics_writer.h"
 
 namespace horalis {
 
@@ -32,8 +33,10 @@ struct ExportRun {
 using PasswordAsker = std::function<std::optional<std::string>()>;
 
 // The arguments without the program name; `today` is the date the working-time account
-// judges the lapse of carried-over vacation against.
+// judges the lapse of carried-over vacation against; `now` the moment of the export in UTC,
+// which an iCalendar file names as the time its events were written (without it, the
+// beginning of `today`).
 ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword,
-                    const CalendarDate& today);
+                    const CalendarDate& today, const std::optional<UtcTime>& now = std::nullopt);
 
 }  // namespace horalis

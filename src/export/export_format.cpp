@@ -14,8 +14,8 @@ std::string Number(double value, int decimals) {
   return FormatFixed(value, 0, decimals);
 }
 
-std::string CsvNumber(double value, int decimals) {
-  return DecimalComma(value, decimals);
+std::string CsvNumber(double value, int decimals, DecimalMark mark) {
+  return mark == DecimalMark::kComma ? DecimalComma(value, decimals) : Number(value, decimals);
 }
 
 // A row of fields already in their CSV form.
@@ -36,7 +36,7 @@ void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
   AppendCsvFields(out, formed);
 }
 
-std::vector<std::string> CsvDayFields(const ExportDay& day) {
+std::vector<std::string> CsvDayFields(const ExportDay& day, DecimalMark mark) {
   const bool shown = !day.foreignPassword;
   // The times are stored text too: a damaged file could hold anything there.
   std::vector<std::string> fields = {
@@ -45,8 +45,8 @@ std::vector<std::string> CsvDayFields(const ExportDay& day) {
       CsvText(day.leave),
       CsvText(day.status),
       CsvText(day.statusText),
-      shown ? CsvNumber(day.hours, kHourDecimals) : "",
-      shown ? CsvNumber(day.overtime, kHourDecimals) : "",
+      shown ? CsvNumber(day.hours, kHourDecimals, mark) : "",
+      shown ? CsvNumber(day.overtime, kHourDecimals, mark) : "",
       CsvText(day.note),
   };
   for (const std::string& remark : day.remarks)
@@ -82,20 +82,20 @@ std::string CsvText(std::string_view text) {
   return CsvField("'" + std::string(text));
 }
 
-std::string FormatCsv(const ExportData& data) {
+std::string FormatCsv(const ExportData& data, DecimalMark mark) {
   std::string out;
   AppendCsvRow(out, {"Datum", "Kommt", "Geht", "Status", "Statustext", "Stunden", "Überstunden",
                      "Hinweis", "Bemerkung 1", "Bemerkung 2", "Bemerkung 3", "Bemerkung 4",
                      "Bemerkung 5", "Fremdes Passwort"});
   for (const ExportDay& day : data.days)
-    AppendCsvFields(out, CsvDayFields(day));
+    AppendCsvFields(out, CsvDayFields(day, mark));
   const Totals& totals = data.totals;
   out += kCsvLineEnd;
   AppendCsvRow(out, {"Zeitraum", data.period});
-  AppendCsvRow(out, {"Gesamtstundenzahl", CsvNumber(totals.totalHours, kHourDecimals)});
-  AppendCsvRow(out, {"Überstunden", CsvNumber(totals.totalOvertime, kHourDecimals)});
+  AppendCsvRow(out, {"Gesamtstundenzahl", CsvNumber(totals.totalHours, kHourDecimals, mark)});
+  AppendCsvRow(out, {"Überstunden", CsvNumber(totals.totalOvertime, kHourDecimals, mark)});
   AppendCsvRow(out, {"Arbeitstage", FormatInteger(totals.workingDays)});
-  AppendCsvRow(out, {"Urlaubstage", CsvNumber(totals.vacationDays, kVacationDecimals)});
+  AppendCsvRow(out, {"Urlaubstage", CsvNumber(totals.vacationDays, kVacationDecimals, mark)});
   AppendCsvRow(out, {"Krankheitstage", FormatInteger(totals.sickDays)});
   AppendCsvRow(out, {"Samstage", FormatInteger(totals.saturdays)});
   AppendCsvRow(out, {"Sonntage", FormatInteger(totals.sundays)});

@@ -1,8 +1,9 @@
 // The CSV of an export, UTF-8 (the JSON is in json_format.h), and the figures both write.
 //
-// CSV, as German spreadsheets open it: fields separated by ";", decimal comma, CR LF line
-// ends, a header row and one row per day; then an empty row and the totals of the period
-// as rows of a label and a value, the first one "Zeitraum" with the period.
+// CSV, as German spreadsheets open it: fields separated by ";", decimal comma (or a decimal
+// point, for spreadsheets of other locales and for scripts), CR LF line ends, a header row
+// and one row per day; then an empty row and the totals of the period as rows of a label
+// and a value, the first one "Zeitraum" with the period.
 // The byte-order mark that horalis-export writes in front is no part of this text.
 #pragma once
 
@@ -29,6 +30,11 @@ inline constexpr int kVacationDecimals = 1;
 // A figure with a decimal comma, as German readers write it: "7,250", "-0,800", "1,5".
 std::string DecimalComma(double value, int decimals);
 
-std::string FormatCsv(const ExportData& data);
+// What stands between the whole hours (or days) and their places in the CSV's figures.
+// A spreadsheet reads a figure only with its locale's mark: one of another locale takes
+// "7,750" for 7750, or for text.
+enum class DecimalMark : char { kComma = ',', kPoint = '.' };
+
+std::string FormatCsv(const ExportData& data, DecimalMark mark = DecimalMark::kComma);
 
 }  // namespace horalis

@@ -19,11 +19,17 @@
 namespace {
 
 // The date on this machine's clock, in its time zone, as the program's own clock gives it.
-horalis::CalendarDate Today() {
-  const std::time_t now = std::time(nullptr);
+horalis::CalendarDate Today(std::time_t now) {
   std::tm local{};
   localtime_r(&now, &local);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+// The moment of the export in UTC, for the time stamps of an iCalendar file.
+horalis::UtcTime InUtc(std::time_t now) {
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  return {{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday}, utc.tm_hour, utc.tm_min, utc.tm_sec};
 }
 
 // False when the text could not be written completely.
@@ -42,7 +48,9 @@ int main(int argc, char** argv) {
       if (::isatty(STDIN_FILENO) != 0) return horalis::PasswordFromTerminal(STDIN_FILENO);
       return horalis::PasswordFromStream(std::cin);
     };
-    const horalis::ExportRun run = horalis::RunExport(arguments, askPassword, Today());
+    const std::time_t now = std::time(nullptr);
+    const horalis::ExportRun run =
+        horalis::RunExport(arguments, askPassword, Today(now), InUtc(now));
     WriteAll(stderr, run.messages);
     if (!WriteAll(stdout, run.output)) {
       std::fprintf(stderr, "horalis-export: Die Ausgabe konnte nicht geschrieben werden (%s).\n",

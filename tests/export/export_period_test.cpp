@@ -104,6 +104,48 @@ TEST(ExportMonth, JsonOfEveryKindOfDay) {
   EXPECT_EQ(FormatJson(ExportOf("1995.03")), expected);
 }
 
+// With a decimal point every figure changes its mark, the days' hours and overtime (also
+// a negative one) and the totals; texts holding a comma or a point, the dates, the times,
+// the period and the separator stay as they are, and so does the comma's text.
+TEST(ExportMonth, TheDecimalMarkChangesTheFiguresOnly) {
+  TemporaryDirectory directory;
+  WriteParameterFile(DefaultParameters());
+  StoredDay remarks = Worked(6, "07:00", "14:00");
+  remarks.remarks = {"Termin 7,5 Std.", "1.5", "Kunde; \"A,B\""};
+  StoredDay foreign = Worked(7);
+  foreign.password = "other";
+  WriteMonthFile("1995.03", {Worked(1), Worked(2, "07:00", "11:00", "2"), remarks, foreign});
+  const std::string header =
+      "Datum;Kommt;Geht;Status;Statustext;Stunden;Überstunden;Hinweis;Bemerkung 1;"
+      "Bemerkung 2;Bemerkung 3;Bemerkung 4;Bemerkung 5;Fremdes Passwort";
+  const std::string remarkFields = ";;Termin 7,5 Std.;1.5;\"Kunde; \"\"A,B\"\"\";;;";
+  const std::string foreignRow =
+      "07.03.1995;;;;;;;DAS PASSWORT FUER DIESEN TAG STIMMT NICHT !;;;;;;ja";
+  const struct {
+    DecimalMark mark;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {DecimalMark::kPoint,
+       {header, "01.03.1995;07:00;16:00;0;Normaler Tag;8.000;0.800;;;;;;;",
+        "02.03.1995;;;2;halber T.Urlaub;3.000;0.000;HALBER TAG URLAUB;;;;;;",
+        "06.03.1995;07:00;14:00;0;Normaler Tag;6.000;-1.200" + remarkFields, foreignRow, "",
+        "Zeitraum;1995.03", "Gesamtstundenzahl;17.000", "Überstunden;-0.400", "Arbeitstage;3",
+        "Urlaubstage;0.5", "Krankheitstage;0", "Samstage;0", "Sonntage;0"}},
+      {DecimalMark::kComma,
+       {header, "01.03.1995;07:00;16:00;0;Normaler Tag;8,000;0,800;;;;;;;",
+        "02.03.1995;;;2;halber T.Urlaub;3,000;0,000;HALBER TAG URLAUB;;;;;;",
+        "06.03.1995;07:00;14:00;0;Normaler Tag;6,000;-1,200" + remarkFields, foreignRow, "",
+        "Zeitraum;1995.03", "Gesamtstundenzahl;17,000", "Überstunden;-0,400", "Arbeitstage;3",
+        "Urlaubstage;0,5", "Krankheitstage;0", "Samstage;0", "Sonntage;0"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<char>(c.mark));
+    EXPECT_EQ(FormatCsv(ExportOf("1995.03"), c.mark), Joined(c.lines, "\r\n"));
+  }
+  EXPECT_EQ(FormatCsv(ExportOf("1995.03")), FormatCsv(ExportOf("1995.03"), DecimalMark::kComma))
+      << "the comma is the default";
+}
+
 // Stored texts beginning like a formula get an apostrophe in CSV, in every text column;
 // the numbers (a negative overtime) stay numbers, and JSON keeps the texts as stored.
 TEST(ExportMonth, FormulaTextsAreDefusedInCsvOnly) {

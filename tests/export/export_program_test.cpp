@@ -60,7 +60,7 @@ class ExportProgram : public ::testing::Test {
     WriteMonthFile("1995.03", {Worked(1), remark, foreign});
   }
 
-  enum class Output { kCsv, kCsvWithoutMark, kJson, kHtml };
+  enum class Output { kCsv, kCsvWithoutMark, kCsvWithPoint, kJson, kHtml };
 
   // CSV by default starts with the UTF-8 byte-order mark. A page names the day it was made,
   // which the program takes from the machine's clock: it is read back from the page.
@@ -72,6 +72,8 @@ class ExportProgram : public ::testing::Test {
         return "\xEF\xBB\xBF" + FormatCsv(data);
       case Output::kCsvWithoutMark:
         return FormatCsv(data);
+      case Output::kCsvWithPoint:
+        return "\xEF\xBB\xBF" + FormatCsv(data, DecimalMark::kPoint);
       case Output::kJson:
         return FormatJson(data);
       case Output::kHtml: {
@@ -102,7 +104,21 @@ TEST_F(ExportProgram, WritesTheMonthAndChangesNoFile) {
       {"--no-bom after the period",
        {"1995.03", "--format=csv", "--no-bom"},
        Output::kCsvWithoutMark},
+      {"CSV with a decimal point", {"--decimal-point", ".", "1995.03"}, Output::kCsvWithPoint},
+      {"CSV with a decimal point given with =",
+       {"1995.03", "--decimal-point=."},
+       Output::kCsvWithPoint},
+      {"CSV with the decimal comma asked for", {"--decimal-point", ",", "1995.03"}, Output::kCsv},
+      {"the last decimal mark holds",
+       {"--decimal-point=.", "--decimal-point=,", "1995.03"},
+       Output::kCsv},
       {"JSON", {"--format", "json", "1995.03"}, Output::kJson},
+      {"JSON keeps its decimal point",
+       {"--decimal-point", ",", "--format", "json", "1995.03"},
+       Output::kJson},
+      {"HTML keeps its decimal comma",
+       {"--decimal-point", ".", "--format", "html", "1995.03"},
+       Output::kHtml},
       {"JSON with =, after the period", {"1995.03", "--format=json"}, Output::kJson},
       {"JSON never has the mark", {"--no-bom", "--format", "json", "1995.03"}, Output::kJson},
       {"HTML", {"--format", "html", "1995.03"}, Output::kHtml},
@@ -192,7 +208,7 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
 }
 
 TEST_F(ExportProgram, WrongPasswordSaysSoAndWritesNothing) {
-  for (const char* format : {"csv", "json", "html"}) {
+  for (const char* format : {"csv", "json", "html", "ics"}) {
     for (const char* period : {"1995.03", "1995"}) {
       const ChildProcess run =
           RunExportProgram({"--format", format, period}, DefaultPasswordOneKeyOff() + "\n");
@@ -237,11 +253,31 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
       {"an unknown format",
        {"--format", "xml", "1995.03"},
        2,
-       "horalis-export: Unbekanntes Format \"xml\"; möglich sind csv, json und html."},
+       "horalis-export: Unbekanntes Format \"xml\"; möglich sind csv, json, html und ics."},
       {"--format without its value",
        {"1995.03", "--format"},
        2,
-       "horalis-export: Nach --format fehlt csv, json oder html."},
+       "horalis-export: Nach --format fehlt csv, json, html oder ics."},
+      {"--decimal-point without its character",
+       {"1995.03", "--decimal-point"},
+       2,
+       "horalis-export: Nach --decimal-point fehlt das Zeichen, \",\" oder \".\"."},
+      {"a semicolon as the decimal mark would split the figures",
+       {"--decimal-point", ";", "1995.03"},
+       2,
+       "horalis-export: Unbekanntes Dezimalzeichen \";\"; möglich sind \",\" und \".\"."},
+      {"a decimal mark of two characters",
+       {"--decimal-point=..", "1995.03"},
+       2,
+       "horalis-export: Unbekanntes Dezimalzeichen \"..\"; möglich sind \",\" und \".\"."},
+      {"an empty decimal mark",
+       {"--decimal-point=", "1995.03"},
+       2,
+       "horalis-export: Unbekanntes Dezimalzeichen \"\"; möglich sind \",\" und \".\"."},
+      {"a decimal mark in words",
+       {"--decimal-point", "point", "1995.03"},
+       2,
+       "horalis-export: Unbekanntes Dezimalzeichen \"point\"; möglich sind \",\" und \".\"."},
       {"-C with a directory that is not there",
        {"-C", "/nonexistent", "1995.03"},
        2,
@@ -398,7 +434,7 @@ TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_TRUE(help.output.starts_with(
       "Aufruf: horalis-export [-C VERZEICHNIS] [--format FORMAT] [--no-bom]\n"
-      "                       [--state LAND] ZEITRAUM\n"))
+      "                       [--decimal-point ZEICHEN] [--state LAND] ZEITRAUM\n"))
       << help.output;
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
   const ChildProcess version = RunExportProgram({"--version"}, "");

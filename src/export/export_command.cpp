@@ -189,7 +189,7 @@ std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments,
       options.byteOrderMark = false;
     } else if (argument == "--decimal-point" || argument.starts_with("--decimal-point=")) {
       if (argument == "--decimal-point" && i + 1 == arguments.size()) {
-        return Failure(kExportUsage, "Nach --decimal-point fehlt das Zeichen, \",\" oder \".\".");
+        return Failure(kExportUsage, R"(Nach --decimal-point fehlt das Zeichen, "," oder ".".)");
       }
       const std::string mark = argument == "--decimal-point" ? arguments[++i] : argument.substr(16);
       if (mark == ",") {

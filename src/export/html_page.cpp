@@ -510,8 +510,8 @@ void WeekTable(MarkupWriter& html, const PageData& page) {
   for (const WeekSum& week : page.weeks) {
     html.Open("tr")
         .Element("td", FormatInteger(week.week), "n")
-        .Element("td", TwoDigits(week.firstDay) + "." + month + "-" + TwoDigits(week.lastDay) +
-                           "." + month);
+        .Element("td", TwoDigits(week.firstDay) + "." + month + "-" +
+                           TwoDigits(week.lastDay).append(".").append(month));
     HourCells(html, week.hours);
     HourCells(html, week.overtime);
     html.Close();

@@ -27,8 +27,8 @@ std::string Members(const std::vector<std::string>& members) {
 }
 
 std::string ParameterJson(std::string_view key, const ExportParameter& parameter, int decimals) {
-  return "    \"" + std::string(key) + "\": {\"value\": " + Number(parameter.value, decimals) +
-         ", \"text\": " + JsonString(parameter.text);
+  return "    \"" + std::string(key) + R"(": {"value": )" + Number(parameter.value, decimals) +
+         R"(, "text": )" + JsonString(parameter.text);
 }
 
 std::string ParametersJson(const ExportParameters& parameters) {

@@ -99,6 +99,7 @@ int PrintCommand::Start() {
   char* arguments[] = {shell.data(), option.data(), command_.data(), nullptr};
   std::vector<std::string> variables = CommandEnvironment();
   std::vector<char*> environment;
+  environment.reserve(variables.size() + 1);
   for (std::string& variable : variables)
     environment.push_back(variable.data());
   environment.push_back(nullptr);

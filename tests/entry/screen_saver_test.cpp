@@ -1,7 +1,10 @@
 // The idle screen saver as the main mask runs it.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/scenario.h"
 
@@ -41,6 +44,94 @@ TEST(ScreenSaver, StartsAtTheSixtiethChangeOfTheSeconds) {
                   watch.during.find(" hidden") != std::string::npos,
               starts)
         << seconds;
+  }
+}
+
+// The moments at which the screen saver began, as times of day with milliseconds: a run of
+// its 25 ms steps that does not follow straight on the one before is a new start.
+class SaverStarts {
+ public:
+  SaverStarts(Scenario& s, TimeOfDay start) : s_(s), start_(start) {
+    s.Platform().SetDelayObserver([this](int milliseconds) {
+      const long now = s_.Platform().ElapsedMilliseconds();
+      if (milliseconds == 25 && now != lastStepEnd_) starts_.push_back(TimeText(now));
+      lastStepEnd_ = now + milliseconds;
+    });
+  }
+  const std::vector<std::string>& Starts() const { return starts_; }
+
+ private:
+  std::string TimeText(long elapsed) const {
+    const long ms = ((start_.hours * 60L + start_.minutes) * 60 + start_.seconds) * 1000 +
+                    start_.hundredths * 10L + elapsed;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld.%03ld", ms / 3600000 % 24, ms / 60000 % 60,
+                  ms / 1000 % 60, ms % 1000);
+    return text;
+  }
+
+  Scenario& s_;
+  TimeOfDay start_;
+  std::vector<std::string> starts_;
+  long lastStepEnd_ = -1;
+};
+
+TEST(ScreenSaver, StartsAtTheMomentOfTheSixtiethChange) {
+  // Each change of the seconds value is counted against the value last seen: a key starts
+  // the count afresh, the mask's first look compares with 0, and after the saver the value
+  // seen last is the one at which the saver began.
+  struct Case {
+    const char* what;
+    TimeOfDay start;  // the clock when the program starts
+    std::function<void(Scenario&)> keys;
+    std::vector<std::string> starts;
+  } cases[] = {
+      {"a key on the full second",
+       {9, 0, 0, 0},
+       [](Scenario& s) { s.Type("0").Idle(200); },
+       {"09:01:00.000"}},
+      {"a key within the second",
+       {9, 0, 0, 37},
+       [](Scenario& s) { s.Type("0").Idle(200); },
+       {"09:01:00.000"}},
+      {"a key between two hundredths",
+       {9, 0, 0, 0},
+       [](Scenario& s) { s.Idle(10.515625).Type("0").Idle(200); },
+       {"09:01:10.005"}},
+      {"a key in the last second of a minute",
+       {9, 0, 0, 0},
+       [](Scenario& s) { s.Idle(59.5).Type("0").Idle(200); },
+       {"09:01:59.000"}},
+      {"no key: the mask opened on a full minute",
+       {9, 0, 0, 0},
+       [](Scenario& s) { s.Idle(200); },
+       {"09:01:00.000"}},
+      {"no key: the mask opened at half a minute, its first look counts",
+       {9, 0, 30, 0},
+       [](Scenario& s) { s.Idle(200); },
+       {"09:01:29.000"}},
+      {"the count begins again after the saver",
+       {9, 0, 0, 0},
+       [](Scenario& s) { s.Type("0").Idle(150.5).Press(Key::kRight).Idle(200); },
+       {"09:01:00.000", "09:03:30.000"}},
+      {"after the saver a change back to its second is no change",
+       {9, 0, 0, 0},
+       [](Scenario& s) { s.Type("0").Idle(179.5).Press(Key::kRight).Idle(200); },
+       {"09:01:00.000", "09:04:00.000"}},
+      {"over midnight",
+       {23, 59, 30, 0},
+       [](Scenario& s) { s.Type("0").Idle(200); },
+       {"00:00:30.000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate, c.start};
+    s.StartInMask();
+    const SaverStarts starts(s, c.start);
+    c.keys(s);
+    s.Press(Key::kRight);
+    s.Run();
+    EXPECT_EQ(starts.Starts(), c.starts);
   }
 }
 

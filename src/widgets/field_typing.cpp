@@ -1,7 +1,5 @@
 #include "widgets/field_typing.h"
 
-#include <algorithm>
-
 #include "screen/attributes.h"
 #include "screen/idle_screen_saver.h"
 #include "screen/screen_text.h"
@@ -11,12 +9,6 @@ namespace horalis {
 namespace {
 
 constexpr int kTabWidth = 8;
-
-// How long the loop may sleep while it waits with the screen saver: until the clock's
-// seconds value changes, which is what the screen saver counts.
-int MillisecondsToNextSecond(const TimeOfDay& now) {
-  return std::max(10, (100 - now.hundredths) * 10);
-}
 
 }  // namespace
 
@@ -38,7 +30,7 @@ KeyPress TypeIntoField(ScreenState& state, int column, int row, const FieldTypin
     SetAttributeRun(state, column, row, field.width, kAttrHighlight);
     if (field.screenSaver && !state.platform.KeyPressed()) {
       if (enterFromSaver) return kEnterKey;
-      state.platform.WaitForInput(MillisecondsToNextSecond(state.platform.Now()));
+      WaitForKeyOrSaver(state);
       continue;
     }
     enterFromSaver = false;

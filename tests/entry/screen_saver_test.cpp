@@ -135,6 +135,38 @@ TEST(ScreenSaver, StartsAtTheMomentOfTheSixtiethChange) {
   }
 }
 
+TEST(ScreenSaver, AnIdleMaskWakesOnceUntilTheSaverIsDue) {
+  // The typing loop waits for a key or for the saver's moment, not for every second.
+  struct Case {
+    const char* what;
+    TimeOfDay start;
+    double idleBeforeKey;  // seconds of the saver that the key then ends; 0: no saver yet
+  } cases[] = {
+      {"from a key", {9, 0, 0, 0}, 0},
+      {"from a key within a second", {9, 0, 0, 37}, 0},
+      {"from the key that ended the saver", {9, 0, 0, 0}, 150.5},
+      {"from the key that ended the saver in the last second of a minute", {9, 0, 0, 0}, 179.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kDate, c.start};
+    long waitsAtKey = 0;
+    std::vector<long> waitsToSaver;
+    s.StartInMask().Type("0");
+    if (c.idleBeforeKey > 0) s.Idle(c.idleBeforeKey).Press(Key::kRight);
+    s.Then([&] {
+      waitsAtKey = s.Platform().InputWaits();
+      s.Platform().SetDelayObserver([&](int) {
+        if (waitsToSaver.empty()) waitsToSaver.push_back(s.Platform().InputWaits() - waitsAtKey);
+      });
+    });
+    s.Idle(300).Press(Key::kRight);
+    s.Run();
+    ASSERT_EQ(waitsToSaver.size(), 1u);
+    EXPECT_LE(waitsToSaver[0], 2);
+  }
+}
+
 TEST(ScreenSaver, PutsEveryByteBack) {
   Scenario s{kDate};
   const Watch watch = IdleThenPress(120, Key::kRight, s);

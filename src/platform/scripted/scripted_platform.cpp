@@ -89,6 +89,7 @@ std::uint8_t ScriptedPlatform::ReadKey() {
 }
 
 void ScriptedPlatform::WaitForInput(int milliseconds) {
+  ++inputWaits_;
   if (KeyIsNext()) return;
   const long remaining = std::get<Idle>(steps_.front()).until - elapsed_;
   Advance(std::min<long>(milliseconds, remaining));

@@ -62,6 +62,8 @@ class ScriptedPlatform final : public Platform {
   const std::vector<std::size_t>& PrintoutEnds() const { return printoutEnds_; }
   int Bells() const { return bells_; }
   long ElapsedMilliseconds() const { return elapsed_; }
+  // How often the program has called WaitForInput: how often an idle loop woke up.
+  long InputWaits() const { return inputWaits_; }
   bool ScriptUsedUp() const { return steps_.empty(); }
 
   bool KeyPressed() override;
@@ -101,6 +103,7 @@ class ScriptedPlatform final : public Platform {
   long startMilliseconds_;  // time of day at start, in milliseconds
   long elapsed_ = 0;
   long idlePolls_ = 0;
+  long inputWaits_ = 0;
   std::function<void(int)> delayObserver_;
   VideoAdapter adapter_ = VideoAdapter::kVga;
   bool printerReady_ = true;

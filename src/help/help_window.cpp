@@ -94,11 +94,12 @@ void HelpWindow(ScreenState& state, std::span<const std::string> text) {
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.GoTo(1, 24);
   console.ClearToEndOfLine();
+  // Down and PgDn move on through the text, Up and PgUp back.
   console.Write(" Abbruch mit <ESC>     Ab <");
   console.Write(kDownArrow);
-  console.Write("><PgUp>     Auf <");
+  console.Write("><PgDn>     Auf <");
   console.Write(kUpArrow);
-  console.Write("><PgDn>");
+  console.Write("><PgUp>");
 
   console.SetTextColour(1);
   console.SetTextBackground(3);

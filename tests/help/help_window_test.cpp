@@ -98,7 +98,7 @@ TEST(HelpWindow, WindowLayout) {
   s.StartInMask().Press(Key::kF3);
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(s.Text(24, 1, 53), " Abbruch mit <ESC>     Ab <↓><PgUp>     Auf <↑><PgDn>");
+  EXPECT_EQ(s.Text(24, 1, 53), " Abbruch mit <ESC>     Ab <↓><PgDn>     Auf <↑><PgUp>");
   EXPECT_EQ(s.Text(24, 54, 80), std::string(27, ' '));
   EXPECT_EQ(s.Attribute(3, 24), 0x1F);  // the key bar's highlight is gone
   EXPECT_EQ(s.Text(3, 10, 12), "╔══");
@@ -114,6 +114,33 @@ TEST(HelpWindow, WindowLayout) {
             "Daten gegeben.    STANDARDPASSWORT = " + std::string(kDefaultPassword));
   EXPECT_EQ(s.Text(7, 15, 58), "Dieses Programm dient der Stunden-Erfassung,");
   EXPECT_FALSE(s.CursorShown());
+}
+
+TEST(HelpWindow, TheFootNamesEachKeyWithTheWayItMoves) {
+  // "Ab" moves on through the text (the first line shown goes down the text), "Auf" back.
+  // Each key is pressed on the second page, from line 18.
+  struct Case {
+    Key key;
+    const char* label;
+    int top;  // the first line shown afterwards
+  } cases[] = {{Key::kDown, "<↓>", 19},
+               {Key::kPgDn, "<PgDn>", 35},
+               {Key::kUp, "<↑>", 17},
+               {Key::kPgUp, "<PgUp>", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Scenario s{kDate};
+    s.StartInMask().Press(Key::kF3).Press(Key::kPgDn).Press(c.key);
+    s.Run();
+    ASSERT_EQ(TextArea(s), Page(c.top));
+    const std::string foot = s.Text(24, 1, 80);
+    const std::size_t down = foot.find("Ab <");
+    const std::size_t up = foot.find("Auf <");
+    const std::size_t label = foot.find(c.label);
+    ASSERT_LT(down, up);
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_EQ(label > up ? "Auf" : "Ab", std::string(c.top > 18 ? "Ab" : "Auf"));
+  }
 }
 
 TEST(HelpWindow, TextLines) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/cp437.h"
+#include "core/password.h"
 #include "entry/main_mask.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
@@ -76,7 +77,8 @@ bool CheckStartPassword(Program& program) {
   } while (keystrokes < kPasswordLength);
   SetAttributeRun(program.screen, kFirstCell, kRow, kPasswordLength, kAttrNormal);
 
-  if (entry == program.settings.parameterRecord[ParameterSlot::currentPassword]) return true;
+  if (PasswordMatches(entry, program.settings.parameterRecord[ParameterSlot::currentPassword]))
+    return true;
   SetCursorVisible(program.screen, false);
   console.WriteAt(10, 10, "PASSWORTSCHUTZ AKTIV !");
   SetAttributeRun(program.screen, 10, 10, 30, kAttrAlert);

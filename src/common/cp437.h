@@ -118,9 +118,31 @@ constexpr std::optional<std::uint8_t> Cp437FromCodePoint(char32_t codePoint) {
   return cp437_detail::FromCodePoint(codePoint);
 }
 
-// Upper case as the keyboard handlers fold it: only a-z change.
+// Upper case as the keyboard handlers fold it: a-z, and the small letters of code page 437
+// whose capital it has too: ü é ä å ç æ ö ñ. The others (ß, â, à, ÿ, the Greek letters
+// that serve as signs) stay as they are.
 constexpr std::uint8_t UpCase(std::uint8_t c) {
-  return c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a' + 'A') : c;
+  if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 'a' + 'A');
+  switch (c) {
+    case 0x81:  // ü
+      return 0x9A;
+    case 0x82:  // é
+      return 0x90;
+    case 0x84:  // ä
+      return 0x8E;
+    case 0x86:  // å
+      return 0x8F;
+    case 0x87:  // ç
+      return 0x80;
+    case 0x91:  // æ
+      return 0x92;
+    case 0x94:  // ö
+      return 0x99;
+    case 0xA4:  // ñ
+      return 0xA5;
+    default:
+      return c;
+  }
 }
 
 // Code page 437 bytes to UTF-8, every byte shown as its glyph (control codes included).

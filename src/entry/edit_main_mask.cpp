@@ -27,6 +27,7 @@ namespace horalis {
 namespace {
 
 constexpr int kColonCell = 3;
+constexpr int kOvertimeColonCell = 4;
 
 // How keys are typed into field `number`: a time's colon is passed over; in the remark
 // lines Backspace erases and Tab jumps, elsewhere Tab does nothing.
@@ -217,8 +218,11 @@ KeyPress LeaveStatusField(ScreenState& state, FieldCursor& cursor, const KeyPres
                        kOvertimeColumn + kOvertimeCells - 1) == std::string(kOvertimeCells, ' ')) {
       console.WriteAt(kOvertimeColumn, kOvertimeRow, "000:0");
     }
-    // Esc returns at once: the status field stays active, the cells keep what was typed.
-    const PromptResult entry = EditFixedCells(state, kOvertimeColumn, kOvertimeRow, kOvertimeCells);
+    // Hours and tenths, HHH:D: the colon is passed over as in the times, so that "0025"
+    // is 002:5 as it is typed, and "012:5" typed with its colon stays 012:5. Esc returns at
+    // once: the status field stays active, the cells keep what was typed.
+    const PromptResult entry = EditFixedCells(state, kOvertimeColumn, kOvertimeRow, kOvertimeCells,
+                                              {kOvertimeColonCell, ':'});
     if (entry.end == PromptEnd::kCancelled) return entry.key;
     cursor.Select(cursor.Number() + 1);
     SetAttributeRun(state, kOvertimeColumn, kOvertimeRow, 5, kAttrNormal);

@@ -11,6 +11,7 @@
 #include "common/io_error.h"
 #include "core/month_file.h"
 #include "core/parameter_file.h"
+#include "core/password.h"
 #include "export/export_account.h"
 #include "export/export_check.h"
 #include "export/export_data.h"
@@ -290,7 +291,7 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
   const ParameterRecord parameters = ReadParameterFile();
   const std::optional<std::string> entry = askPassword();
   if (!entry) return Failure(kExportFailed, "Abbruch: kein Passwort eingegeben.");
-  if (*entry != parameters[ParameterSlot::currentPassword]) {
+  if (!PasswordMatches(*entry, parameters[ParameterSlot::currentPassword])) {
     return Failure(kExportFailed, "PASSWORTSCHUTZ AKTIV ! Das Passwort stimmt nicht.");
   }
   if (!period->IsYear() && !ReportFileExists(period->Name())) {

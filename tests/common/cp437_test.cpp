@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace horalis {
 namespace {
 
@@ -64,12 +66,34 @@ TEST(Cp437, MalformedUtf8IsDropped) {
     EXPECT_EQ(Utf8ToCp437(c.utf8), c.cp437) << c.what;
 }
 
-TEST(Cp437, UpCaseChangesOnlyPlainLetters) {
-  EXPECT_EQ(UpCase('a'), 'A');
-  EXPECT_EQ(UpCase('z'), 'Z');
-  EXPECT_EQ(UpCase('A'), 'A');
-  EXPECT_EQ(UpCase('5'), '5');
-  EXPECT_EQ(UpCase(0x84), 0x84);  // ä stays ä
+TEST(Cp437, UpCaseTakesEverySmallLetterWithACapitalInCapitals) {
+  // Every byte that changes, with its capital; every other byte stays as it is: ß, the
+  // small letters without a capital in the code page (à, â, ÿ), the capitals, and the Greek
+  // letters that serve as signs (σ, φ, µ).
+  struct Case {
+    const char* small;
+    const char* capital;
+  } cases[] = {
+      {"a", "A"}, {"m", "M"}, {"z", "Z"}, {"ä", "Ä"}, {"ö", "Ö"}, {"ü", "Ü"},
+      {"é", "É"}, {"å", "Å"}, {"æ", "Æ"}, {"ñ", "Ñ"}, {"ç", "Ç"},
+  };
+  std::array<std::uint8_t, 256> expected{};
+  for (int byte = 0; byte < 256; ++byte)
+    expected[static_cast<std::size_t>(byte)] = static_cast<std::uint8_t>(byte);
+  for (char c = 'a'; c <= 'z'; ++c)
+    expected[static_cast<std::uint8_t>(c)] = static_cast<std::uint8_t>(c - 'a' + 'A');
+  for (const Case& c : cases) {
+    const std::string small = Utf8ToCp437(c.small);
+    const std::string capital = Utf8ToCp437(c.capital);
+    ASSERT_EQ(small.size(), 1u) << c.small;
+    ASSERT_EQ(capital.size(), 1u) << c.capital;
+    expected[static_cast<std::uint8_t>(small[0])] = static_cast<std::uint8_t>(capital[0]);
+  }
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto b = static_cast<std::uint8_t>(byte);
+    EXPECT_EQ(UpCase(b), expected[static_cast<std::size_t>(byte)])
+        << "byte " << byte << " " << Cp437ToUtf8(std::string(1, static_cast<char>(b)));
+  }
 }
 
 }  // namespace

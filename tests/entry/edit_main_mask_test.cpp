@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/month_reader.h"
 #include "entry/main_mask.h"
 #include "screen/attributes.h"
 #include "support/scenario.h"
@@ -138,12 +139,12 @@ TEST(EditMainMask, TypingOverTheFields) {
        "08:10",
        4},
       {"Tab in the month does nothing", {Key::kTab, std::string("1")}, 6, 21, 22, "13", 2},
-      {"remark letters are upper-cased",
+      {"remark letters are upper-cased, umlauts too, ß has no capital",
        {Key::kUp, Key::kUp, Key::kUp, Key::kUp, Key::kUp, Key::kUp, std::string("abc äß z")},
        16,
        21,
        28,
-       "ABC äß Z",
+       "ABC Äß Z",
        7},
       {"Tab moves eight cells",
        {Key::kUp, Key::kUp, Key::kUp, Key::kUp, Key::kUp, Key::kUp, Key::kTab, std::string("x")},
@@ -254,12 +255,27 @@ TEST(EditMainMask, StatusField) {
        "00:00 00:00",
        "012:5   ",
        false},
-      {"the overtime entry stays in its five cells",
+      {"the overtime entry stays in its five cells and keeps its colon",
        {std::string("8"), Key::kLeft, std::string("123456"), Key::kRight, Key::kEnter},
        8,
        "8",
        "00:00 00:00",
-       "12346   ",
+       "123:6   ",
+       false},
+      {"four digits pass over the colon, as in the times",
+       {std::string("80025"), Key::kEnter},
+       8,
+       "8",
+       "00:00 00:00",
+       "002:5   ",
+       false},
+      {"Right and Left pass over the colon",
+       {std::string("812"), Key::kRight, std::string("7"), Key::kLeft, std::string("9"),
+        Key::kEnter},
+       8,
+       "8",
+       "00:00 00:00",
+       "129:7   ",
        false},
       {"Esc in the overtime entry returns to the status field",
        {std::string("801"), Key::kEsc},
@@ -287,6 +303,35 @@ TEST(EditMainMask, StatusField) {
     EXPECT_EQ(s.Text(9, 21, 25) + " " + s.Text(10, 21, 25), c.times);
     EXPECT_EQ(s.Text(13, 21, 28), c.overtime);
     EXPECT_EQ(s.Text(4, 29, 42) == "0 Normaler Tag", c.legend);
+  }
+}
+
+TEST(EditMainMask, DirectOvertimeIsSavedAndCountedAsItIsShown) {
+  // Hours and tenths: the evaluation reads the three digits before the colon and the one
+  // after it.
+  struct Case {
+    const char* typed;
+    std::string saved;
+    double hours;
+  } cases[] = {
+      {"0025", "002:5", 2.5},
+      {"012:5", "012:5", 12.5},
+      {"0080", "008:0", 8.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Session session({Key::kDown, Key::kDown, Key::kDown, Key::kDown, std::string("8") + c.typed,
+                     Key::kEnter, Key::kF2});
+    Scenario& s = session.s;
+    EXPECT_EQ(s.Text(13, 21, 25), c.saved);
+    MonthReader reader("1995.03", s.State().settings.parameterRecord, Evaluation::kEveryDay);
+    Totals totals;
+    MonthSlot slot;
+    while (slot.day != kDate.day)
+      slot = reader.Next(totals);
+    EXPECT_EQ(slot.record.Text(day_field::kOvertimeText), c.saved);
+    EXPECT_DOUBLE_EQ(totals.dayOvertime, c.hours);
+    EXPECT_DOUBLE_EQ(totals.totalOvertime, c.hours);
   }
 }
 

@@ -174,11 +174,16 @@ TEST_F(ExportProgram, PasswordFromTheFirstLineOfInput) {
                    "BCDE",
                    5),
        "ÄBCDE\n", true},
-      {"only a-z are upper-cased",
+      {"small umlauts are taken in capitals too",
        std::string("\x8E"
                    "BCDE",
                    5),
-       "äBCDE\n", false},
+       "äBCDE\n", true},
+      {"a password kept with a small umlaut still opens",
+       std::string("\x84"
+                   "BCDE",
+                   5),
+       "ÄBCDE\n", true},
       {"a password in small letters can never be typed", "ab3cd", "ab3cd\n", false},
       {"a wrong password", "80736", "80737\n", false},
       {"too short", "80736", "8073\n", false},

@@ -220,11 +220,11 @@ TEST(ExportPasswordTyping, EnterOrTheFifthKeyEndsEscAndCtrlCCancel) {
 
 TEST(ExportPasswordTyping, CharactersAreTheirCodePage437Bytes) {
   ExpectTyped({
-      {"a UTF-8 letter",
+      {"a UTF-8 letter, in capitals",
        {{0,
          "\xc3\xa4"
          "1234"}},
-       "entry \x84"
+       "entry \x8E"
        "1234",
        "*****"},
       {"a glyph that shares its byte with Enter is a key", {{0, "12♪45"}}, "entry 12\r45", "*****"},
@@ -239,7 +239,7 @@ TEST(ExportPasswordTyping, CharactersAreTheirCodePage437Bytes) {
         {5,
          "\xa4"
          "234"}},
-       "entry 1\x84"
+       "entry 1\x8E"
        "234",
        "*****"},
   });
@@ -250,7 +250,7 @@ TEST(ExportPasswordTyping, CharactersAreTheirCodePage437Bytes) {
                 {{0,
                   "\xe4"
                   "1234"}},
-                "entry \x84"
+                "entry \x8E"
                 "1234",
                 "*****"}},
               latin1);

@@ -75,16 +75,16 @@ TEST(SpecialFiles, TodaysMonthAsAFifoOrADeviceIsNamedAndNeverSavedInto) {
 }
 
 // The report names a file as it is named on the disk, in UTF-8, also when its name holds a
-// character typed into the mask: the year "19ä5" and F7 with a directory in the place of
-// the month file "19ä5.03".
+// character typed into the mask: the year "19ä5" (taken in capitals) and F7 with a
+// directory in the place of the month file "19Ä5.03".
 TEST(SpecialFiles, TheReportNamesTheFileInUtf8) {
   Scenario s{kDate};
   EarlierStart();
-  fs::create_directory("19ä5.03");
+  fs::create_directory("19Ä5.03");
   s.StartWith(kDefaultPassword).Type("03").Type("19ä5").Press(Key::kF7).Type("J");
   const RunError outcome = RunErrorOf(s);
   EXPECT_EQ(outcome.error, EISDIR);
-  EXPECT_EQ(outcome.file, "19ä5.03");
+  EXPECT_EQ(outcome.file, "19Ä5.03");
 }
 
 }  // namespace

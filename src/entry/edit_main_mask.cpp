@@ -218,6 +218,9 @@ KeyPress LeaveStatusField(ScreenState& state, FieldCursor& cursor, const KeyPres
                        kOvertimeColumn + kOvertimeCells - 1) == std::string(kOvertimeCells, ' ')) {
       console.WriteAt(kOvertimeColumn, kOvertimeRow, "000:0");
     }
+    // The colon stands in its place, also in a day saved with a digit there (which the
+    // evaluation never read), so that the cells show the hours that count.
+    console.WriteAt(kOvertimeColumn + kOvertimeColonCell - 1, kOvertimeRow, ":");
     // Hours and tenths, HHH:D: the colon is passed over as in the times, so that "0025"
     // is 002:5 as it is typed, and "012:5" typed with its colon stays 012:5. Esc returns at
     // once: the status field stays active, the cells keep what was typed.

@@ -9,6 +9,7 @@
 #include "core/month_reader.h"
 #include "entry/main_mask.h"
 #include "screen/attributes.h"
+#include "support/month_file_fixture.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
@@ -333,6 +334,22 @@ TEST(EditMainMask, DirectOvertimeIsSavedAndCountedAsItIsShown) {
     EXPECT_DOUBLE_EQ(totals.dayOvertime, c.hours);
     EXPECT_DOUBLE_EQ(totals.totalOvertime, c.hours);
   }
+}
+
+TEST(EditMainMask, TheOvertimeEntryPutsTheColonBackInItsPlace) {
+  // A day saved with a digit where the colon stands, as typing over the colon left it:
+  // "00250" counted 2.0 hours, which the entry now shows as 002:0.
+  Scenario s{kDate};
+  StoredDay saved = Worked(kDate.day, "00:00", "00:00", "8");
+  saved.overtime = "00250";
+  WriteMonthFile("1995.03", {saved});
+  s.StartInMask().Press(Key::kDown).Press(Key::kDown).Press(Key::kDown).Press(Key::kDown);
+  s.Then([&s] { EXPECT_EQ(s.Text(13, 21, 25), "00250") << "the day as it was saved"; });
+  s.Press(Key::kDown);
+  s.Then([&s] { EXPECT_EQ(s.Text(13, 21, 25), "002:0"); });
+  s.Type("0025").Press(Key::kEnter);
+  s.Run();
+  EXPECT_EQ(s.Text(13, 21, 25), "002:5");
 }
 
 TEST(EditMainMask, OvertimeCellsStayHighlightedAfterEsc) {

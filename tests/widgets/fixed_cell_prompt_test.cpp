@@ -63,6 +63,39 @@ TEST(EditFixedCells, HowItEndsAndWhatStandsInTheCells) {
   }
 }
 
+TEST(EditFixedCells, ASeparatorIsPassedOver) {
+  // The direct overtime's cells, HHH:D, with the colon in the fourth cell.
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> keys;
+    std::string cells;
+    int cursorCell;  // where the cursor stood when Enter came, 1 = the first cell
+  } cases[] = {
+      {"four digits go round the colon", [](Scenario& s) { s.Type("0025"); }, "002:5", 5},
+      {"the colon typed where it stands is that colon", [](Scenario& s) { s.Type("012:5"); },
+       "012:5", 5},
+      {"Right steps over the colon",
+       [](Scenario& s) { s.Press(Key::kRight).Press(Key::kRight).Press(Key::kRight).Type("7"); },
+       "000:7", 5},
+      {"Left steps back over it", [](Scenario& s) { s.Type("0001").Press(Key::kLeft).Type("9"); },
+       "009:1", 5},
+      {"a colon in another cell is written", [](Scenario& s) { s.Type("1:"); }, "1:0:0", 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WidgetScreen w;
+    w.OpenField(kFirstCell, kRow, "000:0");
+    w.Screen().console.Window(1, 1, kScreenColumns, kScreenRows);
+    c.keys(w.s);
+    int cursorCell = 0;
+    w.s.Then([&] { cursorCell = w.s.CursorColumn() - kFirstCell + 1; }).Type("\r");
+    const PromptResult result = EditFixedCells(w.Screen(), kFirstCell, kRow, 5, {4, ':'});
+    EXPECT_EQ(result.end, PromptEnd::kConfirmed);
+    EXPECT_EQ(w.Text(kRow, kFirstCell, kFirstCell + 4), c.cells);
+    EXPECT_EQ(cursorCell, c.cursorCell);
+  }
+}
+
 TEST(EditFixedCells, TheCellsAreHighlightedWhileAKeyIsAwaited) {
   WidgetScreen w;
   w.OpenField(kFirstCell, kRow, "80736");

@@ -7,7 +7,7 @@
 //
 //   terminal_cost [--smoke] [--strict] [--trace] <path of the horalis binary>
 //
-// --smoke measures the idle mask for two seconds instead of ten and leaves out the screen
+// --smoke measures the idle mask for two seconds instead of fifty and leaves out the screen
 // saver (which starts only after a minute without a key), so that it ends within seconds.
 // --strict makes a missed target an error (exit code 1); without it only a step that
 // could not be carried out is (exit code 2). --trace shows the bytes of every step.
@@ -563,7 +563,9 @@ int Run(const Options& options) {
   });
   escAnswers.push_back(idleStart.answerMilliseconds);
   const auto lastKey = program.LastSend();
-  const double idleSeconds = options.smoke ? 2 : 10;
+  // Fifty seconds of the minute before the screen saver: the mask waits for a key or the
+  // saver's moment, so it sleeps through them in one wait (the one time it goes to sleep).
+  const double idleSeconds = options.smoke ? 2 : 50;
   const Cost idle = step([&] {
     program.PumpUntil(Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                          std::chrono::duration<double>(idleSeconds)));
@@ -575,12 +577,14 @@ int Run(const Options& options) {
   table.Add("Esc answered (first byte of the answer)", "<= 50 ms", escText + " ms",
             slowestEsc <= 50);
   const double idleCpuPer10 = idle.cpuSeconds * 10 / idle.seconds;
-  const double wakeupsPerSecond = static_cast<double>(idle.wakeups) / idle.seconds;
+  const double wakeupsPerMinute = static_cast<double>(idle.wakeups) * 60 / idle.seconds;
   table.Add("idle in the main mask: CPU per 10 s", "< 0.05 s",
             Format("%.4f s", idleCpuPer10) + Format(" (over %.0f s)", idle.seconds),
             idleCpuPer10 < 0.05);
-  table.Add("idle in the main mask: wake-ups", "<= 4 /s", Format("%.2f /s", wakeupsPerSecond),
-            wakeupsPerSecond <= 4);
+  table.Add("idle in the main mask: wake-ups", "<= 1 in the window",
+            std::to_string(idle.wakeups) + Format(" in %.0f s", idle.seconds) +
+                Format(" (%.2f a minute)", wakeupsPerMinute),
+            idle.wakeups <= 1);
   table.Add("idle in the main mask: output", "0 B", Bytes(idle.bytes), idle.bytes == 0);
 
   if (options.smoke) {

@@ -717,7 +717,7 @@ case "$case_name" in
     # Glyphs that share their byte with a control code are typed; € has no byte.
     tm set-buffer -b glyphs "x•♪ä€◘○←y"
     tm paste-buffer -b glyphs -t horalis
-    wait_for "BEMERKUNG   :  X•♪ä◘○←Y"  # only a-z are upper-cased
+    wait_for "BEMERKUNG   :  X•♪Ä◘○←Y"  # letters in capitals, the umlaut too
     screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" ||
       fail "a pasted glyph left the remark line"
     keys F10 n

@@ -8,7 +8,7 @@ if(TARGET horalis_encoder_check)
 endif()
 add_library(horalis_terminal_model STATIC ${CMAKE_CURRENT_LIST_DIR}/terminal_model.cpp)
 target_include_directories(horalis_terminal_model PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(horalis_terminal_model PRIVATE horalis_warnings)
+target_link_libraries(horalis_terminal_model PRIVATE horalis_common horalis_warnings)
 
 add_library(horalis_encoder_check STATIC
   ${CMAKE_CURRENT_LIST_DIR}/terminal_profiles.cpp ${CMAKE_CURRENT_LIST_DIR}/encoder_check.cpp

@@ -2,27 +2,11 @@
 
 #include <algorithm>
 
+#include "common/utf8.h"
+
 namespace horalis::testing {
 
 namespace {
-
-void AppendUtf8(std::string& text, char32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // The numbers of a CSI sequence, empty ones as -1; a leading private marker is skipped.
 std::vector<int> ParseParameters(const std::string& sequence) {
@@ -69,7 +53,7 @@ std::string TerminalModel::TakeReplies() {
 std::string TerminalModel::RowText(int row) const {
   std::string text;
   for (int column = 0; column < columns_; ++column)
-    AppendUtf8(text, cells_[static_cast<std::size_t>((row - 1) * columns_ + column)].glyph);
+    utf8::Append(text, cells_[static_cast<std::size_t>((row - 1) * columns_ + column)].glyph);
   return text;
 }
 

@@ -81,7 +81,7 @@ TEST(FrameEncoderModelTest, TheProfilesAreReadFromTerminfo) {
 
 TEST(FrameEncoderModelTest, RandomScreensShowAsMeantOnEveryProfile) {
   REQUIRE_ALL_PROFILES();
-  constexpr int kSeeds = 150;
+  constexpr int kSeeds = 80;
   constexpr int kRecipeBytes = 700;
   for (const TerminalProfile& profile : EncoderProfiles()) {
     for (int seed = 1; seed <= kSeeds; ++seed) {

@@ -37,11 +37,13 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "terminal_model.h"
+#include "support/terminal_model.h"
 
 namespace horalis::bench {
 namespace {
 
+using testing::TerminalModel;
+using testing::WriteCounts;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 

@@ -2,7 +2,8 @@
 // <folder>/<target>/<seed> for every target. The seeds are small hand-made cases built with
 // the program's own record layout: a parameter file of three default records and a short
 // one, last-times files, month files with saved days, notes, fillers, remarks, other
-// passwords and every status, and a few reads of the keyboard.
+// passwords and every status, a few reads of the keyboard, and screens for the frame
+// encoder on each of its terminals.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/random.h"
 #include "core/day_record.h"
 #include "core/default_password.h"
 #include "core/month_file.h"
@@ -243,6 +245,34 @@ void KeySeeds(const std::filesystem::path& folder) {
             KeyRead(0, "\x1b[2") + KeyRead(200, "1~"));
 }
 
+// How many terminals the frame encoder's target picks from (its first byte).
+constexpr int kEncoderProfiles = 8;
+
+// A recipe of screens (see tests/support/screen_recipe.h) that writes every code page 437
+// byte as text, 80 a row, in attributes that change with the row.
+Bytes EveryGlyphRecipe() {
+  constexpr char kText = 1;
+  Bytes recipe{' ', '\x07', 4};  // a blank screen, then four changes
+  for (int row = 0; row < 4; ++row) {
+    recipe += Bytes{kText, 0, static_cast<char>(row + 2), 63, static_cast<char>(0x17 + row * 0x21)};
+    for (int column = 0; column < 64; ++column)
+      recipe += static_cast<char>(row * 64 + column);
+  }
+  return recipe + Bytes{79, 24, 1};  // the cursor in the last cell, shown
+}
+
+void FrameEncoderSeeds(const std::filesystem::path& folder) {
+  for (int profile = 0; profile < kEncoderProfiles; ++profile) {
+    Random random(static_cast<std::uint64_t>(profile) + 1);
+    Bytes screens(1, static_cast<char>(profile));
+    for (int i = 0; i < 600; ++i)
+      screens += static_cast<char>(random.Below(256));
+    Write(folder, "frame_encoder", "random_screens_" + std::to_string(profile), screens);
+    Write(folder, "frame_encoder", "every_glyph_" + std::to_string(profile),
+          static_cast<char>(profile) + EveryGlyphRecipe());
+  }
+}
+
 }  // namespace
 }  // namespace horalis::fuzzing
 
@@ -257,5 +287,6 @@ int main(int argc, char** argv) {
   horalis::fuzzing::MonthEvaluationSeeds(folder);
   horalis::fuzzing::ReportSeeds(folder);
   horalis::fuzzing::KeySeeds(folder);
+  horalis::fuzzing::FrameEncoderSeeds(folder);
   return 0;
 }

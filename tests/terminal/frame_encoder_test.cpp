@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/cp437.h"
+#include "support/encoder_check.h"
+#include "support/terminal_profiles.h"
 
 namespace horalis {
 namespace {
@@ -158,58 +161,121 @@ TEST(FrameEncoderTest, RunsOfOneCharacterAreRepeatedWhereTheTerminalCan) {
   EXPECT_EQ(tmux.Encode(after, &before, std::nullopt), "\x1b[C" + std::string(78, '-'));
 }
 
+// The profile of a terminfo entry, for the checks against the model terminal.
+const testing::TerminalProfile* ProfileNamed(std::string_view name) {
+  for (const testing::TerminalProfile& profile : testing::EncoderProfiles()) {
+    if (profile.name == name) return &profile;
+  }
+  return nullptr;
+}
+
+#define REQUIRE_PROFILE(variable, name)                                \
+  const testing::TerminalProfile* const variable = ProfileNamed(name); \
+  if ((variable) == nullptr) GTEST_SKIP() << "no terminfo entry " << (name)
+
+testing::ShownScreen Shown(const ScreenBytes& bytes, bool cursorVisible = false) {
+  testing::ShownScreen screen;
+  screen.bytes = bytes;
+  screen.cursorVisible = cursorVisible;
+  return screen;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines)
+    text += line + "\n";
+  return text;
+}
+
 TEST(FrameEncoderTest, AttributesAreSwitchedOffByAResetAndTheColoursSetAgain) {
+  REQUIRE_PROFILE(xterm, "xterm-256color");
   const ScreenBytes before = Filled(' ', 0x1F);
-  FrameEncoder encoder = Drawn(before);
   ScreenBytes blinking = before;
   Put(blinking, 1, 2, 'A', 0x9C);  // blinking light red on blue
-  EXPECT_EQ(encoder.Encode(blinking, &before, std::nullopt), "\x1b[2d\x1b[5m\x1b[91mA");
   ScreenBytes after = blinking;
-  Put(after, 1, 3, 'B', 0x1F);
-  EXPECT_EQ(encoder.Encode(after, &blinking, std::nullopt),
-            "\x1b[3;1H\x1b(B\x1b[m\x1b[97m\x1b[44mB");
+  Put(after, 1, 3, 'B', 0x1F);  // white on blue, not blinking: the blink has to go
+  testing::EncoderRun run(*xterm);
+  for (const ScreenBytes* screen : {&before, static_cast<const ScreenBytes*>(&blinking),
+                                    static_cast<const ScreenBytes*>(&after)}) {
+    run.Present(Shown(*screen));
+    EXPECT_EQ(Joined(run.Differences(Shown(*screen))), "");
+  }
+  // Cost guard: the move, the reset, both colours and the character.
+  EXPECT_LE(run.LastBytes().size(), 25u);
 }
 
 TEST(FrameEncoderTest, AFullRedrawClearsInTheClearingColoursAndLeavesTheirBlanks) {
+  REQUIRE_PROFILE(xterm, "xterm-256color");
+  REQUIRE_PROFILE(tmux, "tmux-256color");
   ScreenBytes screen = Filled(' ', FrameEncoder::kClearAttribute);
   Put(screen, 5, 5, 'Z', 0x1F);
-  FrameEncoder encoder(Xterm(), ColourCapability::kSixteenColours, Glyphs(), 80, 25);
-  EXPECT_EQ(encoder.Encode(screen, nullptr, std::nullopt),
-            "\x1b(B\x1b[m\x1b[39;49m\x1b[37m\x1b[40m\x1b[H\x1b[2J\x1b[5;5H\x1b[97m\x1b[44mZ");
-  // Without erasing in colour every cell is written.
-  FrameEncoder tmux(Screen(), ColourCapability::kSixteenColours, Glyphs(), 80, 25);
-  const std::string all = tmux.Encode(screen, nullptr, std::nullopt);
-  EXPECT_EQ(std::count(all.begin(), all.end(), ' '), 80 * 25 - 1);
+  // Erasing in colour leaves the blanks to the clearing; without it every cell is written.
+  struct Case {
+    const testing::TerminalProfile* profile;
+    std::size_t mostBytes;
+    std::size_t leastBlanks;
+  } cases[] = {{xterm, 60, 0}, {tmux, 2300, 80 * 25 - 1}};
+  for (const Case& c : cases) {
+    testing::EncoderRun run(*c.profile);
+    run.Present(Shown(screen));
+    EXPECT_EQ(Joined(run.Differences(Shown(screen))), "") << c.profile->name;
+    const std::string& bytes = run.LastBytes();
+    EXPECT_LE(bytes.size(), c.mostBytes) << c.profile->name;
+    EXPECT_GE(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ' ')), c.leastBlanks)
+        << c.profile->name;
+  }
 }
 
-TEST(FrameEncoderTest, TheLastCellOfATerminalThatWrapsAtOnceIsWrittenWithMarginsOff) {
-  const ScreenBytes before = Filled(' ', 0x1F);
+TEST(FrameEncoderTest, TheLastCellOfATerminalThatWrapsAtOnceIsWrittenWithoutScrolling) {
+  REQUIRE_PROFILE(wrapping, "xterm-256color without xenl");
+  ScreenBytes before = Filled(' ', 0x1F);
+  Put(before, 1, 1, 'T', 0x1F);  // would scroll away
   ScreenBytes after = before;
   Put(after, 80, 25, 'E', 0x1F);
+  testing::EncoderRun run(*wrapping);
+  run.Present(Shown(before));
+  run.Present(Shown(after));
+  EXPECT_EQ(Joined(run.Differences(Shown(after))), "");
+  // On a larger terminal the cell is an ordinary one (the cursor is just behind it).
   TerminalStrings strings = Xterm();
   strings.eatNewlineGlitch = false;
-  FrameEncoder encoder = Drawn(before, strings);
-  EXPECT_EQ(encoder.Encode(after, &before, std::nullopt), "\x1b[25;80H\x1b[?7lE\x1b[?7h");
-  // On a larger terminal the cell is an ordinary one (the cursor is just behind it).
   FrameEncoder larger(strings, ColourCapability::kSixteenColours, Glyphs(), 100, 30);
   larger.Encode(before, nullptr, std::nullopt);
   EXPECT_EQ(larger.Encode(after, &before, std::nullopt), "\bE");
 }
 
-TEST(FrameEncoderTest, MonochromeUsesAttributesOnly) {
+TEST(FrameEncoderTest, MonochromeShowsAttributesOnly) {
+  REQUIRE_PROFILE(mono, "xterm-mono");
   const ScreenBytes before = Filled(' ', 0x07);
-  FrameEncoder encoder = Drawn(before, Xterm(), ColourCapability::kMonochrome);
   ScreenBytes after = before;
   Put(after, 3, 3, 'M', 0x70);  // light grey background: reverse video
-  EXPECT_EQ(encoder.Encode(after, &before, std::nullopt), "\x1b[3;3H\x1b[7mM");
+  Put(after, 4, 3, 'B', 0x0F);  // bright: bold
+  Put(after, 5, 3, 'N', 0x1E);  // colours that do not exist: plain
+  testing::EncoderRun run(*mono);
+  run.Present(Shown(before));
+  run.Present(Shown(after));
+  EXPECT_EQ(Joined(run.Differences(Shown(after))), "");
+  EXPECT_EQ(run.Model().CellAt(3, 3).rendition.flags, testing::kReverse);
+  EXPECT_EQ(run.Model().CellAt(4, 3).rendition.flags, testing::kBold);
 }
 
-TEST(FrameEncoderTest, GlyphsAreWrittenAsTheTerminalWantsThem) {
-  const ScreenBytes before = Filled(' ', 0x1F);
-  FrameEncoder encoder = Drawn(before);
-  ScreenBytes after = before;
-  Put(after, 1, 1, 0xC9, 0x1F);  // the top left corner of a double frame
-  EXPECT_EQ(encoder.Encode(after, &before, std::nullopt), "\xE2\x95\x94");
+TEST(FrameEncoderTest, GlyphsAreShownAsTheCharacterSetHasThem) {
+  struct Case {
+    const char* profile;
+    char32_t shown;
+  } cases[] = {{"xterm-256color", U'\u2554'}, {"vt220", U'?'}, {"vt100", U'?'}};
+  for (const Case& c : cases) {
+    REQUIRE_PROFILE(profile, c.profile);
+    const ScreenBytes before = Filled(' ', 0x1F);
+    ScreenBytes after = before;
+    Put(after, 1, 1, 0xC9, 0x1F);  // the top left corner of a double frame
+    Put(after, 2, 1, 0x84, 0x1F);  // ä, in ISO 8859-1 too
+    testing::EncoderRun run(*profile);
+    run.Present(Shown(before));
+    run.Present(Shown(after));
+    EXPECT_EQ(Joined(run.Differences(Shown(after))), "") << c.profile;
+    EXPECT_EQ(run.Model().CellAt(1, 1).glyph, c.shown) << c.profile;
+  }
 }
 
 TEST(FrameEncoderTest, PaddingIsLeftOut) {

@@ -1,11 +1,14 @@
-// A small model of an xterm-like terminal, fed with the bytes a program writes to it. It
-// keeps the cells (glyph and rendition) and the cursor, so that the terminal-cost tool can
-// wait for a text to appear and can count how many cells each frame writes, and how many
-// of those writes put back exactly what the cell already showed (wasted output).
+// A small model of an ANSI terminal, fed with the bytes a program writes to it. It keeps
+// the cells (glyph and rendition) and the cursor, so that a test can compare every cell
+// with what was meant to be shown, and the terminal-cost tool can wait for a text to
+// appear and count how many cells each frame writes, and how many of those writes put back
+// exactly what the cell already showed (wasted output).
 //
-// It understands what ncurses sends for TERM=xterm-256color: cursor addressing and moves,
-// erasing, repeat, insert and delete, scrolling regions, SGR renditions with 8, 16 and 256
-// colours, UTF-8 text, and it skips the modes, titles and OSC strings it does not need.
+// It understands what the terminals of terminfo's xterm, screen, tmux, linux and vt1xx
+// entries do with what a program sends them: cursor addressing and moves, erasing, repeat,
+// insert and delete, scrolling regions, auto-wrap (on and off), SGR renditions, the DEC
+// line-drawing character set, UTF-8 or 8-bit text; it skips the modes, titles and OSC
+// strings it does not need. Where those terminals differ, TerminalTraits says which way.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +17,21 @@
 #include <string_view>
 #include <vector>
 
-namespace horalis::bench {
+namespace horalis::testing {
+
+// How the modelled terminal behaves where terminals differ.
+struct TerminalTraits {
+  // An erase fills with the current background colour (bce); otherwise with the default.
+  bool backColourErase = true;
+  // Writing the last column leaves the wrap to the next character (xenl); otherwise the
+  // cursor goes on to the next line at once, scrolling at the bottom.
+  bool eatNewlineGlitch = true;
+  // How many colours SGR can set: 0 (the colour codes are ignored, as on a VT100), 8
+  // (30-37, 40-47), 16 (90-97, 100-107 too) or 256 (38;5 and 48;5 too).
+  int colours = 256;
+  // Text arrives in UTF-8; otherwise one byte a character, read as ISO 8859-1.
+  bool utf8 = true;
+};
 
 struct Rendition {
   int foreground = -1;  // -1: the terminal's default colour
@@ -42,10 +59,15 @@ struct WriteCounts {
 
 class TerminalModel {
  public:
-  TerminalModel(int columns, int rows);
+  TerminalModel(int columns, int rows, TerminalTraits traits = {});
 
   // Interprets the bytes; sequences may be split across calls.
   void Feed(std::string_view bytes);
+
+  // A cell (column and row from 1).
+  const Cell& CellAt(int column, int row) const {
+    return cells_[static_cast<std::size_t>((row - 1) * columns_ + column - 1)];
+  }
 
   // Row `row` (from 1) as UTF-8 text.
   std::string RowText(int row) const;
@@ -67,6 +89,7 @@ class TerminalModel {
 
  private:
   enum class State { kGround, kEscape, kEscapeIntermediate, kCsi, kOsc, kOscEscape };
+  char32_t InCharset(char32_t glyph) const;
 
   Cell& At(int column, int row) {
     return cells_[static_cast<std::size_t>(row * columns_ + column)];
@@ -83,7 +106,9 @@ class TerminalModel {
   void ScrollDown(int top, int bottom, int count);
   void EraseCells(int row, int from, int to);  // columns from..to inclusive
   int Parameter(std::size_t index, int fallback) const;
+  bool TakesColour(int colour) const { return colour < traits_.colours; }
 
+  TerminalTraits traits_;
   int columns_;
   int rows_;
   std::vector<Cell> cells_;
@@ -100,6 +125,9 @@ class TerminalModel {
   int savedRow_ = 0;
   Rendition rendition_;
   char32_t lastGlyph_ = U' ';
+  // The character sets G0 and G1 ('B' ASCII, '0' DEC line drawing) and which one is in use.
+  char charsets_[2] = {'B', 'B'};
+  int shifted_ = 0;
 
   State state_ = State::kGround;
   std::string sequence_;  // parameters and intermediates of the sequence being read
@@ -111,4 +139,4 @@ class TerminalModel {
   std::string replies_;
 };
 
-}  // namespace horalis::bench
+}  // namespace horalis::testing

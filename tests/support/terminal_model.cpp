@@ -1,28 +1,12 @@
-#include "terminal_model.h"
+#include "support/terminal_model.h"
 
 #include <algorithm>
 
-namespace horalis::bench {
+#include "common/utf8.h"
+
+namespace horalis::testing {
 
 namespace {
-
-void AppendUtf8(std::string& text, char32_t code) {
-  if (code < 0x80) {
-    text += static_cast<char>(code);
-  } else if (code < 0x800) {
-    text += static_cast<char>(0xC0 | (code >> 6));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    text += static_cast<char>(0xE0 | (code >> 12));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    text += static_cast<char>(0xF0 | (code >> 18));
-    text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
 
 // The numbers of a CSI sequence, empty ones as -1; a leading private marker is skipped.
 std::vector<int> ParseParameters(const std::string& sequence) {
@@ -46,16 +30,17 @@ std::vector<int> ParseParameters(const std::string& sequence) {
 
 }  // namespace
 
-TerminalModel::TerminalModel(int columns, int rows)
-    : columns_(columns),
+TerminalModel::TerminalModel(int columns, int rows, TerminalTraits traits)
+    : traits_(traits),
+      columns_(columns),
       rows_(rows),
       cells_(static_cast<std::size_t>(columns * rows)),
       scrollBottom_(rows - 1) {}
 
 Cell TerminalModel::Blank() const {
-  // Erasing takes the current background colour (xterm's back-colour erase), nothing else.
+  // With back-colour erase, erasing takes the current background colour, nothing else.
   Cell blank;
-  blank.rendition.background = rendition_.background;
+  if (traits_.backColourErase) blank.rendition.background = rendition_.background;
   return blank;
 }
 
@@ -68,7 +53,7 @@ std::string TerminalModel::TakeReplies() {
 std::string TerminalModel::RowText(int row) const {
   std::string text;
   for (int column = 0; column < columns_; ++column)
-    AppendUtf8(text, cells_[static_cast<std::size_t>((row - 1) * columns_ + column)].glyph);
+    utf8::Append(text, cells_[static_cast<std::size_t>((row - 1) * columns_ + column)].glyph);
   return text;
 }
 
@@ -96,9 +81,9 @@ void TerminalModel::Feed(std::string_view bytes) {
         if (byte == 0x1B) {
           state_ = State::kEscape;
           sequence_.clear();
-        } else if (byte < 0x20 || byte == 0x7F) {
+        } else if (byte < 0x20 || byte == 0x7F || (!traits_.utf8 && byte >= 0x80 && byte < 0xA0)) {
           Control(byte);
-        } else if (byte < 0x80) {
+        } else if (byte < 0x80 || !traits_.utf8) {
           Print(byte);
         } else if ((byte & 0xE0) == 0xC0) {
           utf8Value_ = byte & 0x1F;
@@ -120,13 +105,21 @@ void TerminalModel::Feed(std::string_view bytes) {
           state_ = State::kOsc;
         } else if (byte >= 0x20 && byte <= 0x2F) {
           state_ = State::kEscapeIntermediate;  // ESC ( B and the like
+          sequence_ += static_cast<char>(byte);
         } else {
           state_ = State::kGround;
           EscapeFinal(byte);
         }
         break;
       case State::kEscapeIntermediate:
-        if (byte < 0x20 || byte > 0x2F) state_ = State::kGround;  // charsets are not modelled
+        if (byte >= 0x20 && byte <= 0x2F) {
+          sequence_ += static_cast<char>(byte);
+        } else {
+          state_ = State::kGround;
+          // ESC ( F and ESC ) F choose the character set of G0 and G1.
+          if (sequence_ == "(") charsets_[0] = static_cast<char>(byte);
+          if (sequence_ == ")") charsets_[1] = static_cast<char>(byte);
+        }
         break;
       case State::kCsi:
         if (byte >= 0x40 && byte <= 0x7E) {
@@ -149,7 +142,20 @@ void TerminalModel::Feed(std::string_view bytes) {
   }
 }
 
+char32_t TerminalModel::InCharset(char32_t glyph) const {
+  // DEC special graphics for 60h-7Eh: the line drawing the VT100 draws frames with.
+  static constexpr char32_t kLineDrawing[] = {
+      U'\u25C6', U'\u2592', U'\u2409', U'\u240C', U'\u240D', U'\u240A', U'\u00B0', U'\u00B1',
+      U'\u2424', U'\u240B', U'\u2518', U'\u2510', U'\u250C', U'\u2514', U'\u253C', U'\u23BA',
+      U'\u23BB', U'\u2500', U'\u23BC', U'\u23BD', U'\u251C', U'\u2524', U'\u2534', U'\u252C',
+      U'\u2502', U'\u2264', U'\u2265', U'\u03C0', U'\u2260', U'\u00A3', U'\u00B7'};
+  if (charsets_[shifted_] == '0' && glyph >= 0x60 && glyph <= 0x7E)
+    return kLineDrawing[glyph - 0x60];
+  return glyph;
+}
+
 void TerminalModel::Print(char32_t glyph) {
+  glyph = InCharset(glyph);
   if (wrapPending_) {
     if (autoWrap_) {
       column_ = 0;
@@ -174,7 +180,12 @@ void TerminalModel::Print(char32_t glyph) {
   target = cell;
   lastGlyph_ = glyph;
   if (column_ == columns_ - 1) {
-    wrapPending_ = true;
+    if (traits_.eatNewlineGlitch || !autoWrap_) {
+      wrapPending_ = true;
+    } else {
+      column_ = 0;
+      LineFeed();
+    }
   } else {
     ++column_;
   }
@@ -200,7 +211,13 @@ void TerminalModel::Control(unsigned char byte) {
       column_ = std::min(columns_ - 1, (column_ / 8 + 1) * 8);
       wrapPending_ = false;
       break;
-    default:  // BEL, NUL, shift codes: nothing to draw
+    case 0x0E:  // shift out: G1
+      shifted_ = 1;
+      break;
+    case 0x0F:  // shift in: G0
+      shifted_ = 0;
+      break;
+    default:  // BEL, NUL: nothing to draw
       break;
   }
 }
@@ -229,7 +246,7 @@ void TerminalModel::EscapeFinal(unsigned char byte) {
     case 'c': {
       const WriteCounts counts = counts_;
       const long unchangedInAll = unchangedInAll_;
-      *this = TerminalModel(columns_, rows_);
+      *this = TerminalModel(columns_, rows_, traits_);
       counts_ = counts;
       unchangedInAll_ = unchangedInAll;
       break;
@@ -415,23 +432,25 @@ void TerminalModel::Sgr() {
     } else if (code == 28) {
       rendition_.flags &= ~kInvisible;
     } else if (code >= 30 && code <= 37) {
-      rendition_.foreground = code - 30;
+      if (TakesColour(code - 30)) rendition_.foreground = code - 30;
     } else if (code == 39) {
       rendition_.foreground = -1;
     } else if (code >= 40 && code <= 47) {
-      rendition_.background = code - 40;
+      if (TakesColour(code - 40)) rendition_.background = code - 40;
     } else if (code == 49) {
       rendition_.background = -1;
     } else if (code >= 90 && code <= 97) {
-      rendition_.foreground = code - 90 + 8;
+      if (TakesColour(code - 90 + 8)) rendition_.foreground = code - 90 + 8;
     } else if (code >= 100 && code <= 107) {
-      rendition_.background = code - 100 + 8;
+      if (TakesColour(code - 100 + 8)) rendition_.background = code - 100 + 8;
     } else if ((code == 38 || code == 48) && i + 2 < numbers.size() && numbers[i + 1] == 5) {
-      (code == 38 ? rendition_.foreground : rendition_.background) = numbers[i + 2];
+      if (TakesColour(numbers[i + 2]))
+        (code == 38 ? rendition_.foreground : rendition_.background) = numbers[i + 2];
       i += 2;
     } else if ((code == 38 || code == 48) && i + 4 < numbers.size() && numbers[i + 1] == 2) {
-      (code == 38 ? rendition_.foreground : rendition_.background) =
-          0x1000000 | (numbers[i + 2] << 16) | (numbers[i + 3] << 8) | numbers[i + 4];
+      if (traits_.colours >= 256)
+        (code == 38 ? rendition_.foreground : rendition_.background) =
+            0x1000000 | (numbers[i + 2] << 16) | (numbers[i + 3] << 8) | numbers[i + 4];
       i += 4;
     }
   }
@@ -481,4 +500,4 @@ void TerminalModel::EraseCells(int row, int from, int to) {
   }
 }
 
-}  // namespace horalis::bench
+}  // namespace horalis::testing

@@ -1,0 +1,85 @@
+// A few of the program's screens compared in full, every text cell, every attribute and the
+// cursor, with the files beside this test (*.screen, as the screen dump prints a screen), so
+// that a change of layout anywhere on them fails. The files were reviewed against the
+// program; they are never rewritten by a test run. After a deliberate change of a screen,
+// write them anew with
+//
+//   HORALIS_WRITE_GOLDEN=1 ctest --test-dir build/test -R golden
+//
+// and review the difference (git diff tests/golden) before committing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "support/month_file_fixture.h"
+#include "support/scenario.h"
+
+namespace horalis::testing {
+namespace {
+
+std::string GoldenPath(const std::string& name) {
+  return std::string(HORALIS_GOLDEN_DIRECTORY) + "/" + name + ".screen";
+}
+
+std::string ReadGolden(const std::string& name) {
+  std::ifstream file(GoldenPath(name), std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool WritingGolden() {
+  const char* write = std::getenv("HORALIS_WRITE_GOLDEN");
+  return write != nullptr && std::string(write) == "1";
+}
+
+// Sunday 5 March 1995, 9 o'clock, with default parameters and last times 07:00 and 15:12.
+struct GoldenCase {
+  const char* name;
+  std::function<void(Scenario&)> script;  // from the mask, until the screen to compare
+};
+
+void WriteFewDays(const Scenario&) {
+  WriteMonthFile("1995.01", {Worked(2, "07:00", "16:00"), Worked(3, "07:30", "17:15")});
+  WriteMonthFile("1995.02", {Worked(1, "08:00", "12:00"), Worked(6, "07:00", "15:12")});
+  WriteMonthFile("1995.03", {Worked(1, "06:45", "16:30")});
+}
+
+const GoldenCase kCases[] = {
+    {"main_mask", [](Scenario&) {}},
+    {"main_mask_day_typed",
+     [](Scenario& s) {
+       s.Press(Key::kUp).Type("03").Press(Key::kDown).Press(Key::kDown).Type("0715").Type("1610");
+     }},
+    {"parameter_screen", [](Scenario& s) { s.Press(Key::kF6); }},
+    {"help", [](Scenario& s) { s.Press(Key::kF3); }},
+    {"account_year_page",
+     [](Scenario& s) {
+       WriteFewDays(s);
+       s.Press(Key::kF8);
+     }},
+};
+
+TEST(GoldenScreens, ShowWhatTheReviewedFilesHold) {
+  for (const GoldenCase& c : kCases) {
+    Scenario s{Date{1995, 3, 5}};
+    s.StartInMask();
+    c.script(s);
+    s.Run();
+    const std::string dump = s.Dump();
+    if (WritingGolden()) {
+      std::ofstream(GoldenPath(c.name), std::ios::binary | std::ios::trunc) << dump;
+      continue;
+    }
+    const std::string golden = ReadGolden(c.name);
+    ASSERT_FALSE(golden.empty()) << GoldenPath(c.name) << " is missing";
+    EXPECT_EQ(dump, golden) << c.name << ": the screen now\n" << dump;
+  }
+}
+
+}  // namespace
+}  // namespace horalis::testing

@@ -172,6 +172,27 @@ to_remark_line() {
   wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
 }
 
+# From the password question: the password, then "abc" typed into the first remark line.
+log_in_and_type_remark() {
+  wait_for "Passwort    :"
+  keys -l "$default_password"
+  wait_for "KOMMTZEIT   :  07:00"
+  to_remark_line
+  keys -l abc
+  wait_for "BEMERKUNG   :  ABC"
+}
+
+# The whole mask is on the alternate screen (the terminals of the tests have one); the
+# message says when.
+expect_whole_mask() {
+  local text
+  for text in "H O R A L I S" "F10ENDE" "KOMMTZEIT   :  07:00" "╔══════" "Hier kann eine kurze Anmerkung"; do
+    screen | grep -qF -- "$text" || fail "$1 the screen lacks: $text"
+  done
+  [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 1 ] ||
+    fail "$1 the program is not on the alternate screen"
+}
+
 # A whole day typed on the numeric keypad: month, year, both times, status, a remark of
 # the keypad's signs, keypad Enter to the next line; then a period prompt.
 type_on_keypad() {
@@ -739,12 +760,7 @@ case "$case_name" in
     keys Enter
     keys -l "clear; env TERM=$term '$binary'"
     keys Enter
-    wait_for "Passwort    :"
-    keys -l "$default_password"
-    wait_for "KOMMTZEIT   :  07:00"
-    to_remark_line
-    keys -l abc
-    wait_for "BEMERKUNG   :  ABC"
+    log_in_and_type_remark
     keys C-z
     wait_for "Stopped"
     [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 0 ] ||
@@ -760,11 +776,7 @@ case "$case_name" in
     keys Enter
     wait_for "BEMERKUNG   :  ABC"
     wait_for "F10ENDE"
-    for text in "H O R A L I S" "KOMMTZEIT   :  07:00" "╔══════" "Hier kann eine kurze Anmerkung"; do
-      screen | grep -qF -- "$text" || fail "after fg the screen lacks: $text"
-    done
-    [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 1 ] ||
-      fail "after fg the program is not on the alternate screen"
+    expect_whole_mask "after fg"
     keys -l d
     wait_for "BEMERKUNG   :  ABCD"
     keys F10 n
@@ -786,20 +798,11 @@ case "$case_name" in
     # stop. Ctrl-Z leaves the whole screen drawn, and the typing goes on. Once as the
     # pane's own program, once under a shell without job control that reports the end.
     ctrl_z_keeps_the_screen() {
-      wait_for "Passwort    :"
-      keys -l "$default_password"
-      wait_for "KOMMTZEIT   :  07:00"
-      to_remark_line
-      keys -l abc
-      wait_for "BEMERKUNG   :  ABC"
+      log_in_and_type_remark
       keys C-z
       keys -l d
       wait_for "BEMERKUNG   :  ABCD"
-      for text in "H O R A L I S" "F10ENDE" "KOMMTZEIT   :  07:00" "╔══════" "Hier kann eine kurze Anmerkung"; do
-        screen | grep -qF -- "$text" || fail "after Ctrl-Z the screen lacks: $text"
-      done
-      [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 1 ] ||
-        fail "after Ctrl-Z the program is not on the alternate screen"
+      expect_whole_mask "after Ctrl-Z"
       case "$(ps -o stat= -p "$(program_pid)" || true)" in
         T*) fail "the program is stopped" ;;
       esac

@@ -172,6 +172,27 @@ to_remark_line() {
   wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
 }
 
+# From the password question: the password, then "abc" typed into the first remark line.
+log_in_and_type_remark() {
+  wait_for "Passwort    :"
+  keys -l "$default_password"
+  wait_for "KOMMTZEIT   :  07:00"
+  to_remark_line
+  keys -l abc
+  wait_for "BEMERKUNG   :  ABC"
+}
+
+# The whole mask is on the alternate screen (the terminals of the tests have one); the
+# message says when.
+expect_whole_mask() {
+  local text
+  for text in "H O R A L I S" "F10ENDE" "KOMMTZEIT   :  07:00" "╔══════" "Hier kann eine kurze Anmerkung"; do
+    screen | grep -qF -- "$text" || fail "$1 the screen lacks: $text"
+  done
+  [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 1 ] ||
+    fail "$1 the program is not on the alternate screen"
+}
+
 # A whole day typed on the numeric keypad: month, year, both times, status, a remark of
 # the keypad's signs, keypad Enter to the next line; then a period prompt.
 type_on_keypad() {
@@ -724,31 +745,86 @@ case "$case_name" in
     wait_for_exit 0
     ;;
   suspend)
-    # In a shell with job control, as users start it: Ctrl-Z stops the program, fg brings
-    # it back with the mask redrawn and nothing typed lost.
+    # In a shell with job control, as users start it: Ctrl-Z gives the terminal back to the
+    # shell as it had it (its modes, the normal screen, the cursor shown), fg brings the
+    # program back with the whole screen redrawn and nothing typed lost. Under xterm the
+    # Alt mode goes with it: set at the start and after fg, put back at the stop and at
+    # the end.
     first_start
     keys F10 n
     wait_for_exit 0
     tm respawn-pane -k -t horalis -c "$work" "env PS1='READY> ' bash --norc --noprofile -i"
     wait_for "READY>"
+    tm pipe-pane -t horalis "cat > '$work/stream.bin'"
+    keys -l "stty -g > shell.modes"
+    keys Enter
     keys -l "clear; env TERM=$term '$binary'"
     keys Enter
-    wait_for "Passwort    :"
-    keys -l "$default_password"
-    wait_for "KOMMTZEIT   :  07:00"
-    to_remark_line
-    keys -l abc
-    wait_for "BEMERKUNG   :  ABC"
+    log_in_and_type_remark
     keys C-z
     wait_for "Stopped"
+    [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 0 ] ||
+      fail "the stopped program left the terminal on the alternate screen"
+    [ "$(tm display-message -p -t horalis '#{cursor_flag}')" = 1 ] ||
+      fail "the stopped program left the cursor hidden"
+    expect_absent "KOMMTZEIT"
+    # The command line differs from its answer, so that only the answer matches.
+    keys -l "stty -g | cmp -s - shell.modes && echo SAME-MODES-\$((1 + 1))"
+    keys Enter
+    wait_for "SAME-MODES-2"
     keys -l fg
     keys Enter
     wait_for "BEMERKUNG   :  ABC"
     wait_for "F10ENDE"
+    expect_whole_mask "after fg"
     keys -l d
     wait_for "BEMERKUNG   :  ABCD"
     keys F10 n
     wait_for "READY>"
+    case "$term" in
+      xterm*) expected="[?1036s [?1036h [?1036l [?1036r [?1036s [?1036h [?1036l [?1036r " ;;
+      *) expected="" ;;
+    esac
+    deadline=$((SECONDS + 10))
+    until modes=$({ grep -aoE $'\e\\[\\?1036[shlr]' "$work/stream.bin" || true; } | tr -d '\033' | tr '\n' ' ') &&
+      [ "$modes" = "$expected" ]; do
+      ((SECONDS < deadline)) || fail "the Alt mode went: '$modes', not: '$expected'"
+      sleep 0.02
+    done
+    ;;
+  suspend-orphaned)
+    # Started without a shell that could continue a stopped program, as `tmux new
+    # horalis`, `xterm -e horalis` or a desktop launcher start it: the kernel drops the
+    # stop. Ctrl-Z leaves the whole screen drawn, and the typing goes on. Once as the
+    # pane's own program, once under a shell without job control that reports the end.
+    ctrl_z_keeps_the_screen() {
+      log_in_and_type_remark
+      keys C-z
+      keys -l d
+      wait_for "BEMERKUNG   :  ABCD"
+      expect_whole_mask "after Ctrl-Z"
+      case "$(ps -o stat= -p "$(program_pid)" || true)" in
+        T*) fail "the program is stopped" ;;
+      esac
+      keys F10 n
+    }
+    first_start
+    keys F10 n
+    wait_for_exit 0
+    tm set-option -t horalis remain-on-exit on
+    tm respawn-pane -k -t horalis -c "$work" "env TERM=$term '$binary'"
+    ctrl_z_keeps_the_screen
+    deadline=$((SECONDS + 10))
+    until [ "$(tm display-message -p -t horalis '#{pane_dead}')" = 1 ]; do
+      ((SECONDS < deadline)) || fail "the program did not end"
+      sleep 0.02
+    done
+    [ "$(tm display-message -p -t horalis '#{alternate_on}')" = 0 ] ||
+      fail "the terminal was left on the alternate screen"
+    start
+    ctrl_z_keeps_the_screen
+    wait_for_exit 0
+    expect_terminal_restored
     ;;
   special-files)
     # A FIFO where today's month file should be: named on the screen, no hang; a signal

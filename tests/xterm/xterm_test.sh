@@ -1,0 +1,336 @@
+#!/usr/bin/env bash
+# Runs the built program in a real xterm on a virtual X server (Xvfb, a display of its own
+# per run) and presses real keys with xdotool (XTEST key events into the focused window,
+# as a keyboard gives them). The screen is read back from xterm itself: a key bound to
+# xterm's print action hands the text of its window to a command that writes it to a file.
+# Each step waits for screen content with a deadline.
+#
+#   xterm_test.sh <path of the horalis binary> <case>
+#
+# HORALIS_TEST_DEFAULT_PASSWORD is the build's default password (CMake sets it). Where
+# Xvfb, xterm or xdotool is missing the case skips (exit 77); under CI=true it fails.
+set -euo pipefail
+
+binary=$(realpath "$1")
+case_name=$2
+default_password="${HORALIS_TEST_DEFAULT_PASSWORD:?must hold the default password of the build}"
+
+skip() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAILED: $* (CI must run this test)" >&2
+    exit 1
+  fi
+  echo "SKIPPED: $*" >&2
+  exit 77
+}
+
+for program in Xvfb xterm xdotool; do
+  command -v "$program" >/dev/null || skip "$program is not installed (Debian: xvfb, xterm, xdotool)"
+done
+
+work=$(mktemp -d)
+data="$work/data"
+mkdir -p "$data" "$work/home" "$work/config" "$work/cache" "$work/runtime"
+chmod 0700 "$work/runtime"
+# A private home: no resources, shell start files or X settings of the machine's user.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset XENVIRONMENT XAPPLRESDIR XUSERFILESEARCHPATH XAUTHORITY TMUX STY
+
+xvfb_pid=""
+xterm_pid=""
+cleanup() {
+  local pid
+  for pid in "$xterm_pid" "$xvfb_pid"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The printed screen; the printer command writes it under a second name first, so that the
+# file is there only when it is whole.
+shot="$work/screen.txt"
+
+screen() {
+  rm -f "$shot"
+  xdotool key --window "$window" Print
+  local deadline=$((SECONDS + 5))
+  until [ -e "$shot" ]; do
+    ((SECONDS < deadline)) || { echo "(xterm printed no screen)"; return 1; }
+    sleep 0.01
+  done
+  cat "$shot"
+}
+
+fail() {
+  echo "FAILED: $*" >&2
+  if [ -n "$xterm_pid" ] && kill -0 "$xterm_pid" 2>/dev/null; then
+    echo "--- screen ---" >&2
+    screen >&2 || true
+  fi
+  exit 1
+}
+
+# True once a line of the screen matches the text with these grep options, within the
+# seconds given.
+screen_matches_within() {
+  local options=$1 text=$2 deadline=$((SECONDS + $3))
+  while ((SECONDS < deadline)); do
+    screen | grep -q "$options" -- "$text" && return 0
+    sleep 0.02
+  done
+  return 1
+}
+
+# Waits until the screen shows the text (a fixed string), for at most ten seconds.
+wait_for() {
+  screen_matches_within -F "$1" 10 || fail "the screen never showed: $1"
+}
+
+# The line of the modes the shell printed (the command in \$modes), once it is there.
+shell_modes() {
+  screen_matches_within -E "^TTY=" 10 || fail "the shell printed no modes"
+  screen | grep -E "^TTY="
+}
+
+expect_absent() {
+  screen | grep -qF -- "$1" && fail "the screen shows: $1"
+  return 0
+}
+
+keys() { xdotool key --window "$window" "$@"; }
+type_text() { xdotool type --window "$window" -- "$1"; }
+
+# The X server of this run, on a display number it chooses itself among the free ones.
+start_x() {
+  local number="$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local deadline=$((SECONDS + 10))
+  until [ -s "$number" ] && grep -q '^[0-9]' "$number"; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    ((SECONDS < deadline)) || fail "Xvfb gave no display number"
+    sleep 0.02
+  done
+  DISPLAY=":$(head -n 1 "$number")"
+  export DISPLAY
+}
+
+# An xterm of 80 x 25 running the command given, in the working directory; its window found
+# by the process and given the keyboard focus. The resources are xterm's own (as Debian
+# ships them) but for the print key and where it prints to.
+start_xterm() {
+  (cd "$work" && exec xterm -geometry 80x25 -u8 \
+    -xrm "XTerm*printerCommand: cat > '$shot.part' && mv '$shot.part' '$shot'" \
+    -xrm 'XTerm*VT100.translations: #override <Key>Print: print(noAttrs)' \
+    -e "$@" 2>"$work/xterm.log") &
+  xterm_pid=$!
+  local deadline=$((SECONDS + 10))
+  window=""
+  until [ -n "$window" ]; do
+    kill -0 "$xterm_pid" 2>/dev/null || fail "xterm did not start: $(cat "$work/xterm.log")"
+    ((SECONDS < deadline)) || fail "no window of xterm"
+    window=$(xdotool search --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] || sleep 0.02
+  done
+  xdotool windowfocus --sync "$window"
+}
+
+# The program started by xterm itself (xterm -e horalis): the session's leader, whose stop
+# no shell can resume. Its pid, once it runs.
+start_program() {
+  start_xterm "$binary" -C "$data"
+  local deadline=$((SECONDS + 10))
+  program_pid=""
+  until [ -n "$program_pid" ]; do
+    ((SECONDS < deadline)) || fail "the program did not start"
+    program_pid=$(pgrep -P "$xterm_pid" || true)
+    [ -n "$program_pid" ] || sleep 0.02
+  done
+  session=$program_pid
+}
+
+# The first start in the data directory: the offered password kept and typed.
+first_start() {
+  wait_for "Bitte erstellen Sie Ihr Passwort        :    $default_password"
+  keys Return
+  wait_for "5 Tastendrücke erforderlich !"
+  type_text "$default_password"
+  wait_for "KOMMTZEIT   :  07:00"
+}
+
+# From the month field, where the mask starts, down to the first remark line.
+to_remark_line() {
+  keys Down Down Down Down Down
+  wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
+}
+
+# The mask drawn whole: header, frame, fields and key bar.
+expect_whole_mask() {
+  wait_for "H O R A L I S"
+  local text
+  for text in "╔══════" "KOMMTZEIT   :" "GEHTZEIT    :" "ÜBERSTUNDEN :" "F10ENDE"; do
+    screen | grep -qF -- "$text" || fail "the mask lacks: $text"
+  done
+}
+
+# After the program's end: xterm has closed its window and ended, and nothing of the
+# program's session is left running.
+expect_closed() {
+  local deadline=$((SECONDS + 10))
+  while kill -0 "$xterm_pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "xterm is still open after the program's end"
+    sleep 0.02
+  done
+  wait "$xterm_pid" 2>/dev/null || true
+  xterm_pid=""
+  # Ended processes that nobody has reaped yet are not running.
+  local left
+  left=$(ps -o pid=,stat=,args= -s "$session" | awk '$2 !~ /^Z/' || true)
+  [ -z "$left" ] || fail "left running: $left"
+}
+
+# F10 and N: the program ends without saving.
+quit_without_saving() {
+  keys F10
+  wait_for "Sichern ?  J/N"
+  keys n
+  expect_closed
+}
+
+start_x
+case "$case_name" in
+  keypad)
+    # With NumLock on the keypad's keys are digits, and keypad Enter is Enter.
+    start_program
+    first_start
+    keys Up
+    wait_for "Tag des zu speichernden Datums"
+    keys Num_Lock
+    keys KP_1 KP_3
+    wait_for "TAG         :  13"
+    keys KP_0 KP_3
+    wait_for "MONAT       :  03"
+    keys KP_1 KP_9 KP_9 KP_5
+    wait_for "JAHR        :  1995"
+    keys KP_0 KP_7 KP_4 KP_5 KP_1 KP_6 KP_3 KP_0
+    wait_for "GEHTZEIT    :  16:30"
+    screen | grep -qF "KOMMTZEIT   :  07:45" || fail "the arrival was not typed on the keypad"
+    wait_for "0 Normaler Tag"
+    keys KP_Enter
+    wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
+    expect_absent "0 Normaler Tag"
+    quit_without_saving
+    ;;
+  alt-chord)
+    # xterm as Debian ships it sends Alt as an 8-bit character unless the program asks for
+    # an Esc prefix: Alt+a must not type á (an Alt chord is an extended key without
+    # meaning), Alt+x no ø; the next letter goes to the field's first cell, as after any
+    # extended key.
+    start_program
+    first_start
+    to_remark_line
+    type_text abc
+    wait_for "BEMERKUNG   :  ABC"
+    keys alt+a alt+x
+    type_text z
+    remark=""
+    deadline=$((SECONDS + 10))
+    until grep -q Z <<<"$remark"; do
+      ((SECONDS < deadline)) || fail "the z never reached the remark"
+      remark=$(screen | grep -o "BEMERKUNG   :  .*[^ ║]" || true)
+    done
+    [ "$remark" = "BEMERKUNG   :  ZBC" ] || fail "an Alt chord typed text into the remark: $remark"
+    screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" ||
+      fail "an Alt chord left the remark line"
+    quit_without_saving
+    ;;
+  stop-without-shell)
+    # Ctrl-Z in a terminal whose program nobody can resume: the program goes on with the
+    # whole screen drawn again. Text put on the screen behind the program's back shows that
+    # the screen was redrawn, not only left standing.
+    start_program
+    first_start
+    to_remark_line
+    type_text abc
+    wait_for "BEMERKUNG   :  ABC"
+    tty=$(readlink "/proc/$program_pid/fd/1")
+    printf '\0337\033[3;60HFREMDER TEXT\0338' >"$tty"
+    wait_for "FREMDER TEXT"
+    keys ctrl+z
+    deadline=$((SECONDS + 10))
+    while screen | grep -qF "FREMDER TEXT"; do
+      ((SECONDS < deadline)) || fail "Ctrl-Z did not redraw the screen"
+      sleep 0.02
+    done
+    expect_whole_mask
+    wait_for "BEMERKUNG   :  ABC"
+    type_text d
+    wait_for "BEMERKUNG   :  ABCD"
+    quit_without_saving
+    ;;
+  stop-in-shell)
+    # From a shell with job control in xterm: Ctrl-Z gives the shell back with its terminal
+    # as it was (modes, echo), fg brings the whole screen back, nothing typed lost.
+    start_xterm env PS1='READY> ' HISTFILE= bash --norc --noprofile -i
+    wait_for "READY>"
+    # shellcheck disable=SC2016 # typed into the shell of the xterm as it stands
+    modes='echo TTY=$(stty -a | tr " ;" "\n\n" | grep -xE -- "-?(icanon|echo|ixon|iexten|isig)" | tr "\n" " ")'
+    type_text "clear; $modes"
+    keys Return
+    before=$(shell_modes)
+    type_text "clear; '$binary' -C '$data'"
+    keys Return
+    first_start
+    to_remark_line
+    type_text abc
+    wait_for "BEMERKUNG   :  ABC"
+    keys ctrl+z
+    wait_for "Stopped"
+    wait_for "READY>"
+    type_text "$modes"
+    keys Return
+    after=$(shell_modes)
+    [ "$after" = "$before" ] || fail "the stopped program left the terminal changed: $after, before $before"
+    type_text fg
+    keys Return
+    expect_whole_mask
+    expect_absent "TTY="
+    wait_for "BEMERKUNG   :  ABC"
+    type_text d
+    wait_for "BEMERKUNG   :  ABCD"
+    keys F10
+    wait_for "Sichern ?  J/N"
+    keys n
+    wait_for "READY>"
+    type_text 'echo EXIT=$?'
+    keys Return
+    wait_for "EXIT=0"
+    ;;
+  end)
+    # F10 and J: the day is saved, the program ends with exit code 0, xterm closes its
+    # window, nothing is left running. A shell around the program only notes its exit code.
+    # shellcheck disable=SC2016 # the arguments of sh -c
+    start_xterm sh -c '"$0" -C "$1"; echo "$?" > "$2"' "$binary" "$data" "$work/exit-code"
+    session=$(pgrep -P "$xterm_pid" || true)
+    [ -n "$session" ] || fail "xterm started no shell"
+    first_start
+    to_remark_line
+    type_text "ende gut"
+    wait_for "BEMERKUNG   :  ENDE GUT"
+    keys F10
+    wait_for "Sichern ?  J/N"
+    keys j
+    expect_closed
+    [ "$(cat "$work/exit-code")" = 0 ] || fail "the exit code is $(cat "$work/exit-code"), not 0"
+    grep -qlF "ENDE GUT" "$data"/[0-9][0-9][0-9][0-9].[0-9][0-9] || fail "the day was not saved"
+    ;;
+  *)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "passed: $case_name"

@@ -102,6 +102,22 @@ expect_absent() {
 }
 
 keys() { xdotool key --window "$window" "$@"; }
+
+# Keys of the numeric keypad pressed by their key codes on a PC keyboard (X's keycodes
+# of Xvfb's default keymap), so that the server's NumLock state gives them their meaning.
+keypad() {
+  local key codes=()
+  for key in "$@"; do
+    case "$key" in
+      7) codes+=(79) ;; 8) codes+=(80) ;; 9) codes+=(81) ;;
+      4) codes+=(83) ;; 5) codes+=(84) ;; 6) codes+=(85) ;;
+      1) codes+=(87) ;; 2) codes+=(88) ;; 3) codes+=(89) ;;
+      0) codes+=(90) ;; Enter) codes+=(104) ;;
+      *) fail "no keypad key $key" ;;
+    esac
+  done
+  keys "${codes[@]}"
+}
 type_text() { xdotool type --window "$window" -- "$1"; }
 
 # The X server of this run, on a display number it chooses itself among the free ones.
@@ -204,23 +220,25 @@ quit_without_saving() {
 start_x
 case "$case_name" in
   keypad)
-    # With NumLock on the keypad's keys are digits, and keypad Enter is Enter.
+    # The keypad's keys pressed as keys (by their key codes on the server's PC keyboard),
+    # so that NumLock decides what they are, as on a real keyboard: without it the 8 is Up,
+    # with it the keys are digits, and keypad Enter is Enter.
     start_program
     first_start
-    keys Up
+    keypad 8
     wait_for "Tag des zu speichernden Datums"
     keys Num_Lock
-    keys KP_1 KP_3
+    keypad 1 3
     wait_for "TAG         :  13"
-    keys KP_0 KP_3
+    keypad 0 3
     wait_for "MONAT       :  03"
-    keys KP_1 KP_9 KP_9 KP_5
+    keypad 1 9 9 5
     wait_for "JAHR        :  1995"
-    keys KP_0 KP_7 KP_4 KP_5 KP_1 KP_6 KP_3 KP_0
+    keypad 0 7 4 5 1 6 3 0
     wait_for "GEHTZEIT    :  16:30"
     screen | grep -qF "KOMMTZEIT   :  07:45" || fail "the arrival was not typed on the keypad"
     wait_for "0 Normaler Tag"
-    keys KP_Enter
+    keypad Enter
     wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
     expect_absent "0 Normaler Tag"
     quit_without_saving
@@ -247,6 +265,15 @@ case "$case_name" in
     screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" ||
       fail "an Alt chord left the remark line"
     quit_without_saving
+    # At the password question Alt+x is one more extended key, which counts twice (as the
+    # 0 and the scan code), never a key that is dropped: the password is then wrong.
+    start_program
+    wait_for "Passwort    :"
+    keys alt+x
+    wait_for "Passwort    :    **"
+    type_text "${default_password:0:3}"
+    wait_for "PASSWORTSCHUTZ AKTIV !"
+    expect_closed
     ;;
   stop-without-shell)
     # Ctrl-Z in a terminal whose program nobody can resume: the program goes on with the

@@ -12,49 +12,47 @@
 set -euo pipefail
 
 binary=$(realpath "$1")
-case_name=$2
-default_password="${HORALIS_TEST_DEFAULT_PASSWORD:?must hold the default password of the build}"
-
-skip() {
-  if [ "${CI:-}" = true ]; then
-    echo "FAILED: $* (CI must run this test)" >&2
-    exit 1
-  fi
-  echo "SKIPPED: $*" >&2
-  exit 77
-}
+xterm_case=$2
+# The helpers of the tmux tests: the working directory $work (removed at the end), skip,
+# fail, wait_for, screen_matches_within, expect_absent, to_remark_line and the default
+# password. They read the screen and press keys through screen and keys, which this script
+# defines again for xterm.
+# shellcheck source=../session/real_terminal_test.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../session/real_terminal_test.sh" "$binary" helpers
 
 for program in Xvfb xterm xdotool; do
   command -v "$program" >/dev/null || skip "$program is not installed (Debian: xvfb, xterm, xdotool)"
 done
 
-work=$(mktemp -d)
 data="$work/data"
 mkdir -p "$data" "$work/home" "$work/config" "$work/cache" "$work/runtime"
 chmod 0700 "$work/runtime"
 # A private home: no resources, shell start files or X settings of the machine's user.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8
+export XDG_RUNTIME_DIR="$work/runtime"
 unset XENVIRONMENT XAPPLRESDIR XUSERFILESEARCHPATH XAUTHORITY TMUX STY
 
 xvfb_pid=""
 xterm_pid=""
-cleanup() {
+stop_x() {
   local pid
   for pid in "$xterm_pid" "$xvfb_pid"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
-  rm -rf "$work"
 }
-trap cleanup EXIT
+trap 'stop_x; cleanup' EXIT
 
 # The printed screen; the printer command writes it under a second name first, so that the
 # file is there only when it is whole.
 shot="$work/screen.txt"
 
 screen() {
+  if [ -z "$xterm_pid" ] || ! kill -0 "$xterm_pid" 2>/dev/null; then
+    echo "(xterm is closed)"
+    return 1
+  fi
   rm -f "$shot"
   xdotool key --window "$window" Print
   local deadline=$((SECONDS + 5))
@@ -65,40 +63,10 @@ screen() {
   cat "$shot"
 }
 
-fail() {
-  echo "FAILED: $*" >&2
-  if [ -n "$xterm_pid" ] && kill -0 "$xterm_pid" 2>/dev/null; then
-    echo "--- screen ---" >&2
-    screen >&2 || true
-  fi
-  exit 1
-}
-
-# True once a line of the screen matches the text with these grep options, within the
-# seconds given.
-screen_matches_within() {
-  local options=$1 text=$2 deadline=$((SECONDS + $3))
-  while ((SECONDS < deadline)); do
-    screen | grep -q "$options" -- "$text" && return 0
-    sleep 0.02
-  done
-  return 1
-}
-
-# Waits until the screen shows the text (a fixed string), for at most ten seconds.
-wait_for() {
-  screen_matches_within -F "$1" 10 || fail "the screen never showed: $1"
-}
-
 # The line of the modes the shell printed (the command in \$modes), once it is there.
 shell_modes() {
   screen_matches_within -E "^TTY=" 10 || fail "the shell printed no modes"
   screen | grep -E "^TTY="
-}
-
-expect_absent() {
-  screen | grep -qF -- "$1" && fail "the screen shows: $1"
-  return 0
 }
 
 keys() { xdotool key --window "$window" "$@"; }
@@ -120,10 +88,11 @@ keypad() {
 }
 type_text() { xdotool type --window "$window" -- "$1"; }
 
-# The X server of this run, on a display number it chooses itself among the free ones.
+# The X server of this run, on a display number it chooses itself among the free ones. It
+# must not reset when its last client leaves: for that moment it refuses connections.
 start_x() {
   local number="$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local deadline=$((SECONDS + 10))
   until [ -s "$number" ] && grep -q '^[0-9]' "$number"; do
@@ -133,6 +102,12 @@ start_x() {
   done
   DISPLAY=":$(head -n 1 "$number")"
   export DISPLAY
+  # The server of this run answers.
+  until xdotool getdisplaygeometry >/dev/null 2>&1 && kill -0 "$xvfb_pid" 2>/dev/null; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$work/xvfb.log")"
+    ((SECONDS < deadline)) || fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
+    sleep 0.02
+  done
 }
 
 # An xterm of 80 x 25 running the command given, in the working directory; its window found
@@ -160,13 +135,13 @@ start_xterm() {
 start_program() {
   start_xterm "$binary" -C "$data"
   local deadline=$((SECONDS + 10))
-  program_pid=""
-  until [ -n "$program_pid" ]; do
+  horalis_pid=""
+  until [ -n "$horalis_pid" ]; do
     ((SECONDS < deadline)) || fail "the program did not start"
-    program_pid=$(pgrep -P "$xterm_pid" || true)
-    [ -n "$program_pid" ] || sleep 0.02
+    horalis_pid=$(pgrep -P "$xterm_pid" || true)
+    [ -n "$horalis_pid" ] || sleep 0.02
   done
-  session=$program_pid
+  session=$horalis_pid
 }
 
 # The first start in the data directory: the offered password kept and typed.
@@ -176,12 +151,6 @@ first_start() {
   wait_for "5 Tastendrücke erforderlich !"
   type_text "$default_password"
   wait_for "KOMMTZEIT   :  07:00"
-}
-
-# From the month field, where the mask starts, down to the first remark line.
-to_remark_line() {
-  keys Down Down Down Down Down
-  wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
 }
 
 # The mask drawn whole: header, frame, fields and key bar.
@@ -218,7 +187,7 @@ quit_without_saving() {
 }
 
 start_x
-case "$case_name" in
+case "$xterm_case" in
   keypad)
     # The keypad's keys pressed as keys (by their key codes on the server's PC keyboard),
     # so that NumLock decides what they are, as on a real keyboard: without it the 8 is Up,
@@ -284,7 +253,7 @@ case "$case_name" in
     to_remark_line
     type_text abc
     wait_for "BEMERKUNG   :  ABC"
-    tty=$(readlink "/proc/$program_pid/fd/1")
+    tty=$(readlink "/proc/$horalis_pid/fd/1")
     printf '\0337\033[3;60HFREMDER TEXT\0338' >"$tty"
     wait_for "FREMDER TEXT"
     keys ctrl+z
@@ -356,8 +325,8 @@ case "$case_name" in
     grep -qlF "ENDE GUT" "$data"/[0-9][0-9][0-9][0-9].[0-9][0-9] || fail "the day was not saved"
     ;;
   *)
-    echo "unknown case $case_name" >&2
+    echo "unknown case $xterm_case" >&2
     exit 2
     ;;
 esac
-echo "passed: $case_name"
+echo "passed: $xterm_case"

@@ -1,9 +1,9 @@
 #include "platform/terminal/frame_encoder.h"
 
-#include <curses.h>
-
 #include <algorithm>
 #include <utility>
+
+#include "platform/terminal/terminal_description.h"
 
 namespace horalis {
 
@@ -45,7 +45,7 @@ void KeepShorter(std::string& best, std::string candidate) {
 
 std::string FillCapability(const std::string& capability, int first, int second) {
   if (capability.empty()) return {};
-  const char* filled = tiparm(capability.c_str(), first, second);
+  const char* filled = FillParameters(capability.c_str(), first, second);
   return filled == nullptr ? std::string() : WithoutPadding(filled);
 }
 

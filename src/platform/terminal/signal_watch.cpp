@@ -15,6 +15,7 @@ namespace {
 // Shared with the handler, which may touch nothing else.
 volatile std::sig_atomic_t gEndingSignal = 0;
 volatile std::sig_atomic_t gResizePending = 0;
+volatile std::sig_atomic_t gStopPending = 0;
 std::atomic<int> gWakeWrite{-1};
 std::atomic<int> gEndingWrite{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "the handler needs a lock-free descriptor");
@@ -32,6 +33,8 @@ extern "C" void OnSignal(int signalNumber) {
   const int savedErrno = errno;
   if (signalNumber == SIGWINCH || signalNumber == SIGCONT) {
     gResizePending = 1;
+  } else if (signalNumber == SIGTSTP) {
+    gStopPending = 1;
   } else if (gEndingSignal == 0) {
     gEndingSignal = signalNumber;
     WriteByte(gEndingWrite.load());
@@ -63,6 +66,7 @@ SignalWatch::Pipe SignalWatch::MakePipe() {
 SignalWatch::SignalWatch() : wake_(MakePipe()), ending_(MakePipe()) {
   gEndingSignal = 0;
   gResizePending = 0;
+  gStopPending = 0;
   gWakeWrite = wake_.write.Get();
   gEndingWrite = ending_.write.Get();
 
@@ -100,6 +104,24 @@ bool SignalWatch::TakeResize() {
   if (gResizePending == 0) return false;
   gResizePending = 0;
   return true;
+}
+
+bool SignalWatch::TakeStop() {
+  if (gStopPending == 0) return false;
+  gStopPending = 0;
+  return true;
+}
+
+void SignalWatch::StopProcess() {
+  // SIGTSTP, not SIGSTOP: the kernel would carry out a SIGSTOP even where nobody can
+  // continue the process, and it would hang there for good.
+  struct sigaction standard {};
+  standard.sa_handler = SIG_DFL;
+  sigemptyset(&standard.sa_mask);
+  struct sigaction ours {};
+  if (sigaction(SIGTSTP, &standard, &ours) != 0) return;
+  std::raise(SIGTSTP);
+  sigaction(SIGTSTP, &ours, nullptr);
 }
 
 }  // namespace horalis

@@ -1,9 +1,6 @@
 #include "platform/terminal/terminal_platform.h"
 
-#include <curses.h>
-#include <fcntl.h>
 #include <langinfo.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,17 +18,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/unique_fd.h"
 #include "platform/program_interrupted.h"
-#include "platform/terminal/curses_display.h"
 #include "platform/terminal/delay_schedule.h"
 #include "platform/terminal/frame_encoder.h"
 #include "platform/terminal/input_wait.h"
 #include "platform/terminal/key_decoder.h"
-#include "platform/terminal/keyboard_modes.h"
 #include "platform/terminal/local_clock.h"
 #include "platform/terminal/locale_characters.h"
 #include "platform/terminal/signal_watch.h"
+#include "platform/terminal/terminal_description.h"
+#include "platform/terminal/terminal_display.h"
+#include "platform/terminal/terminal_size.h"
+#include "platform/terminal/terminal_takeover.h"
 #include "platform/terminal/terminfo_keys.h"
 
 namespace horalis {
@@ -49,17 +47,11 @@ void SetUpLocale() {
   std::setlocale(LC_ALL, "");
   // The program reads and writes numbers with a decimal point, whatever the user's locale.
   std::setlocale(LC_NUMERIC, "C");
-  // Under the plain C locale curses could show ASCII only; terminals today speak UTF-8.
+  // Under the plain C locale only ASCII could be written; terminals today speak UTF-8.
   if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0) {
     std::setlocale(LC_CTYPE, "C.UTF-8");
   }
 }
-
-// A stream of the C library that is closed when it goes out of scope.
-struct CloseStream {
-  void operator()(FILE* stream) const { std::fclose(stream); }
-};
-using UniqueStream = std::unique_ptr<FILE, CloseStream>;
 
 std::string SignalName(int signalNumber) {
   switch (signalNumber) {
@@ -76,114 +68,36 @@ std::string SignalName(int signalNumber) {
   }
 }
 
-// Curses on the terminal of standard input and output. It sets the terminal up, knows its
-// description and gives it back at the end; the keys are read and decoded by our own
-// decoder, which knows more sequences than curses and never takes an unknown one for Esc
-// and text. The keypad is left in numeric mode (curses would switch it to application
-// mode for its own decoding): there it follows NumLock as on the PC, digits with NumLock
-// on and cursor keys without. The decoder reads the application mode as well, for a
-// terminal that is left in it.
-class CursesScreen {
- public:
-  CursesScreen() : shellModes_(ShellModes()), output_(CursesOutput()) {
-    screen_ = newterm(nullptr, output_.get(), stdin);
-    if (screen_ == nullptr) ThrowUnusable();
-    set_term(screen_);
-    // Without cursor addressing the screen cannot be drawn at all.
-    const char* cursorAddress = tigetstr("cup");
-    if (cursorAddress == nullptr || reinterpret_cast<std::intptr_t>(cursorAddress) == -1) {
-      endwin();
-      delscreen(screen_);
-      ThrowUnusable();
-    }
-    cbreak();
-    noecho();
-    nonl();
-    intrflush(stdscr, FALSE);
-    SetKeyboardModes();
-    // Curses clears the terminal once and flushes what it had; from here on the display
-    // draws in its own bytes and curses' own screen stays untouched, so that reading a
-    // key never makes curses draw.
-    refresh();
-  }
-  // The display has left the terminal cleared in its own colours with the cursor in the
-  // top left corner. Curses' end would move the cursor to the bottom line, which on a
-  // terminal without an alternate screen leaves the shell's prompt there; so its bytes
-  // are dropped, and the cursor is shown, the alternate screen left and the shell's modes
-  // put back here.
-  ~CursesScreen() {
-    const std::string end = FillCapability(StringOf("cnorm")) + FillCapability(StringOf("rmcup"));
-    if (!end.empty() && write(STDOUT_FILENO, end.data(), end.size()) < 0) {
-      // The terminal is gone; there is nothing left to restore on it.
-    }
-    if (const UniqueFd nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC)); nowhere.Valid()) {
-      dup2(nowhere.Get(), fileno(output_.get()));
-    }
-    endwin();
-    delscreen(screen_);
-    output_.reset();  // curses is done with its stream
-    if (shellModes_) tcsetattr(STDIN_FILENO, TCSADRAIN, &*shellModes_);
-  }
-  CursesScreen(const CursesScreen&) = delete;
-  CursesScreen& operator=(const CursesScreen&) = delete;
-
- private:
-  static std::optional<termios> ShellModes() {
-    termios modes{};
-    if (tcgetattr(STDIN_FILENO, &modes) != 0) return std::nullopt;
-    return modes;
-  }
-
-  // Curses writes through a descriptor of its own for the terminal of standard output, so
-  // that its last bytes can be sent nowhere.
-  static UniqueStream CursesOutput() {
-    UniqueFd descriptor(fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
-    UniqueStream stream(descriptor.Valid() ? fdopen(descriptor.Get(), "w") : nullptr);
-    if (!stream) throw std::runtime_error("Das Terminal kann nicht benutzt werden.");
-    descriptor.Release();  // the stream closes it now
-    return stream;
-  }
-
-  static std::string StringOf(const char* name) {
-    const char* value = tigetstr(name);
-    if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return {};
-    return value;
-  }
-
-  // Curses keeps these modes as the program's own, so that it sets them again after a stop.
-  static void SetKeyboardModes() {
-    termios modes{};
-    if (tcgetattr(STDIN_FILENO, &modes) != 0) return;
-    modes = KeyboardModes(modes);
-    tcsetattr(STDIN_FILENO, TCSANOW, &modes);
-    def_prog_mode();
-  }
-
-  [[noreturn]] static void ThrowUnusable() {
-    const char* type = std::getenv("TERM");
-    throw std::runtime_error(std::string("Das Terminal \"") + (type != nullptr ? type : "") +
-                             "\" kann nicht benutzt werden.");
-  }
-
-  std::optional<termios> shellModes_;
-  UniqueStream output_;
-  SCREEN* screen_ = nullptr;
-};
+// The terminal's type as TERM names it.
+std::string TerminalType() {
+  const char* type = std::getenv("TERM");
+  return type != nullptr ? type : "";
+}
 
 }  // namespace
 
 // Everything that lives while the terminal is taken over. Members are built in this order
-// and torn down the other way round.
+// and torn down the other way round, so that on every way out the screen is cleared, then
+// the terminal's strings and modes are put back, then the signals' handlers.
+//
+// The keys are read and decoded by our own decoder, which knows more sequences than
+// terminfo and never takes an unknown one for Esc and text. The keypad is left in numeric
+// mode: there it follows NumLock as on the PC, digits with NumLock on and cursor keys
+// without. The decoder reads the application mode as well, for a terminal that is left in
+// it.
 class TerminalPlatform::Session {
  public:
   explicit Session(Platform& owner) : owner_(owner) {}
 
   ColourCapability Capability() const { return display_.Capability(); }
 
+  void Bell() { display_.Bell(); }
+
   // What every wait point does first: end the program if it has to, then show the screen
   // and take the keys that are already there.
   void Prepare() {
     ThrowIfEnding();
+    if (signals_.TakeStop()) HandleStop();
     if (signals_.TakeResize()) HandleResize();
     Present();
     TakeDecidedKeys();
@@ -205,6 +119,7 @@ class TerminalPlatform::Session {
     if (readiness.hangup) throw ProgramInterrupted(kTerminalGone, 1);
     if (readiness.input) TakeInput();
     TakeDecidedKeys();
+    if (signals_.TakeStop()) HandleStop();
     if (signals_.TakeResize()) HandleResize();
     if (redrawPending_) Present();
   }
@@ -254,10 +169,20 @@ class TerminalPlatform::Session {
     redrawPending_ = false;
   }
 
-  // Curses is not told: resizing its screen would make it redraw that screen over ours.
   void HandleResize() {
     display_.Resized();
     redrawPending_ = true;
+  }
+
+  // Ctrl-Z: the terminal goes back to the shell as it had it, the process stops, and when
+  // it runs again (or the stop was dropped because no shell can continue it) the terminal
+  // is taken again and the whole screen drawn anew.
+  void HandleStop() {
+    display_.Leave();
+    takeover_.GiveBack();
+    signals_.StopProcess();
+    takeover_.Take(TerminalSize(STDOUT_FILENO, STDIN_FILENO).second);
+    HandleResize();
   }
 
   // Reads what the keyboard has sent; poll found it readable.
@@ -280,9 +205,11 @@ class TerminalPlatform::Session {
   }
 
   Platform& owner_;
-  SignalWatch signals_;  // before curses, which then leaves these signals to it
-  CursesScreen curses_;
-  CursesDisplay display_;
+  SignalWatch signals_;  // first: a signal while the terminal is taken is noted
+  TerminalDescription description_{STDOUT_FILENO};
+  TerminalTakeover takeover_{STDIN_FILENO, STDOUT_FILENO, TerminalType(),
+                             TerminalSize(STDOUT_FILENO, STDIN_FILENO).second};
+  TerminalDisplay display_;
   KeyDecoder decoder_{TerminfoKeySequences(), LocaleCharacterSet()};
   std::deque<KeyByte> keys_;
   DelaySchedule delays_;
@@ -361,7 +288,7 @@ VideoAdapter TerminalPlatform::DetectVideoAdapter() {
 }
 
 void TerminalPlatform::Bell() {
-  if (session_) beep();
+  if (session_) session_->Bell();
 }
 
 // The printer's waits are wait points too: an ending signal ends the program from them.

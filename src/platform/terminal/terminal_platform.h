@@ -1,4 +1,4 @@
-// The platform on a real Linux terminal, through ncursesw. The 80 x 25 text screen is
+// The platform on a real Linux terminal, described by terminfo. The 80 x 25 text screen is
 // drawn at the top left of the terminal, every byte as its code page 437 glyph; keys come
 // in as DOS key bytes. The program sits in poll() whenever it waits.
 //
@@ -21,15 +21,17 @@ namespace horalis {
 
 class TerminalPlatform final : public Platform {
  public:
-  // Takes over the terminal; throws std::runtime_error when curses cannot start on it.
+  // Takes over the terminal; throws std::runtime_error when its description is missing or
+  // cannot draw the screen.
   // Only one TerminalPlatform can exist at a time. The printer is `printer`, a device, file
   // or command as ChosenPrinter gives it; a device or file is opened now.
   explicit TerminalPlatform(std::string printer);
   // Restores the terminal.
   ~TerminalPlatform() override;
 
-  // Gives the terminal back as it was (curses ended, cursor style reset, signal handlers
-  // put back). Calling it again does nothing; the wait points must not be used after it.
+  // Gives the terminal back as it was (screen cleared, cursor style, strings and modes
+  // reset, signal handlers put back). Calling it again does nothing; the wait points must not be
+  // used after it.
   void Restore();
 
   bool KeyPressed() override;

@@ -1,12 +1,10 @@
 #include "platform/terminal/terminfo_keys.h"
 
-#include <curses.h>
-#include <term.h>
-
-#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "common/keys.h"
+#include "platform/terminal/terminal_description.h"
 
 namespace horalis {
 
@@ -51,9 +49,9 @@ constexpr NamedKey kNamedKeys[] = {
 std::vector<KeySequence> TerminfoKeySequences() {
   std::vector<KeySequence> sequences;
   for (const NamedKey& named : kNamedKeys) {
-    const char* value = tigetstr(named.capability);
-    if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) continue;
-    sequences.push_back({value, named.key});
+    std::string value = StringCapability(named.capability);
+    if (value.empty()) continue;
+    sequences.push_back({std::move(value), named.key});
   }
   return sequences;
 }

@@ -1,6 +1,5 @@
-// What the terminal's description (terminfo, through curses) says about its keyboard: the
-// sequences of its function and cursor keys. Needs curses to have been set up on the
-// terminal.
+// What the terminal's description (terminfo) says about its keyboard: the sequences of its
+// function and cursor keys. Needs a loaded TerminalDescription.
 #pragma once
 
 #include <vector>

@@ -1,15 +1,10 @@
-#include "platform/terminal/curses_display.h"
+#include "platform/terminal/terminal_display.h"
 
-#include <curses.h>
-#include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cwchar>
 #include <string>
 #include <tuple>
@@ -19,6 +14,9 @@
 #include "common/cp437.h"
 #include "common/utf8.h"
 #include "platform/terminal/size_notice.h"
+#include "platform/terminal/terminal_description.h"
+#include "platform/terminal/terminal_output.h"
+#include "platform/terminal/terminal_size.h"
 
 namespace horalis {
 
@@ -26,20 +24,6 @@ namespace {
 
 // DECSCUSR style 3: blinking underline, the cursor of the DOS text screen.
 constexpr int kBlinkingUnderline = 3;
-// How long a terminal that takes no bytes may hold up one write.
-constexpr int kWriteWaitMilliseconds = 1000;
-
-// A terminfo string capability, empty when the terminal does not have it.
-std::string StringCapability(const char* name) {
-  const char* value = tigetstr(name);
-  if (value == nullptr || reinterpret_cast<std::intptr_t>(value) == -1) return {};
-  return value;
-}
-
-bool FlagCapability(const char* name) {
-  return tigetflag(name) > 0;
-}
-
 TerminalStrings ReadTerminalStrings() {
   TerminalStrings strings;
   strings.cursorAddress = StringCapability("cup");
@@ -72,7 +56,7 @@ TerminalStrings ReadTerminalStrings() {
 ColourCapability DetectColours() {
   if (StringCapability("setaf").empty() || StringCapability("setab").empty())
     return ColourCapability::kMonochrome;
-  const int colours = tigetnum("colors");
+  const int colours = NumberCapability("colors");
   if (colours >= 16) return ColourCapability::kSixteenColours;
   if (colours >= 8) return ColourCapability::kEightColours;
   return ColourCapability::kMonochrome;
@@ -107,37 +91,43 @@ std::string LocaleTextOfUtf8(const std::string& utf8Text) {
   return text;
 }
 
-// The terminal's size; curses' idea of it when the terminal cannot tell.
-std::pair<int, int> TerminalSize() {
-  winsize size{};
-  for (const int descriptor : {STDOUT_FILENO, STDIN_FILENO}) {
-    if (ioctl(descriptor, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0)
-      return {size.ws_col, size.ws_row};
-  }
-  return {COLS, LINES};
-}
-
 }  // namespace
 
-CursesDisplay::CursesDisplay()
+TerminalDisplay::TerminalDisplay()
     : capability_(DetectColours()),
       encoder_(ReadTerminalStrings(), capability_, GlyphTexts(), kScreenColumns, kScreenRows),
       cursorStyle_(StringCapability("Ss")),
       cursorStyleReset_(StringCapability("Se")) {
-  std::tie(columns_, rows_) = TerminalSize();
+  std::tie(columns_, rows_) = TerminalSize(STDOUT_FILENO, STDIN_FILENO);
   encoder_.SetTerminalSize(columns_, rows_);
 }
 
-CursesDisplay::~CursesDisplay() {
-  // Whatever way the program ends, nothing of it stays on the screen: it is cleared in the
-  // terminal's own colours with the cursor in the top left corner, where a shell expects
-  // it on a terminal without an alternate screen (and where curses believes it).
+TerminalDisplay::~TerminalDisplay() {
+  Leave();
+}
+
+void TerminalDisplay::Leave() {
+  // Whatever way the program ends or stops, nothing of it stays on the screen: it is
+  // cleared in the terminal's own colours with the cursor in the top left corner, where a
+  // shell expects it on a terminal without an alternate screen.
   std::string out = encoder_.ClearTerminal() + encoder_.MoveCursor(1, 1);
   if (cursorStyleChanged_) out += FillCapability(cursorStyleReset_);
   Emit(out);
+  encoder_.Forget();
+  shownValid_ = false;
+  noticeShown_ = false;
+  cursorStyleChanged_ = false;
+  cursorStyleDue_ = false;
+  cursorVisible_ = -1;  // the end of the takeover shows it; the next frame sets it again
 }
 
-bool CursesDisplay::Present(const TextScreen& screen, int column, int row, CursorShape shape) {
+void TerminalDisplay::Bell() {
+  std::string bell = StringCapability("bel");
+  if (bell.empty()) bell = StringCapability("flash");
+  Emit(FillCapability(bell));
+}
+
+bool TerminalDisplay::Present(const TextScreen& screen, int column, int row, CursorShape shape) {
   if (!TerminalFitsScreen(columns_, rows_)) {
     ShowNotice();
     return false;
@@ -173,8 +163,8 @@ bool CursesDisplay::Present(const TextScreen& screen, int column, int row, Curso
   return true;
 }
 
-void CursesDisplay::Resized() {
-  std::tie(columns_, rows_) = TerminalSize();
+void TerminalDisplay::Resized() {
+  std::tie(columns_, rows_) = TerminalSize(STDOUT_FILENO, STDIN_FILENO);
   encoder_.SetTerminalSize(columns_, rows_);
   shownValid_ = false;
   noticeShown_ = false;
@@ -182,7 +172,7 @@ void CursesDisplay::Resized() {
   cursorStyleDue_ = cursorVisible_ == 1 && !cursorStyle_.empty();
 }
 
-void CursesDisplay::ShowNotice() {
+void TerminalDisplay::ShowNotice() {
   if (noticeShown_) return;
   ShowCursor(false);
   std::string out = encoder_.ClearTerminal();
@@ -198,33 +188,17 @@ void CursesDisplay::ShowNotice() {
   shownValid_ = false;  // the screen has to be drawn in full once it fits again
 }
 
-void CursesDisplay::ShowCursor(bool visible) {
+void TerminalDisplay::ShowCursor(bool visible) {
   const int wanted = visible ? 1 : 0;
   if (cursorVisible_ == wanted) return;
-  // Through curses, which writes it at once and shows the cursor again at the end.
-  curs_set(wanted);
+  Emit(FillCapability(StringCapability(visible ? "cnorm" : "civis")));
   cursorVisible_ = wanted;
   // Showing the cursor may reset its style on some terminals, so the style follows.
   cursorStyleDue_ = visible && !cursorStyle_.empty();
 }
 
-bool CursesDisplay::Emit(const std::string& bytes) {
-  std::fflush(stdout);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (written > 0) {
-      done += static_cast<std::size_t>(written);
-    } else if (written < 0 && errno == EINTR) {
-      continue;
-    } else if (written < 0 && errno == EAGAIN) {
-      pollfd descriptor{STDOUT_FILENO, POLLOUT, 0};
-      if (poll(&descriptor, 1, kWriteWaitMilliseconds) <= 0) return false;
-    } else {
-      return false;  // the terminal is gone; the input side notices and ends the program
-    }
-  }
-  return true;
+bool TerminalDisplay::Emit(const std::string& bytes) {
+  return WriteToTerminal(STDOUT_FILENO, bytes);
 }
 
 }  // namespace horalis

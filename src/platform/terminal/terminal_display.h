@@ -1,11 +1,8 @@
-// Shows the text screen and its cursor on the terminal that curses has set up. It
-// remembers what it drew last and on each call writes only the cells that changed, in
-// bytes of its own (see FrameEncoder): curses would reset the colours after every frame
-// and rewrite unchanged cells between changed ones, which makes a typed character cost
-// some thirty bytes instead of a few. Curses keeps everything else: the terminal modes,
-// the keyboard, the cursor's visibility and the restoring at the end. A terminal smaller
-// than the screen gets a notice instead. Needs a running curses session whose own screen
-// has been refreshed once and is never touched again.
+// Shows the text screen and its cursor on the terminal of standard output. It remembers
+// what it drew last and on each call writes only the cells that changed, in bytes of its
+// own (see FrameEncoder), so that a typed character costs a few bytes. It shows and hides
+// the cursor and sets its style; the terminal's modes are TerminalTakeover's. A terminal
+// smaller than the screen gets a notice instead. Needs a loaded TerminalDescription.
 #pragma once
 
 #include <array>
@@ -19,15 +16,14 @@
 
 namespace horalis {
 
-class CursesDisplay {
+class TerminalDisplay {
  public:
   // Reads what the terminal offers: colours, cursor style, size.
-  CursesDisplay();
-  // Leaves the terminal cleared in its own colours with the cursor in the top left corner,
-  // and puts back the terminal's own cursor style.
-  ~CursesDisplay();
-  CursesDisplay(const CursesDisplay&) = delete;
-  CursesDisplay& operator=(const CursesDisplay&) = delete;
+  TerminalDisplay();
+  // Leaves the terminal as Leave does.
+  ~TerminalDisplay();
+  TerminalDisplay(const TerminalDisplay&) = delete;
+  TerminalDisplay& operator=(const TerminalDisplay&) = delete;
 
   ColourCapability Capability() const { return capability_; }
 
@@ -38,6 +34,18 @@ class CursesDisplay {
   // The terminal changed its size, or the program continues after a stop: the next
   // Present draws everything anew.
   void Resized();
+
+  // Leaves the terminal cleared in its own colours with the cursor in the top left corner,
+  // and puts back the terminal's own cursor style: before the program ends or stops. What
+  // the terminal shows is then unknown, until Resized.
+  void Leave();
+
+  // Rings the terminal's bell (or flashes its screen, where it has no bell).
+  void Bell();
+
+  // The terminal's size in columns and rows.
+  int Columns() const { return columns_; }
+  int Rows() const { return rows_; }
 
  private:
   void ShowNotice();

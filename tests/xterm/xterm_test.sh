@@ -17,7 +17,7 @@ xterm_case=$2
 # fail, wait_for, screen_matches_within, expect_absent, to_remark_line and the default
 # password. They read the screen and press keys through screen and keys, which this script
 # defines again for xterm.
-# shellcheck source=../session/real_terminal_test.sh
+# shellcheck source-path=SCRIPTDIR source=../session/real_terminal_test.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../session/real_terminal_test.sh" "$binary" helpers
 
 for program in Xvfb xterm xdotool; do

@@ -262,6 +262,7 @@ case "$xterm_case" in
       ((SECONDS < deadline)) || fail "Ctrl-Z did not redraw the screen"
       sleep 0.02
     done
+    screen_matches_within -F "H O R A L I S" 10 || fail "after Ctrl-Z the mask never came back"
     expect_whole_mask
     wait_for "BEMERKUNG   :  ABC"
     type_text d

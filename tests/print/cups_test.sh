@@ -17,14 +17,9 @@ binary=$1
 session_script=$2
 readme=$3
 
-skip() {
-  if [ "${CI:-}" = true ]; then
-    echo "FAILED: $* (CI must run this test)" >&2
-    exit 1
-  fi
-  echo "SKIPPED: $*" >&2
-  exit 77
-}
+# The terminal helpers (tm, keys, wait_for, first_start, skip, ...) and the program's directory.
+# shellcheck source=../session/real_terminal_test.sh
+source "$session_script" "$binary" helpers
 
 for program in cupsd lpadmin lpstat lp pdfinfo pdftoppm tesseract tmux iconv unshare; do
   command -v "$program" >/dev/null || skip "$program is not installed"
@@ -38,10 +33,6 @@ unshare --mount --propagation private true 2>/dev/null ||
 # The README's command, taken from its CUPS section as the user copies it.
 printer_command=$(sed -n "/^### Through the print system (CUPS)/,/^## /{s/^HORALIS_PRINTER='\\(|iconv[^']*\\)' horalis\$/\\1/p}" "$readme" | head -n 1)
 [ -n "$printer_command" ] || { echo "FAILED: no CUPS command in $readme" >&2; exit 1; }
-
-# The terminal helpers (tm, keys, wait_for, first_start, ...) and the program's directory.
-# shellcheck source=../session/real_terminal_test.sh
-source "$session_script" "$binary" helpers
 
 # The print system's own directory: the filters run as the user lp and must reach it.
 cups=$(mktemp -d)

@@ -47,6 +47,17 @@ fail() {
   exit 1
 }
 
+# A test that needs programs this machine has not: skipped (exit 77), but failed under
+# CI=true, where everything must run.
+skip() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAILED: $* (CI must run this test)" >&2
+    exit 1
+  fi
+  echo "SKIPPED: $*" >&2
+  exit 77
+}
+
 # True once a line of the screen matches the text with these grep options, within the
 # seconds given.
 screen_matches_within() {

@@ -1,67 +1,20 @@
 #include "support/terminal_profiles.h"
 
-#include <curses.h>
 #include <fcntl.h>
-#include <term.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 #include "common/cp437.h"
+#include "common/unique_fd.h"
+#include "platform/terminal/terminal_description.h"
+#include "platform/terminal/terminal_strings.h"
 
 namespace horalis::testing {
 
 namespace {
-
-// A string capability of the entry set up last; empty when the entry lacks it.
-std::string StringOf(const char* capability) {
-  const char* value = tigetstr(capability);
-  if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
-  return value;
-}
-
-TerminalStrings StringsOfEntry() {
-  // Each field of the encoder's strings and the capability that fills it.
-  static const std::pair<std::string TerminalStrings::*, const char*> kCapabilities[] = {
-      {&TerminalStrings::cursorAddress, "cup"},
-      {&TerminalStrings::columnAddress, "hpa"},
-      {&TerminalStrings::rowAddress, "vpa"},
-      {&TerminalStrings::parmRight, "cuf"},
-      {&TerminalStrings::parmLeft, "cub"},
-      {&TerminalStrings::cursorRight, "cuf1"},
-      {&TerminalStrings::cursorLeft, "cub1"},
-      {&TerminalStrings::carriageReturn, "cr"},
-      {&TerminalStrings::eraseChars, "ech"},
-      {&TerminalStrings::repeatChar, "rep"},
-      {&TerminalStrings::exitAttributes, "sgr0"},
-      {&TerminalStrings::originalPair, "op"},
-      {&TerminalStrings::foreground, "setaf"},
-      {&TerminalStrings::background, "setab"},
-      {&TerminalStrings::bold, "bold"},
-      {&TerminalStrings::blink, "blink"},
-      {&TerminalStrings::reverse, "rev"},
-      {&TerminalStrings::clearScreen, "clear"},
-      {&TerminalStrings::exitAutoMargins, "rmam"},
-      {&TerminalStrings::enterAutoMargins, "smam"},
-  };
-  TerminalStrings strings;
-  for (const auto& [field, capability] : kCapabilities)
-    strings.*field = StringOf(capability);
-  strings.autoMargins = tigetflag("am") > 0;
-  strings.eatNewlineGlitch = tigetflag("xenl") > 0;
-  strings.backColourErase = tigetflag("bce") > 0;
-  return strings;
-}
-
-// The colours the program uses on the entry: sixteen or eight through setaf and setab, or
-// none.
-ColourCapability ColoursOfEntry(int count, const TerminalStrings& strings) {
-  if (strings.foreground.empty() || strings.background.empty() || count < 8)
-    return ColourCapability::kMonochrome;
-  return count >= 16 ? ColourCapability::kSixteenColours : ColourCapability::kEightColours;
-}
 
 // What a byte's glyph is written as and shown as in a character set.
 void FillGlyphs(TerminalProfile& profile) {
@@ -81,30 +34,26 @@ void FillGlyphs(TerminalProfile& profile) {
 }  // namespace
 
 std::optional<TerminalProfile> ProfileOfTerminfo(const std::string& name, GlyphSet glyphSet) {
-  TERMINAL* const previous = cur_term;
-  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  int error = 0;
-  const int result = setupterm(name.c_str(), nowhere, &error);
-  if (nowhere >= 0) close(nowhere);
-  if (result != OK) {
-    set_curterm(previous);
+  const UniqueFd nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+  std::optional<TerminalDescription> description;
+  try {
+    description.emplace(nowhere.Get(), name.c_str());
+  } catch (const std::runtime_error&) {
     return std::nullopt;
   }
   TerminalProfile profile;
   profile.name = name;
   profile.glyphSet = glyphSet;
-  profile.strings = StringsOfEntry();
-  const int colourCount = std::max(0, tigetnum("colors"));
-  profile.colours = ColoursOfEntry(colourCount, profile.strings);
-  profile.hideCursor = StringOf("civis");
-  profile.showCursor = StringOf("cnorm");
+  // What the backend reads of the entry, through the backend's own reading.
+  profile.strings = ReadTerminalStrings();
+  profile.colours = DetectColours();
+  profile.hideCursor = StringCapability("civis");
+  profile.showCursor = StringCapability("cnorm");
   profile.traits.backColourErase = profile.strings.backColourErase;
   profile.traits.eatNewlineGlitch = profile.strings.eatNewlineGlitch;
-  profile.traits.colours = std::min(colourCount, 256);
+  profile.traits.colours = std::clamp(NumberCapability("colors"), 0, 256);
   profile.traits.utf8 = glyphSet == GlyphSet::kUtf8;
   FillGlyphs(profile);
-  del_curterm(cur_term);
-  set_curterm(previous);
   return profile;
 }
 

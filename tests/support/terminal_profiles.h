@@ -1,6 +1,6 @@
 // The terminals the frame encoder has to draw right, each as the program sees it: the
 // terminfo strings and colours of its entry (read from the system's terminfo database with
-// setupterm and tigetstr, as the terminal backend reads them), the glyph bytes the encoder
+// the terminal backend's own reading of its description), the glyph bytes the encoder
 // is given for the character set of the locale, and how a model of that terminal behaves.
 #pragma once
 

@@ -205,8 +205,5 @@ keys Escape
 wait_for "ARBEITSZEITKONTO 1995"
 keys Escape
 wait_for "F8KONTO"
-keys F10
-wait_for "Sichern ?  J/N"
-keys n
-wait_for_exit 0
+end_without_saving
 echo "passed: cups"

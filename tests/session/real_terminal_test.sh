@@ -204,6 +204,14 @@ expect_whole_mask() {
     fail "$1 the program is not on the alternate screen"
 }
 
+# F10, N: the program ends without saving what the mask holds, with exit code 0.
+end_without_saving() {
+  keys F10
+  wait_for "Sichern ?  J/N"
+  keys n
+  wait_for_exit 0
+}
+
 # A whole day typed on the numeric keypad: month, year, both times, status, a remark of
 # the keypad's signs, keypad Enter to the next line; then a period prompt.
 type_on_keypad() {
@@ -239,10 +247,7 @@ type_on_keypad() {
   wait_for "Welcher Monat soll ausgegeben werden    :    02."
   keys Escape
   wait_for "BEMERKUNG   :  +-*/."
-  keys F10
-  wait_for "Sichern ?  J/N"
-  keys n
-  wait_for_exit 0
+  end_without_saving
 }
 
 # The pane's line that shows the export's password prompt with exactly these stars; waits
@@ -362,10 +367,7 @@ case "$case_name" in
     keys Escape
     wait_for "BEMERKUNG   :  HALLO WELT"
     expect_absent "Tastenbeschreibungen"
-    keys F10
-    wait_for "Sichern ?  J/N"
-    keys n
-    wait_for_exit 0
+    end_without_saving
     expect_terminal_restored
     ;;
   account)
@@ -408,10 +410,7 @@ case "$case_name" in
     wait_for "BEMERKUNG   :  VOR DEM KONTO"
     wait_for "F8KONTO"
     expect_absent "ARBEITSZEITKONTO"
-    keys F10
-    wait_for "Sichern ?  J/N"
-    keys n
-    wait_for_exit 0
+    end_without_saving
     expect_terminal_restored
     ;;
   account-check)
@@ -452,10 +451,7 @@ case "$case_name" in
     keys Escape
     wait_for "F8KONTO"
     expect_absent "ARBEITSZEITKONTO"
-    keys F10
-    wait_for "Sichern ?  J/N"
-    keys n
-    wait_for_exit 0
+    end_without_saving
     expect_terminal_restored
     ;;
   print-month)
@@ -737,10 +733,7 @@ case "$case_name" in
     wait_for "BEMERKUNG   :  ‼AB"
     keys C-q C-v C-o
     wait_for "BEMERKUNG   :  ‼AB◄▬☼"
-    keys F10
-    wait_for "Sichern ?  J/N"
-    keys n
-    wait_for_exit 0
+    end_without_saving
     expect_terminal_restored
     ;;
   pasted-glyphs)

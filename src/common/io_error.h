@@ -27,6 +27,15 @@ class IoError : public std::runtime_error {
   int errorNumber_;
 };
 
+// A failure after a change of several files was committed: its journal is on the disk, so
+// the change is no longer refused but completed at the next start of the program. It ends
+// the program as every IoError does; a caller that refuses a change and goes on for some
+// file faults must never take this one for such a refusal.
+class CommittedChangeError : public IoError {
+ public:
+  using IoError::IoError;
+};
+
 // The report written to stderr when an IoError ends `program` (UTF-8, one line), beginning
 // with the program's name: "horalis: E/A-Fehler 2 beim Öffnen von ..."
 std::string IoErrorReport(const IoError& error, std::string_view program);

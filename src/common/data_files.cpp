@@ -13,7 +13,9 @@ namespace {
 constexpr char kParameterFile[] = "horalis.par";
 constexpr char kLastTimesFile[] = "horalis1.dat";
 // The files of the working-time account: the parameter history, the bookings, the settings.
-constexpr const char* kAccountFiles[] = {"horalis.hst", "horalis.kto", "horalis.cfg"};
+// The journal of a change of several files that is not complete yet belongs to them too.
+constexpr const char* kAccountFiles[] = {"horalis.hst", "horalis.kto", "horalis.cfg",
+                                         "horalis.jnl"};
 
 // Followed, as the program follows a data file that is a link.
 bool SameFile(const char* name, const struct stat& opened) {

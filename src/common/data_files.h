@@ -8,8 +8,8 @@
 namespace horalis {
 
 // The disk name (the last part of a path, in UTF-8) of a data file: "horalis.par",
-// "horalis1.dat", the account's "horalis.hst", "horalis.kto" and "horalis.cfg", or a month file's
-// name, four characters, a full stop and two characters.
+// "horalis1.dat", the account's "horalis.hst", "horalis.kto" and "horalis.cfg", the journal
+// "horalis.jnl", or a month file's name, four characters, a full stop and two characters.
 bool IsDataFileName(std::string_view diskName);
 
 // True when the open file is one of the data files in the current directory, by whatever

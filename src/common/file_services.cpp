@@ -229,7 +229,13 @@ struct PlannedFile {
 
 // Every file checked, its directory locked, written and flushed, then all renamed in the
 // order given, each checked once more right before its rename.
-void ReplaceAll(const std::vector<PlannedFile>& files) {
+//
+// With a commit point, the point's commit runs once every file is written and flushed,
+// before the first rename: a failure up to then changes nothing; from then on the change
+// is committed, so a failure is a CommittedChangeError and the temporary files go (the
+// commit holds what the next start needs to complete the change). Once every file is
+// renamed and its directory flushed, the point's finish runs.
+void ReplaceAll(const std::vector<PlannedFile>& files, const CommitPoint* point = nullptr) {
   SaveLocks locks;
   std::vector<PreparedFile> prepared;
   const auto removeTemporaries = [&prepared](std::size_t from) {
@@ -246,24 +252,27 @@ void ReplaceAll(const std::vector<PlannedFile>& files) {
       std::string temporary = WriteTemporary(file.name, target, bytes);
       prepared.push_back({file.name, std::move(target), std::move(temporary)});
     }
+    if (point != nullptr) point->commit();
   } catch (...) {
     removeTemporaries(0);
     throw;
   }
-  for (std::size_t i = 0; i < prepared.size(); ++i) {
-    try {
-      RecheckBeforeRename(prepared[i], files[i].existing);
-    } catch (...) {
-      removeTemporaries(i);
-      throw;
+  std::size_t renamed = 0;
+  try {
+    for (; renamed < prepared.size(); ++renamed) {
+      RecheckBeforeRename(prepared[renamed], files[renamed].existing);
+      if (::rename(prepared[renamed].temporary.c_str(), prepared[renamed].target.path.c_str()) !=
+          0) {
+        Fail("Umbenennen", prepared[renamed].name, errno);
+      }
     }
-    if (::rename(prepared[i].temporary.c_str(), prepared[i].target.path.c_str()) != 0) {
-      const int error = errno;
-      removeTemporaries(i);
-      Fail("Umbenennen", prepared[i].name, error);
-    }
+    SyncDirectories(prepared);
+    if (point != nullptr) point->finish();
+  } catch (const IoError& error) {
+    removeTemporaries(renamed);
+    if (point == nullptr || dynamic_cast<const CommittedChangeError*>(&error) != nullptr) throw;
+    throw CommittedChangeError(error.Operation(), error.FileName(), error.ErrorNumber());
   }
-  SyncDirectories(prepared);
 }
 
 }  // namespace
@@ -275,6 +284,15 @@ void ReplaceFiles(std::initializer_list<FileContent> files) {
         {file.name, [bytes = file.bytes] { return std::string(bytes); }, file.existing});
   }
   ReplaceAll(planned);
+}
+
+void ReplaceFiles(std::initializer_list<FileContent> files, const CommitPoint& point) {
+  std::vector<PlannedFile> planned;
+  for (const FileContent& file : files) {
+    planned.push_back(
+        {file.name, [bytes = file.bytes] { return std::string(bytes); }, file.existing});
+  }
+  ReplaceAll(planned, &point);
 }
 
 void ReplaceFile(std::string_view name, std::string_view bytes, Existing existing) {

@@ -67,6 +67,20 @@ struct FileContent {
 // a crash between the renames leaves the earlier ones new and the later ones old.
 void ReplaceFiles(std::initializer_list<FileContent> files);
 
+// What a change of several files does to be all or nothing across a crash (the journal of
+// file_journal.h): `commit` runs when every new file is written and flushed beside its
+// file, before the first rename, and makes the change durable; `finish` runs when every
+// file is renamed and its directory flushed.
+struct CommitPoint {
+  std::function<void()> commit;
+  std::function<void()> finish;
+};
+
+// ReplaceFiles with a commit point: a failure before or in `commit` changes nothing (a
+// CommittedChangeError thrown by `commit` itself says it reached the disk all the same);
+// every failure after it is a CommittedChangeError.
+void ReplaceFiles(std::initializer_list<FileContent> files, const CommitPoint& point);
+
 // The first `limit` bytes of a file, or all of a shorter one: no file of the program's
 // formats is longer, and what lies behind that is no part of it.
 std::string ReadFileStart(std::string_view name, std::size_t limit);

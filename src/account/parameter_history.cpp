@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <span>
 
+#include "common/file_journal.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
 #include "core/parameter_file.h"
@@ -109,23 +110,30 @@ const ParameterHistory::Piece* ParameterHistory::Latest() const {
   return const_cast<ParameterHistory*>(this)->Latest();
 }
 
-void ParameterHistory::Store(const CalendarDate& today, const ParameterRecord& record) {
+CalendarDate ParameterHistory::Store(const CalendarDate& today, const ParameterRecord& record) {
+  // A clock set back puts today before the latest change: the record then takes the latest
+  // entry's place, so that the latest entry is always the record in force.
+  const Piece* latest = Latest();
+  const CalendarDate effective =
+      latest != nullptr ? std::max(today, latest->entry->effective) : today;
   // A store that changes nothing adds no entry: the latest change keeps its date.
-  if (const ParameterRecord* inForce = InForceOn(today); inForce != nullptr && *inForce == record)
-    return;
+  if (const ParameterRecord* inForce = InForceOn(effective);
+      inForce != nullptr && *inForce == record)
+    return effective;
   // The place of the new entry: after the last readable entry before it; damaged pieces
   // keep their places around it.
   auto place = pieces_.begin();
   for (auto piece = pieces_.begin(); piece != pieces_.end(); ++piece) {
     if (!piece->entry) continue;
-    if (piece->entry->effective == today) {
+    if (piece->entry->effective == effective) {
       piece->entry->record = record;
-      return;
+      return effective;
     }
-    if (piece->entry->effective > today) break;
+    if (piece->entry->effective > effective) break;
     place = piece + 1;
   }
-  pieces_.insert(place, Piece{HistoryEntry{today, record}, {}, 0});
+  pieces_.insert(place, Piece{HistoryEntry{effective, record}, {}, 0});
+  return effective;
 }
 
 std::optional<CalendarDate> ParameterHistory::EarliestMoveFor() const {
@@ -177,15 +185,20 @@ void WriteParameterHistory(const ParameterHistory& history) {
   ReplaceFile(kParameterHistoryFileName, WritableBytes(history));
 }
 
-void StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
-                     const CalendarDate& today) {
+CalendarDate StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
+                             const CalendarDate& today) {
+  // A change an earlier run could not complete is completed before this one reads.
+  CompleteInterruptedChange();
   ParameterHistory history = LoadParameterHistory(before);
-  history.Store(today, stored);
+  const CalendarDate effective = history.Store(today, stored);
   const std::string parameterBytes = ParameterFileBytes(stored);
   const std::string historyBytes = WritableBytes(history);
-  // The parameter file was read at the start: a save never creates it anew.
-  ReplaceFiles({{kParameterFileName, parameterBytes, Existing::kMustExist},
-                {kParameterHistoryFileName, historyBytes}});
+  // The parameter file was read at the start: a save never creates it anew. Both files
+  // change together or not at all: the account reads the history, the rest of the program
+  // the parameter file, and the two must never tell different targets.
+  ReplaceFilesTogether({{kParameterFileName, parameterBytes, Existing::kMustExist},
+                        {kParameterHistoryFileName, historyBytes}});
+  return effective;
 }
 
 }  // namespace horalis

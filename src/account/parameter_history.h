@@ -50,8 +50,10 @@ class ParameterHistory {
 
   // The parameter screen stored `record` on `today`: an entry of that day is replaced,
   // otherwise one is added in its place by date; nothing when `record` is the one in force
-  // on that day already.
-  void Store(const CalendarDate& today, const ParameterRecord& record);
+  // on that day already. A `today` before the latest entry's date (a clock set back) stores
+  // at that date instead, so that the latest entry is always the record stored last.
+  // Returns the day the store stood at: `today`, or the latest entry's later date.
+  CalendarDate Store(const CalendarDate& today, const ParameterRecord& record);
 
   // Moves the latest entry's date back to `date`, which must lie before that date and
   // after the entry before it (kHistoryBegin for a history of one entry cannot move), and
@@ -83,10 +85,13 @@ ParameterHistory LoadParameterHistory(const ParameterRecord& inForce);
 // and is not written, here and in StoreParameters.
 void WriteParameterHistory(const ParameterHistory& history);
 
-// The parameter screen's store: the parameter file and the history, the parameter file
-// first, both crash-safely. A history not there yet begins with `before`, the record that
-// was in force until now, so that the days before today keep their parameters.
-void StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
-                     const CalendarDate& today);
+// The parameter screen's store: the parameter file and the history, both or neither, across
+// a crash too (file_journal.h). A history not there yet begins with `before`, the record
+// that was in force until now, so that the days before today keep their parameters.
+// Returns the day the store stood at: `today`, or the latest entry's later date when the
+// clock stands before it. A failure before anything changed is an IoError, a failure after
+// the change was committed a CommittedChangeError.
+CalendarDate StoreParameters(const ParameterRecord& before, const ParameterRecord& stored,
+                             const CalendarDate& today);
 
 }  // namespace horalis

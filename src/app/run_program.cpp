@@ -2,6 +2,7 @@
 
 #include "app/load_or_create_parameters.h"
 #include "app/start_password.h"
+#include "common/file_journal.h"
 #include "common/file_services.h"
 #include "entry/edit_main_mask.h"
 #include "entry/main_mask.h"
@@ -39,8 +40,10 @@ void DissolveScreen(ScreenState& state) {
 }
 
 int RunProgram(Program& program) {
-  // What a crash left half-written is of no use to anyone.
+  // What a crash left half-written is of no use to anyone; a change of several files that
+  // it interrupted after its commit is completed, before any file is read.
   RemoveStaleTemporaryFiles();
+  CompleteInterruptedChange();
   ScreenState& screen = program.screen;
   SelectVideoSegment(screen);
   SetMaskColours(screen);

@@ -6,7 +6,9 @@
 
 #include "account/holidays.h"
 #include "account/settings_file.h"
+#include "common/directory_lock.h"
 #include "common/enter_directory.h"
+#include "common/file_journal.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
 #include "core/month_file.h"
@@ -282,6 +284,18 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
     return Failure(kExportUsage, "Ungültiger Zeitraum \"" + options.period +
                                      "\": erwartet ist ein Monat wie 1995.03 oder ein Jahr "
                                      "wie 1995.");
+  }
+  // A change of the parameter file and its history that a crash interrupted is completed
+  // first, under the directory's lock; while a running HORALIS holds the lock, its change
+  // is under way and the files are not read.
+  if (JournalIsThere()) {
+    const std::optional<DirectoryLock> lock = DirectoryLock::Acquire();
+    if (!lock) {
+      return Failure(kExportFailed,
+                     "HORALIS ändert in diesem Verzeichnis gerade die Parameter. Bitte gleich "
+                     "noch einmal aufrufen.");
+    }
+    CompleteInterruptedChange();
   }
   if (ProbeFile(kParameterFileName) == ENOENT) {
     return Failure(kExportFailed,

@@ -7,11 +7,14 @@
 #include "account/parameter_history.h"
 #include "common/cp437.h"
 #include "common/directory_lock.h"
+#include "common/file_journal.h"
+#include "common/io_error.h"
 #include "common/keys.h"
 #include "core/parameter_file.h"
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
+#include "screen/typed_keys.h"
 #include "widgets/field_cursor.h"
 #include "widgets/field_typing.h"
 #include "widgets/yes_no_question.h"
@@ -78,12 +81,23 @@ FieldTyping TypingOf(int number) {
   return typing;
 }
 
-// F7: "Sichern ?" at row 12; J stores. False when the save was refused for a locked
-// directory: the screen stays, with what was typed.
-bool AskToSave(ScreenState& state, ParameterRecord& parameters) {
+// F7: "Sichern ?" at row 12; J stores. False when the save was refused (a locked directory,
+// a history that cannot be written): the screen stays, with what was typed. A record that
+// took effect from a later day than today leaves the screen once its message has been
+// read, at the next key.
+bool AskToSave(ScreenState& state, ParameterRecord& parameters, int fieldNumber) {
   const Answer answer = AskYesNo(state, 55, 12, "Sichern ?  J/N   ");
   state.console.Write(Letter(answer));
-  if (answer == Answer::kYes) return SaveParameters(state, parameters);
+  if (answer != Answer::kYes) return true;
+  switch (SaveParameters(state, parameters, fieldNumber)) {
+    case StoreOutcome::kRefused:
+      return false;
+    case StoreOutcome::kStoredFromLaterDay:
+      ReadKeyPress(state.platform);
+      return true;
+    case StoreOutcome::kStored:
+      return true;
+  }
   return true;
 }
 
@@ -112,12 +126,12 @@ Dispatched Dispatch(ScreenState& state, FieldCursor& cursor, ParameterRecord& pa
       ShowParameterHelp(state, cursor.Number());
       break;
     case scan::kF2:
-      SaveParameters(state, parameters);
+      SaveParameters(state, parameters, cursor.Number());
       break;
     case scan::kF5:
       return {.leave = true};
     case scan::kF7:
-      return {.leave = AskToSave(state, parameters)};
+      return {.leave = AskToSave(state, parameters, cursor.Number())};
     default:  // F3, F4, F6 and every other key: nothing
       break;
   }
@@ -194,7 +208,34 @@ void ShowParameterHelp(ScreenState& state, int fieldNumber) {
   SetAttributeRun(state, 2, 22, 78, kAttrHighlight);
 }
 
-bool SaveParameters(ScreenState& state, ParameterRecord& parameters) {
+namespace {
+
+// A message on the help line, in place of the field's help, until the next field's help.
+void ShowHelpLineMessage(ScreenState& state, std::string_view message) {
+  Console& console = state.console;
+  WholeScreen(console);
+  console.WriteAt(2, 22, std::string(78, ' '));
+  console.WriteAt(6, 22, message.substr(0, 74));
+  SetAttributeRun(state, 2, 22, 78, kAttrAlert);
+}
+
+std::string StoreFaultMessage(const IoError& error) {
+  return "Datei " + Utf8ToCp437(error.FileName()) + ": E/A-Fehler " +
+         std::to_string(error.ErrorNumber()) + ", nichts gespeichert !";
+}
+
+// A fault of the history (or of the journal that changes it together with the parameter
+// file) found before anything changed: the store is refused and the program goes on. The
+// parameter file's own faults, and every failure after the change was committed, end the
+// program as every file error does.
+bool IsRefusableStoreFault(const IoError& error) {
+  if (dynamic_cast<const CommittedChangeError*>(&error) != nullptr) return false;
+  return error.FileName() == kParameterHistoryFileName || error.FileName() == kJournalFileName;
+}
+
+}  // namespace
+
+StoreOutcome SaveParameters(ScreenState& state, ParameterRecord& parameters, int fieldNumber) {
   ParameterRecord typed = parameters;
   for (int number = 1; number <= kParameterFieldCount; ++number) {
     const ParameterField& field = Field(number);
@@ -203,22 +244,32 @@ bool SaveParameters(ScreenState& state, ParameterRecord& parameters) {
   }
   std::string& method = typed[calculationMethod];
   if (method != "1" && method != "2") method = "1";
+  const Date clock = state.platform.Today();
+  const CalendarDate today{clock.year, clock.month, clock.day};
+  CalendarDate effective = today;
   try {
     // The parameter file and the history of the records in force, the stored record in
     // force from today on.
-    const Date today = state.platform.Today();
-    StoreParameters(parameters, typed, {today.year, today.month, today.day});
+    effective = StoreParameters(parameters, typed, today);
   } catch (const DirectoryInUse& locked) {
     // The program goes on with the parameters of the file; the screen keeps what was typed.
-    Console& console = state.console;
-    WholeScreen(console);
-    console.WriteAt(2, 22, std::string(78, ' '));
-    console.WriteAt(6, 22, DirectoryInUseMessage(locked.FileName()));
-    SetAttributeRun(state, 2, 22, 78, kAttrAlert);
-    return false;
+    ShowHelpLineMessage(state, DirectoryInUseMessage(locked.FileName()));
+    return StoreOutcome::kRefused;
+  } catch (const IoError& error) {
+    if (!IsRefusableStoreFault(error)) throw;
+    ShowHelpLineMessage(state, StoreFaultMessage(error));
+    return StoreOutcome::kRefused;
   }
   parameters = typed;
-  return true;
+  if (effective != today) {
+    // The clock stands before the latest change: the record took that change's place.
+    ShowHelpLineMessage(state, std::string("Gespeichert, gültig ab "_cp) + GermanText(effective) +
+                                   std::string(" wie die letzte Änderung (Uhr prüfen) !"_cp));
+    return StoreOutcome::kStoredFromLaterDay;
+  }
+  // A message of an earlier refusal gives way to the field's help again.
+  ShowParameterHelp(state, fieldNumber);
+  return StoreOutcome::kStored;
 }
 
 void EditParameters(ScreenState& state, ParameterRecord& parameters) {

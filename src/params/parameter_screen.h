@@ -34,10 +34,13 @@ void EditParameters(ScreenState& state, ParameterRecord& parameters);
 // Draws the screen from the parameter record in memory.
 void DrawParameterMask(ScreenState& state, const ParameterRecord& parameters);
 
-// Reads the 17 fields back into the record and writes the parameter file. False, with a
-// message on the help line and the record as it was, when the parameter file's directory
-// is locked by another running program.
-bool SaveParameters(ScreenState& state, ParameterRecord& parameters);
+// Reads the 17 fields back into the record and writes the parameter file and its history.
+// Refused, with a message on the help line and the record as it was, when the parameter
+// file's directory is locked by another running program or the history cannot be written.
+// Otherwise the help line shows field `fieldNumber`'s help again, or says so when the
+// record took effect from a later day than today (the clock set back).
+enum class StoreOutcome { kStored, kStoredFromLaterDay, kRefused };
+StoreOutcome SaveParameters(ScreenState& state, ParameterRecord& parameters, int fieldNumber);
 
 // The help line of each field (entry 0 is unused), 67 characters wide.
 const std::array<std::string, kParameterFieldCount + 1>& ParameterHelpLines();

@@ -128,14 +128,51 @@ TEST(ParameterHistory, StoreOnTheSameDayReplaces) {
 
 TEST(ParameterHistory, StoreAddsInDateOrder) {
   ParameterHistory history = ParameterHistory::Starting(WithHours("1.00"));
-  history.Store({2024, 7, 1}, WithHours("2.00"));
-  // A day before the latest entry (the clock was set back): in its place by date.
-  history.Store({2024, 3, 1}, WithHours("3.00"));
-  history.Store({2025, 1, 1}, WithHours("4.00"));
-  ExpectEntries(history, {{{1, 1, 1}, "1.00"},
-                          {{2024, 3, 1}, "3.00"},
-                          {{2024, 7, 1}, "2.00"},
-                          {{2025, 1, 1}, "4.00"}});
+  EXPECT_EQ(history.Store({2024, 7, 1}, WithHours("2.00")), (CalendarDate{2024, 7, 1}));
+  EXPECT_EQ(history.Store({2025, 1, 1}, WithHours("4.00")), (CalendarDate{2025, 1, 1}));
+  ExpectEntries(history, {{{1, 1, 1}, "1.00"}, {{2024, 7, 1}, "2.00"}, {{2025, 1, 1}, "4.00"}});
+}
+
+// A clock set back stands before the latest change: a store then takes the latest entry's
+// place, so that the latest entry is always the record the parameter file holds. Put in
+// its place by date, it would leave the later entry in force from that date on.
+TEST(ParameterHistory, StoreWithTheClockSetBackTakesTheLatestEntrysDate) {
+  struct Case {
+    const char* what;
+    CalendarDate today;
+    const char* hours;
+    CalendarDate effective;
+    std::vector<DatedHours> entries;
+  } cases[] = {
+      {"a new record",
+       {2024, 3, 1},
+       "3.00",
+       {2024, 7, 1},
+       {{{1, 1, 1}, "1.00"}, {{2024, 7, 1}, "3.00"}}},
+      {"the record in force on the earlier day",
+       {2024, 3, 1},
+       "1.00",
+       {2024, 7, 1},
+       {{{1, 1, 1}, "1.00"}, {{2024, 7, 1}, "1.00"}}},
+      {"the latest record, which changes nothing",
+       {2024, 3, 1},
+       "2.00",
+       {2024, 7, 1},
+       {{{1, 1, 1}, "1.00"}, {{2024, 7, 1}, "2.00"}}},
+      {"the day before the latest change",
+       {2024, 6, 30},
+       "3.00",
+       {2024, 7, 1},
+       {{{1, 1, 1}, "1.00"}, {{2024, 7, 1}, "3.00"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParameterHistory history = ParameterHistory::Starting(WithHours("1.00"));
+    history.Store({2024, 7, 1}, WithHours("2.00"));
+    EXPECT_EQ(history.Store(c.today, WithHours(c.hours)), c.effective);
+    ExpectEntries(history, c.entries);
+    EXPECT_EQ(history.Entries().back().record, WithHours(c.hours));
+  }
 }
 
 TEST(ParameterHistory, StoreOfTheRecordInForceAddsNothing) {
@@ -144,7 +181,6 @@ TEST(ParameterHistory, StoreOfTheRecordInForceAddsNothing) {
   ExpectEntries(history, {{{1, 1, 1}, "1.00"}});
   history.Store({2024, 7, 1}, WithHours("2.00"));
   history.Store({2024, 8, 1}, WithHours("2.00"));  // in force since 01.07.
-  history.Store({2024, 3, 1}, WithHours("1.00"));  // in force then
   ExpectEntries(history, {{{1, 1, 1}, "1.00"}, {{2024, 7, 1}, "2.00"}});
 }
 

@@ -11,6 +11,7 @@
 // operation one byte goes to stdout, so that the test can tell how far the driver got:
 //   f  first start written      d  day saved        n  note saved      x  day deleted
 //   p  parameters saved         r  start refused    q  first start abandoned
+//   a  year closed (F8)       m  latest change moved back (F8, refused or not)
 //   e  program run ended
 // Every record a day or a note stores carries a token in its first and its last remark line
 // that repeats the record's own day, times, status and overtime (see DayToken), so that the
@@ -43,6 +44,7 @@
 #include "app/run_program.h"
 #include "common/cp437.h"
 #include "common/directory_lock.h"
+#include "common/file_journal.h"
 #include "common/io_error.h"
 #include "platform/scripted/scripted_platform.h"
 #include "program/program.h"
@@ -143,12 +145,51 @@ void ExpectNoTemporaryFiles() {
     throw DriverFailure("temporary file " + found + " is still there after the start");
 }
 
+// The start has completed any change of several files that a kill interrupted: the journal
+// is gone, and the latest entry of the parameter history is the record of the parameter
+// file, byte for byte (the account and the rest of the program must never count with
+// different parameters).
+void ExpectHistoryAgrees() {
+  if (std::ifstream("horalis.jnl"))
+    throw DriverFailure("the journal is still there after the start");
+  std::ifstream history("horalis.hst", std::ios::binary);
+  if (!history) return;
+  const std::string entries{std::istreambuf_iterator<char>(history),
+                            std::istreambuf_iterator<char>()};
+  std::ifstream parameters("horalis.par", std::ios::binary);
+  const std::string record{std::istreambuf_iterator<char>(parameters),
+                           std::istreambuf_iterator<char>()};
+  constexpr std::size_t kEntryBytes = 10 + kParameterRecordSize;
+  if (entries.size() < kEntryBytes || entries.size() % kEntryBytes != 0)
+    throw DriverFailure("horalis.hst holds no whole entries after the start");
+  if (entries.substr(entries.size() - kParameterRecordSize) !=
+      record.substr(0, kParameterRecordSize))
+    throw DriverFailure("after the start the latest entry of horalis.hst is not horalis.par");
+}
+
+// The parameter file the start will find: the one in the journal of a change that a kill
+// interrupted after its commit (the start completes it), otherwise the one on the disk.
+std::optional<std::string> ParameterFileAtStart() {
+  std::ifstream journal("horalis.jnl", std::ios::binary);
+  if (journal) {
+    const std::string bytes{std::istreambuf_iterator<char>(journal),
+                            std::istreambuf_iterator<char>()};
+    if (const auto files = DecodeJournal(bytes)) {
+      for (const JournalFile& file : *files)
+        if (file.name == "horalis.par") return file.bytes;
+    }
+  }
+  std::ifstream file("horalis.par", std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 // The password in force: the third record of horalis.par, read byte by byte; nothing when
 // there is no parameter file (the next start is a first start).
 std::optional<std::string> PasswordOnDisk() {
-  std::ifstream file("horalis.par", std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const std::optional<std::string> parameterFile = ParameterFileAtStart();
+  if (!parameterFile) return std::nullopt;
+  const std::string& bytes = *parameterFile;
   if (bytes.size() <= kPasswordSlotOffset) return std::string(5, '?');
   const std::size_t length =
       std::min<std::size_t>(static_cast<std::uint8_t>(bytes[kPasswordSlotOffset]), 80);
@@ -165,6 +206,7 @@ class RunScript {
   // another key (an abandoned or refused start), or 0.
   char Build() {
     platform_.AddAction(ExpectNoTemporaryFiles);
+    platform_.AddAction(ExpectHistoryAgrees);
     monthFiles_ = MonthFilesHere();
     const std::optional<std::string> password = PasswordOnDisk();
     if (!password) {
@@ -191,10 +233,14 @@ class RunScript {
         SaveDay(false);
       } else if (pick <= 55) {
         SaveDay(true);
-      } else if (pick <= 75) {
+      } else if (pick <= 72) {
         DeleteDay();
-      } else {
+      } else if (pick <= 90) {
         ChangeParameters();
+      } else if (pick <= 95) {
+        CloseLastYear();
+      } else {
+        MoveLatestChangeBack();
       }
     }
     if (Chance(1, 4)) {
@@ -365,6 +411,22 @@ class RunScript {
         Press(Key::kF7).Type("J").Then('p');
         break;
     }
+  }
+
+  // The account (F8) of a fresh mask's year: the vacation of the year before, its Rest into "Alter
+  // Urlaub" (the parameter file and the history at once), back to the mask.
+  void CloseLastYear() {
+    Press(Key::kF1).Press(Key::kF8).Press(Key::kPgUp).Press(Key::kF4).Press(Key::kF2);
+    Type("J").Then('a');
+    Press(Key::kEsc).Press(Key::kEsc);
+  }
+
+  // The account's settings (F8, F6): the latest change of the parameters moved back to a
+  // day of this year, which may be refused; back to the mask.
+  void MoveLatestChangeBack() {
+    Press(Key::kF8).Press(Key::kF6).Press(Key::kF4);
+    Type(TwoDigit(Between(1, 28)) + "." + TwoDigit(Between(1, 2)) + ".1995").Press(Key::kEnter);
+    Then('m').Press(Key::kEsc).Press(Key::kEsc);
   }
 
   void GoToParameterField(int target) {

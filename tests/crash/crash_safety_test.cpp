@@ -329,13 +329,26 @@ bool IsTemporaryName(std::string_view name) {
   const std::string_view base =
       name.substr(kTemporaryPrefix.size(), name.size() - kTemporaryPrefix.size() - 1 - kRandomPart);
   return base == "horalis.par" || base == "horalis.hst" || base == "horalis1.dat" ||
-         IsMonthFileName(base);
+         base == "horalis.jnl" || IsMonthFileName(base);
 }
 
 struct DirectoryState {
   std::set<std::string> files;           // the program's files
   std::vector<std::string> temporaries;  // left by a replacement cut short
+  bool journal = false;                  // a change of several files killed after its commit
 };
+
+// horalis.jnl, which a kill leaves between the commit of a change of several files and its
+// end: whole (it takes its place by a rename), its sum line last. The next start completes
+// the change and removes it.
+void CheckJournal(std::string_view bytes) {
+  const std::string file = "horalis.jnl";
+  if (!bytes.starts_with("HORALIS-JOURNAL 1\n")) Fail(file, "does not begin with its head");
+  constexpr std::size_t kSumLine = 4 + 16 + 1;
+  if (bytes.size() < kSumLine || bytes.substr(bytes.size() - kSumLine, 4) != "END " ||
+      bytes.back() != '\n')
+    Fail(file, "does not end with its sum: it is cut short");
+}
 
 DirectoryState CheckDirectory(const fs::path& directory) {
   DirectoryState state;
@@ -363,6 +376,10 @@ DirectoryState CheckDirectory(const fs::path& directory) {
       CheckLastTimesFile(bytes);
     } else if (IsMonthFileName(name)) {
       CheckMonthFile(name, bytes);
+    } else if (name == "horalis.jnl") {
+      CheckJournal(bytes);
+      state.journal = true;
+      continue;
     } else {
       Fail(name, "is none of the program's files");
     }
@@ -498,6 +515,7 @@ struct Tally {
   long killsWithoutParameterFile = 0;   // no parameter file yet
   long killsWithParameterFileOnly = 0;  // a parameter file, no last-times file
   long killsLeavingTemporaries = 0;
+  long killsLeavingJournal = 0;  // after the commit of a change of several files
   std::map<std::string, long> temporariesByFile;
   std::map<char, long> operations;
 };
@@ -577,6 +595,7 @@ void RandomKills(const std::string& driverPath, long kills, long maxDelayMillise
     if (afterOperations) ++tally.killsAfterOperations;
     if (!state.files.count("horalis.par")) ++tally.killsWithoutParameterFile;
     if (!state.temporaries.empty()) ++tally.killsLeavingTemporaries;
+    if (state.journal) ++tally.killsLeavingJournal;
     for (const std::string& name : state.temporaries)
       ++tally.temporariesByFile[IsMonthFileName(TemporaryBase(name)) ? "month file"
                                                                      : TemporaryBase(name)];
@@ -591,6 +610,7 @@ void RandomKills(const std::string& driverPath, long kills, long maxDelayMillise
     const DirectoryState state = CheckDirectory(scratch.Data());
     if (!state.temporaries.empty())
       Fail(state.temporaries.front(), "is still there after a start and a whole run");
+    if (state.journal) Fail("horalis.jnl", "is still there after a start and a whole run");
     for (const std::string& name : known) {
       if (!state.files.count(name)) Fail(name, "was there before the last run and is gone");
     }
@@ -614,11 +634,14 @@ void RandomKills(const std::string& driverPath, long kills, long maxDelayMillise
   for (const auto& [file, count] : tally.temporariesByFile)
     std::printf(" %s %ld;", file.c_str(), count);
   std::printf("\n");
+  std::printf("  %ld left the journal of a committed change, completed at the next start\n",
+              tally.killsLeavingJournal);
   std::printf("Operations finished: ");
   const std::map<char, const char*> names = {
-      {'f', "first starts"},           {'d', "days saved"},        {'n', "notes saved"},
-      {'x', "days deleted"},           {'p', "parameter saves"},   {'r', "refused starts"},
-      {'q', "abandoned first starts"}, {'e', "program runs ended"}};
+      {'f', "first starts"},           {'d', "days saved"},      {'n', "notes saved"},
+      {'x', "days deleted"},           {'p', "parameter saves"}, {'r', "refused starts"},
+      {'q', "abandoned first starts"}, {'a', "years closed"},    {'m', "moves back"},
+      {'e', "program runs ended"}};
   for (const auto& [code, name] : names)
     std::printf("%s %ld; ", name, tally.operations.count(code) ? tally.operations.at(code) : 0L);
   std::printf("\n");
@@ -654,6 +677,7 @@ void KillAfterEachWrite(const std::string& driverPath, Scratch& scratch) {
         const DirectoryState after = CheckDirectory(scratch.Data());
         if (!after.temporaries.empty())
           Fail(after.temporaries.front(), "is still there after a start and two whole runs");
+        if (after.journal) Fail("horalis.jnl", "is still there after a start and two whole runs");
         for (const std::string& name : before.files) {
           if (!after.files.count(name)) Fail(name, "was there before the start and is gone");
         }

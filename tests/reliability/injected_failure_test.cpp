@@ -1,12 +1,16 @@
-// Every file operation of every save path failing once, one run for each: the driver plays
-// the save path under strace, which makes the n-th call of one system call fail with an
-// error number. After each run the files must be all-or-nothing: each file as it was
-// before, or (only when the failing call came after the write that completes that file)
-// exactly as after the save; a new file complete or absent; no temporary file; and the
-// driver ends with the IoError report naming the injected error number. A run in which
-// the program rightly ignored the failure must have saved everything.
+// Every file operation of every save path failing once, and the process killed at it, one
+// run for each: the driver plays the save path under strace, which makes the n-th call of
+// one system call fail with an error number, or kills the process right before it. After
+// each run each file is as it was before, or (only when the failing call came after the
+// write that completes that file) exactly as after the save; a new file complete or absent;
+// no temporary file; and the driver ends with the IoError report naming the injected error
+// number. A run in which the program rightly ignored the failure must have saved
+// everything; one that refused the change must have changed nothing and named the file.
+// Then the next start: the files of one change all as before or all as after, the
+// parameter history agreeing with the parameter file, no journal left.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -156,7 +160,17 @@ class InjectedFailure : public ::testing::TestWithParam<std::string> {
   TemporaryDirectory base_;
 };
 
+// The kill that strace can send at a call instead of an error: the process dies before the
+// call is made, as a crash at that very point.
+const std::string kKill = "KILL";
+
+std::string State(const DirectoryContent& content, const std::string& file) {
+  const auto found = content.find(file);
+  return found == content.end() ? std::string("<absent>") : found->second;
+}
+
 TEST_P(InjectedFailure, EveryFailingCallLeavesTheFilesAllOrNothing) {
+  const SavePath& path = SavePathNamed(GetParam());
   // The run without a fault: the calls, the files before and after.
   const fs::path clean = Prepared(0);
   const DirectoryContent before = ContentOf(clean);
@@ -173,68 +187,121 @@ TEST_P(InjectedFailure, EveryFailingCallLeavesTheFilesAllOrNothing) {
   for (const auto& [name, bytes] : after)
     names.insert(name);
 
-  int runs = 0, reported = 0;
-  std::vector<std::string> ignored;
+  // Right after the run that failed: each file as before, or as after the save when the
+  // write that completes it came before the failing call.
+  const auto expectNothingLater = [&](const DirectoryContent& now, std::size_t position) {
+    for (const std::string& name : names) {
+      const bool completed = CompletionPoint(calls, name) < position;
+      const std::string current = State(now, name);
+      const bool asBefore = current == State(before, name);
+      const bool asAfter = current == State(after, name);
+      EXPECT_TRUE(asBefore || (completed && asAfter))
+          << name << " is "
+          << (asAfter ? "as after the save, before its write was complete"
+                      : "neither as before nor as after the save")
+          << "\n"
+          << Differences(DirectoryContent{{name, State(before, name)}},
+                         DirectoryContent{{name, current}});
+    }
+  };
+  // After the next start: every file as before or as after, the files of one change all
+  // as before or all as after, and the parameter history agreeing with the parameter file.
+  const auto expectAllOrNothing = [&](const DirectoryContent& now) {
+    for (const auto& [name, bytes] : now)
+      EXPECT_FALSE(IsTemporaryName(name)) << "temporary file left after the start: " << name;
+    EXPECT_EQ(now.count("horalis.jnl"), 0u) << "the start left the journal";
+    for (const std::string& name : names) {
+      const std::string current = State(now, name);
+      EXPECT_TRUE(current == State(before, name) || current == State(after, name))
+          << name << " is neither as before nor as after the save after the next start";
+    }
+    int asBefore = 0, asAfter = 0;
+    for (const std::string& name : path.together) {
+      const std::string current = State(now, name);
+      if (current == State(before, name)) ++asBefore;
+      if (current == State(after, name)) ++asAfter;
+    }
+    const int together = static_cast<int>(path.together.size());
+    EXPECT_TRUE(asBefore == together || asAfter == together)
+        << "after the next start some of the files of one change are new, others old";
+    EXPECT_EQ(HistoryDisagreement(now), "");
+  };
+
+  int runs = 0, reported = 0, killed = 0;
+  std::vector<std::string> ignored, refused;
   for (std::size_t position = 0; position < calls.size(); ++position) {
     const Call& target = calls[position];
     if (!target.program) continue;
-    for (const std::string& error : kInjected.at(target.syscall)) {
+    std::vector<std::string> faults = kInjected.at(target.syscall);
+    faults.push_back(kKill);
+    for (const std::string& fault : faults) {
       ++runs;
-      const std::string what = target.text + " failing with " + error;
+      const bool kill = fault == kKill;
+      const std::string what = target.text + (kill ? " killed" : " failing with " + fault);
       SCOPED_TRACE(what);
       const fs::path directory = Prepared(runs);
       ASSERT_EQ(Differences(before, ContentOf(directory)), "");
       const fs::path log = base_.Path() / ("run-" + std::to_string(runs) + ".log");
-      const ProcessResult run = Traced(directory, log,
-                                       {"-e", "trace=" + target.syscall, "-e",
-                                        "inject=" + target.syscall + ":error=" + error +
-                                            ":when=" + std::to_string(target.number)});
+      const std::string injection = "inject=" + target.syscall +
+                                    (kill ? ":signal=KILL" : ":error=" + fault) +
+                                    ":when=" + std::to_string(target.number);
+      const ProcessResult run =
+          Traced(directory, log, {"-e", "trace=" + target.syscall, "-e", injection});
       ASSERT_FALSE(run.timedOut);
 
-      // The failure hit the call it was meant for.
-      const std::vector<Call> injectedCalls = ParseTrace(ReadFile(log), directory.string());
-      std::vector<std::string> hit;
-      for (const Call& call : injectedCalls) {
-        if (call.injected) hit.push_back(call.text);
+      if (!kill) {
+        // The failure hit the call it was meant for.
+        const std::vector<Call> injectedCalls = ParseTrace(ReadFile(log), directory.string());
+        std::vector<std::string> hit;
+        for (const Call& call : injectedCalls) {
+          if (call.injected) hit.push_back(call.text);
+        }
+        ASSERT_EQ(hit, std::vector<std::string>{target.text});
       }
-      ASSERT_EQ(hit, std::vector<std::string>{target.text});
 
       const DirectoryContent now = ContentOf(directory);
+      // A killed process cannot clean up: the next start removes what it left.
       for (const auto& [name, bytes] : now)
-        EXPECT_FALSE(IsTemporaryName(name)) << "temporary file left: " << name;
-      if (run.exitCode == 0) {
-        ignored.push_back(what);
-        EXPECT_EQ(Differences(after, now), "")
-            << "the failure was ignored, yet the save is incomplete";
-        continue;
+        EXPECT_TRUE(kill || !IsTemporaryName(name)) << "temporary file left: " << name;
+      if (kill) {
+        ++killed;
+        EXPECT_EQ(run.exitCode, 128 + SIGKILL) << run.output;
+        expectNothingLater(now, position);
+      } else if (run.exitCode == 0) {
+        if (Differences(after, now).empty()) {
+          ignored.push_back(what);
+        } else {
+          // A fault of the parameter history (or of the journal that changes it together with
+          // the parameter file) refuses the change as a whole, names the file on the screen
+          // and lets the program go on.
+          refused.push_back(what);
+          EXPECT_EQ(Differences(before, now), "")
+              << "the failure was ignored, yet the save is incomplete";
+          EXPECT_TRUE(run.output.find("horalis.hst") != std::string::npos ||
+                      run.output.find("horalis.jnl") != std::string::npos)
+              << "a refused save does not name its file:\n"
+              << run.output;
+        }
+      } else {
+        ++reported;
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(
+            run.output.find("horalis: E/A-Fehler " + std::to_string(ErrorNumberOf(fault)) + " "),
+            std::string::npos)
+            << run.output;
+        expectNothingLater(now, position);
       }
-      ++reported;
-      EXPECT_EQ(run.exitCode, 1) << run.output;
-      EXPECT_NE(
-          run.output.find("horalis: E/A-Fehler " + std::to_string(ErrorNumberOf(error)) + " "),
-          std::string::npos)
-          << run.output;
-      for (const std::string& name : names) {
-        const bool completed = CompletionPoint(calls, name) < position;
-        const auto state = [](const DirectoryContent& content, const std::string& file) {
-          const auto found = content.find(file);
-          return found == content.end() ? std::string("<absent>") : found->second;
-        };
-        const std::string current = state(now, name);
-        const bool asBefore = current == state(before, name);
-        const bool asAfter = current == state(after, name);
-        EXPECT_TRUE(asBefore || (completed && asAfter))
-            << name << " is "
-            << (asAfter ? "as after the save, before its write was complete"
-                        : "neither as before nor as after the save")
-            << "\n"
-            << Differences(DirectoryContent{{name, state(before, name)}},
-                           DirectoryContent{{name, current}});
-      }
+
+      const ProcessResult next =
+          RunProcess({HORALIS_SAVE_DRIVER, directory.string(), GetParam(), "start"});
+      EXPECT_EQ(next.exitCode, 0) << "the next start: " << next.output;
+      expectAllOrNothing(ContentOf(directory));
     }
   }
   std::cout << GetParam() << ": " << runs << " runs with one failing call, " << reported
-            << " ended with the report, " << ignored.size() << " went on with everything saved:\n";
+            << " ended with the report, " << killed << " killed, " << refused.size()
+            << " refused the change and went on, " << ignored.size()
+            << " went on with everything saved:\n";
   for (const std::string& call : ignored)
     std::cout << "  " << call << "\n";
   EXPECT_GT(runs, 0);

@@ -9,6 +9,7 @@
 #include "common/io_error.h"
 #include "core/last_times_file.h"
 #include "core/parameter_file.h"
+#include "core/parameter_record.h"
 #include "support/month_file_fixture.h"
 
 namespace horalis::testing {
@@ -84,6 +85,12 @@ std::vector<Step> TypedDay() {
           std::string("0")};
 }
 
+// An entry of horalis.hst: the date, then the record as horalis.par holds it.
+std::string HistoryBytes(const std::string& isoDate, const ParameterRecord& record) {
+  const ParameterRecordBytes bytes = EncodeParameterRecord(record);
+  return isoDate + std::string(bytes.begin(), bytes.end());
+}
+
 std::vector<Step> With(std::vector<Step> steps, const std::vector<Step>& more) {
   steps.insert(steps.end(), more.begin(), more.end());
   return steps;
@@ -148,14 +155,33 @@ const std::vector<SavePath>& SavePaths() {
          "F6, a changed value, F2",
          true,
          true,
-         {password, Key::kF6, std::string("9"), Key::kF2, Key::kF5},
+         {password, Key::kF6, std::string("9"), Key::kF2},
+         {"horalis.par", "horalis.hst"},
+         false,
          {"horalis.par", "horalis.hst"}},
         {"f6-f7-parameters",
          "F6, a changed value, F7 and J",
          true,
          true,
          {password, Key::kF6, std::string("9"), Key::kF7, std::string("J")},
+         {"horalis.par", "horalis.hst"},
+         false,
          {"horalis.par", "horalis.hst"}},
+        {"f8-year-end",
+         "F8, the year before, its vacation, F2 and J: the Rest into Alter Urlaub",
+         true,
+         true,
+         {password, Key::kF8, Key::kPgUp, Key::kF4, Key::kF2, std::string("J")},
+         {"horalis.par", "horalis.hst"},
+         true,
+         {"horalis.par", "horalis.hst"}},
+        {"f8-move-back",
+         "F8, the settings, F4: the latest change of the parameters moved back",
+         true,
+         true,
+         {password, Key::kF8, Key::kF6, Key::kF4, std::string("15.02.1995"), Key::kEnter},
+         {"horalis.hst"},
+         true},
     };
   }();
   return paths;
@@ -176,6 +202,29 @@ void PrepareFiles(const SavePath& path) {
   if (path.monthFile) {
     WriteMonthFile(kMonthName, {Worked(3), Worked(5, "07:30", "16:10"), Note(12, {"ALT"})});
   }
+  if (path.history) {
+    ParameterRecord before = DefaultParameters();
+    before[ParameterSlot::hoursPerDay] = "6.00";
+    const std::string history =
+        HistoryBytes("0001-01-01", before) + HistoryBytes("1995-03-01", DefaultParameters());
+    std::ofstream("horalis.hst", std::ios::binary) << history;
+  }
+}
+
+std::string HistoryDisagreement(const DirectoryContent& content) {
+  constexpr std::size_t kRecordBytes = 2106;
+  constexpr std::size_t kEntryBytes = 10 + kRecordBytes;
+  const auto parameters = content.find("horalis.par");
+  const auto history = content.find("horalis.hst");
+  if (history == content.end()) return "";
+  if (parameters == content.end()) return "a parameter history without a parameter file";
+  const std::string& entries = history->second;
+  if (entries.size() < kEntryBytes || entries.size() % kEntryBytes != 0)
+    return "horalis.hst holds " + std::to_string(entries.size()) + " bytes, no whole entries";
+  const std::string latest = entries.substr(entries.size() - kRecordBytes);
+  if (latest != parameters->second.substr(0, kRecordBytes))
+    return "the latest entry of horalis.hst is not the record of horalis.par";
+  return "";
 }
 
 void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys) {

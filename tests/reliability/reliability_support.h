@@ -52,7 +52,14 @@ struct SavePath {
   bool monthFile;    // and the month file 1995.03 with some days
   std::vector<Step> keys;
   std::vector<std::string> writes;  // the files a run without a fault writes, in order
+  bool history = false;             // and a parameter history of two entries
+  // The files the path changes as one: all of them new, or all as they were.
+  std::vector<std::string> together = {};
 };
+
+// The latest entry of the parameter history in `content` is the record the parameter file
+// holds (both there), or neither file is there; what differs otherwise.
+std::string HistoryDisagreement(const DirectoryContent& content);
 
 const std::vector<SavePath>& SavePaths();
 const SavePath& SavePathNamed(const std::string& name);

@@ -6,8 +6,12 @@
 //   save_path_driver <directory> <save path> locked    plays them holding the directory's
 //                                                      lock, as the program does; exits
 //                                                      with 4 when another one holds it
+//   save_path_driver <directory> <save path> start     the next start of the program, up
+//                                                      to its password
 //
 // Like main, it reports an IoError on stderr and exits with 1; 0 when the keys are played.
+// After "run" the screen's text goes to stdout, so that a test can read the message a
+// refused save showed.
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +24,7 @@
 #include "common/io_error.h"
 #include "program/program.h"
 #include "reliability_support.h"
+#include "support/screen_dump.h"
 
 int main(int argc, char** argv) {
   using namespace horalis;
@@ -39,7 +44,7 @@ int main(int argc, char** argv) {
       PrepareFiles(path);
       return 0;
     }
-    if (mode != "run" && mode != "locked") return 2;
+    if (mode != "run" && mode != "locked" && mode != "start") return 2;
     const std::optional<DirectoryLock> lock =
         mode == "locked" ? DirectoryLock::Acquire() : std::nullopt;
     if (mode == "locked") {
@@ -49,12 +54,13 @@ int main(int argc, char** argv) {
       }
     }
     ScriptedPlatform platform{kReliabilityToday, {9, 0, 0, 0}};
-    AddKeys(platform, path.keys);
+    if (mode != "start") AddKeys(platform, path.keys);
     Program program(platform);
     try {
       RunProgram(program);
     } catch (const ScriptEnded&) {
     }
+    if (mode == "run") std::fputs(DumpScreen(platform).c_str(), stdout);
     return 0;
   } catch (const IoError& error) {
     std::fprintf(stderr, "%s\n", IoErrorReport(error, "horalis").c_str());

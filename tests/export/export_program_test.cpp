@@ -1,6 +1,9 @@
 // The built horalis-export run as a child process in a prepared directory, with the
 // password on the first line of standard input (a pipe, never a terminal).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 
 #include "account/calendar_date.h"
 #include "common/cp437.h"
+#include "common/file_journal.h"
 #include "core/parameter_file.h"
 #include "export/export_data.h"
 #include "export/export_format.h"
@@ -351,6 +355,40 @@ TEST_F(ExportProgram, MissingParameterFile) {
   EXPECT_EQ(run.errors,
             "horalis-export: Die Parameterdatei horalis.par ist in diesem Verzeichnis nicht "
             "vorhanden. Bitte im Verzeichnis der Daten aufrufen.\n");
+}
+
+// A change of the parameter file and its history that a crash interrupted after its commit:
+// the export completes it before it reads, as the program's start would, so that it never
+// exports the new parameters with the old password or the other way round. While a running
+// program holds the directory, its change is under way, and nothing is read.
+TEST_F(ExportProgram, AChangeInterruptedByACrashIsCompletedFirst) {
+  ParameterRecord changed = DefaultParameters();
+  changed[ParameterSlot::hoursPerDay] = "8.00";
+  const ParameterRecordBytes record = EncodeParameterRecord(changed);
+  const std::string one(record.begin(), record.end());
+  const std::string parameterFile = one + one + one;
+  const std::string history = "0001-01-01" + one;
+  std::ofstream("horalis.jnl", std::ios::binary)
+      << EncodeJournal({{"horalis.par", parameterFile}, {"horalis.hst", history}});
+  {
+    const int held = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const ChildProcess run = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
+    ::close(held);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors,
+              "horalis-export: HORALIS ändert in diesem Verzeichnis gerade die Parameter. "
+              "Bitte gleich noch einmal aufrufen.\n");
+    EXPECT_TRUE(std::filesystem::exists("horalis.jnl"));
+  }
+  const ChildProcess run = RunExportProgram({"1995.03"}, kDefaultPasswordLine);
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_FALSE(std::filesystem::exists("horalis.jnl"));
+  const std::map<std::string, std::string> files = DirectoryContent();
+  EXPECT_TRUE(files.at("horalis.par") == parameterFile);
+  EXPECT_TRUE(files.at("horalis.hst") == history);
+  EXPECT_EQ(run.output, Expected("1995.03"));
 }
 
 TEST_F(ExportProgram, FileErrorsNameTheirNumber) {

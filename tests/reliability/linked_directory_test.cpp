@@ -127,5 +127,31 @@ TEST(LinkedDirectory, TheParameterScreensSaveIsRefusedTooAndKeepsWhatWasTyped) {
   s.Run();
 }
 
+// Refused while the other program runs, the same F2 saves once it has ended, and the help
+// line gives the message up for the field's help at once, not only when the cursor moves.
+TEST(LinkedDirectory, TheParameterScreensLockMessageGoesWithTheSaveThatGoesThrough) {
+  Scenario s{kReliabilityToday};
+  WriteLastTimesFile({"07:00", "15:12"});
+  WriteParameterFile(DefaultParameters());
+  fs::create_directory("other");
+  fs::create_symlink("other/horalis.hst", "horalis.hst");
+  OtherProgram other("other");
+  s.StartWith(kDefaultPassword).Press(Key::kF6).Type("800").Press(Key::kF2);
+  s.Then([&] {
+    EXPECT_EQ(s.Text(22, 6, 53), "Datei horalis.hst gesperrt: dort läuft HORALIS !") << s.Dump();
+    EXPECT_FALSE(fs::exists("other/horalis.hst"));
+    other.End();
+  });
+  s.Press(Key::kF2).Then([&] {
+    // "800" filled the first field, so the cursor stands in the second.
+    EXPECT_EQ(s.Text(22, 6, 66), "Hier die Mittagspause in Stunden eingeben ! (Format beachten)")
+        << s.Dump();
+    EXPECT_EQ(s.Text(22, 67, 79), std::string(13, ' '));
+    EXPECT_EQ(s.Attribute(6, 22), 0x70);
+    EXPECT_TRUE(fs::exists("other/horalis.hst"));
+  });
+  s.Run();
+}
+
 }  // namespace
 }  // namespace horalis::testing

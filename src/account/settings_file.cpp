@@ -13,9 +13,24 @@ struct KeyValue {
   std::string_view value;
 };
 
-std::optional<KeyValue> SplitSetting(std::string_view line) {
+// The line up to its comment: a "#" begins one wherever it stands, behind a value too
+// ("bundesland=BY  # Bayern"). No value of a setting holds a "#".
+std::string_view WithoutComment(std::string_view line) {
   line = WithoutCarriageReturn(line);
-  if (Trimmed(line).empty() || Trimmed(line).front() == '#') return std::nullopt;
+  return line.substr(0, line.find('#'));
+}
+
+// What follows the value: the blanks before the "#" and the comment; empty without one.
+std::string_view CommentBehindValue(std::string_view line) {
+  line = WithoutCarriageReturn(line);
+  const std::size_t hash = line.find('#');
+  if (hash == std::string_view::npos) return {};
+  return line.substr(TrimmedEnd(line.substr(0, hash)).size());
+}
+
+std::optional<KeyValue> SplitSetting(std::string_view line) {
+  line = WithoutComment(line);
+  if (Trimmed(line).empty()) return std::nullopt;
   const std::size_t equals = line.find('=');
   if (equals == std::string_view::npos) return std::nullopt;
   return KeyValue{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
@@ -35,8 +50,7 @@ SettingProblem ProblemOf(const SettingsFile& settings, std::string_view key,
 }
 
 bool IsCommentOrEmptyLine(std::string_view line) {
-  const std::string_view text = Trimmed(WithoutCarriageReturn(line));
-  return text.empty() || text.front() == '#';
+  return Trimmed(WithoutComment(line)).empty();
 }
 
 }  // namespace
@@ -69,8 +83,10 @@ std::string SettingsFile::Line(int number) const {
 void SettingsFile::Set(std::string_view key, std::string_view value) {
   const std::string line = std::string(key) + "=" + std::string(value);
   if (const int number = LineOf(key); number != 0) {
+    // The comment behind the old value stays, with the blanks before it.
     std::string& old = lines_[static_cast<std::size_t>(number) - 1];
-    old = old.ends_with('\r') ? line + "\r" : line;
+    const std::string changed = line + std::string(CommentBehindValue(old));
+    old = old.ends_with('\r') ? changed + "\r" : changed;
   } else {
     lines_.push_back(EndedLike(lines_, line));
   }

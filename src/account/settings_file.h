@@ -1,7 +1,7 @@
 // The settings of the account in horalis.cfg: UTF-8 text, "key=value" lines, edited on the
-// account screen and by hand. Comments ("#"), empty lines, unknown keys and lines that do
-// not read are kept as they are; a value that does not read is shown with its line, and
-// the default is used instead.
+// account screen and by hand. A "#" begins a comment, on a line of its own or behind a
+// value. Comments, empty lines, unknown keys and lines that do not read are kept as they
+// are; a value that does not read is shown with its line, and the default is used instead.
 #pragma once
 
 #include <optional>
@@ -22,13 +22,15 @@ class SettingsFile {
   static SettingsFile Decode(std::string_view content);
   std::string Encode() const { return JoinLines(lines_); }
 
-  // The value of the first line with the key, blanks around it taken off.
+  // The value of the first line with the key, without the comment behind it and the
+  // blanks around it.
   std::optional<std::string> Value(std::string_view key) const;
   // That line's number (from 1); 0 when no line has the key.
   int LineOf(std::string_view key) const;
   // Line `number` (from 1) as it stands, without a "\r" at its end.
   std::string Line(int number) const;
-  // Sets the value in the key's line, or adds a line "key=value" at the end.
+  // Sets the value in the key's line ("key=value", the comment behind the old value kept
+  // with the blanks before it), or adds a line "key=value" at the end.
   void Set(std::string_view key, std::string_view value);
   // Lines that are no comment, not empty and hold no "=".
   std::vector<DamagedLine> Damaged() const;

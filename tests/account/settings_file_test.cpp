@@ -86,6 +86,109 @@ TEST(SettingsFile, WriteSettingOnDisk) {
   EXPECT_EQ(ReadSettingsFile().Value(kVacationLapseKey), "15.05.");
 }
 
+// The README's example, with comments behind the values, written with CR LF.
+const std::string kCommentedFile =
+    "# Feiertage\r\n"
+    "bundesland=BY              # BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH; empty: none\r\n"
+    "augsburg=nein              # ja: the Augsburger Hohes Friedensfest, 8 August\r\n"
+    "katholische_gemeinde=ja    # Mari\xC3\xA4 Himmelfahrt in Bavaria (default ja there),\r\n"
+    "                           # Fronleichnam in Saxony and Thuringia (default nein there)\r\n"
+    "mindestruhezeit=10         # 10 for the sectors of \xC2\xA7"
+    "5 (2) ArbZG\r\n"
+    "resturlaub_verfall=30.06.\t# a tab before the comment\r\n";
+
+TEST(SettingsFile, ACommentBehindAValueIsNoPartOfIt) {
+  const struct {
+    std::string line;
+    std::optional<std::string> value;  // of the key "k"
+    bool damaged;
+  } cases[] = {
+      {"k=BY # Bayern\n", "BY", false},
+      {"k=BY# ohne Blank\n", "BY", false},
+      {"k=BY\t# mit Tab\n", "BY", false},
+      {"k=BY \t  # Blanks und Tab\r\n", "BY", false},
+      {" k = BY #\n", "BY", false},
+      {"k=BY#\r\n", "BY", false},
+      {"k=BY # zwei # im Kommentar\n", "BY", false},
+      {"k=# nichts davor\n", "", false},
+      {"k=   # Blanks davor\r\n", "", false},
+      {"k # das = steht im Kommentar\n", std::nullopt, true},
+      {"kaputt # mit Kommentar\n", std::nullopt, true},
+      {"# k=BY\n", std::nullopt, false},
+      {"  \t# k=BY\r\n", std::nullopt, false},
+      {"#\n", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const SettingsFile file = SettingsFile::Decode(c.line);
+    EXPECT_EQ(file.Value("k"), c.value);
+    EXPECT_EQ(file.LineOf("k"), c.value ? 1 : 0);
+    EXPECT_EQ(file.Damaged().size(), c.damaged ? 1u : 0u);
+    // The line is kept as it stands, comment and all.
+    EXPECT_EQ(file.Encode(), c.line);
+  }
+}
+
+TEST(SettingsFile, TheSettingsWithCommentsBehindTheirValuesRead) {
+  const SettingsFile file = SettingsFile::Decode(kCommentedFile);
+  EXPECT_EQ(file.Encode(), kCommentedFile);
+  EXPECT_TRUE(file.Damaged().empty());
+  const HolidaySetting holidays = ReadHolidaySetting(file);
+  EXPECT_EQ(holidays.region, (HolidayRegion{State::BY, false, true}));
+  EXPECT_TRUE(holidays.problems.empty());
+  const MinimumRestSetting rest = ReadMinimumRest(file);
+  EXPECT_EQ(rest.hours, 10);
+  EXPECT_FALSE(rest.problem.has_value());
+  const VacationLapse lapse = ReadVacationLapse(file);
+  EXPECT_EQ(lapse.day, (DayOfYear{30, 6}));
+  EXPECT_FALSE(lapse.problem.has_value());
+  // A value that does not read is shown with its line as it stands, the comment with it.
+  const HolidaySetting unknown =
+      ReadHolidaySetting(SettingsFile::Decode("bundesland=Bayern # falsch\r\n"));
+  ASSERT_EQ(unknown.problems.size(), 1u);
+  EXPECT_EQ(unknown.problems[0].text, "bundesland=Bayern # falsch");
+}
+
+TEST(SettingsFile, SetKeepsTheCommentBehindTheValue) {
+  const struct {
+    std::string before;
+    std::string value;
+    std::string after;
+  } cases[] = {
+      {"k=BY  # Bayern\n", "HE", "k=HE  # Bayern\n"},
+      {"k=BY# ohne Blank\n", "HE", "k=HE# ohne Blank\n"},
+      {"k=BY\t# mit Tab\r\n", "HE", "k=HE\t# mit Tab\r\n"},
+      {"k=BY \t # gemischt\n", "HE", "k=HE \t # gemischt\n"},
+      {"k=BY # a # b\n", "HE", "k=HE # a # b\n"},
+      // The blanks round the "=" go, as in a line without a comment.
+      {"  k =  BY   # Bayern\n", "HE", "k=HE   # Bayern\n"},
+      {"k=   # keines\n", "BY", "k=BY   # keines\n"},
+      {"k=BY # Bayern\r\n", "", "k= # Bayern\r\n"},
+      {"k=BY#\n", "keiner", "k=keiner#\n"},
+      {"k = BY \t\n", "HE", "k=HE\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    SettingsFile file = SettingsFile::Decode(c.before);
+    file.Set("k", c.value);
+    EXPECT_EQ(file.Encode(), c.after);
+    EXPECT_EQ(SettingsFile::Decode(file.Encode()).Value("k"), c.value);
+  }
+}
+
+TEST(SettingsFile, WriteSettingKeepsTheCommentsOnDisk) {
+  testing::TemporaryDirectory directory;
+  testing::PutFile(std::string(kSettingsFileName), kCommentedFile);
+  WriteSetting(kStateKey, "HE");
+  WriteSetting(kMinimumRestKey, "11");
+  WriteSetting(kVacationLapseKey, "keiner");
+  std::string expected = kCommentedFile;
+  expected.replace(expected.find("bundesland=BY"), 13, "bundesland=HE");
+  expected.replace(expected.find("mindestruhezeit=10"), 18, "mindestruhezeit=11");
+  expected.replace(expected.find("resturlaub_verfall=30.06."), 25, "resturlaub_verfall=keiner");
+  EXPECT_EQ(testing::BytesOf(std::string(kSettingsFileName)), expected);
+}
+
 TEST(VacationLapse, ReadFromTheSettings) {
   const struct {
     std::string file;

@@ -262,6 +262,63 @@ TEST(AccountSettings, EachSettingIsWrittenAndEveryOtherLineKept) {
   }
 }
 
+// Settings with comments behind their values, as the README shows them, and a comment
+// line between them.
+const std::string kCommented =
+    "bundesland=BY              # BW BY ... TH; empty: none\r\n"
+    "augsburg=nein # ja: 8 August\r\n"
+    "katholische_gemeinde=\t# Mari\xC3\xA4 Himmelfahrt\r\n"
+    "                           # in Bavaria by default\r\n"
+    "mindestruhezeit=10#sectors\r\n"
+    "resturlaub_verfall=31.03.   # the default\r\n";
+
+TEST(AccountSettings, AChangeKeepsTheCommentBehindTheValue) {
+  struct Case {
+    const char* what;
+    int downs;  // from the first row
+    std::string typed;
+    std::string before;  // the line changed
+    std::string after;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"the lapse day", 0, "30.06.", "resturlaub_verfall=31.03.   #",
+       "resturlaub_verfall=30.06.   #", ShownSettings("30.06.", "BY", "nein", "", "10")},
+      {"the state", 1, "he", "bundesland=BY     ", "bundesland=HE     ",
+       ShownSettings("31.03.", "HE", "nein", "", "10")},
+      {"the state taken away", 1, "  ", "bundesland=BY     ",
+       "bundesland=     ", ShownSettings("31.03.", "", "nein", "", "10")},
+      {"Augsburg", 2, "ja", "augsburg=nein #", "augsburg=ja #",
+       ShownSettings("31.03.", "BY", "ja", "", "10")},
+      {"the Catholic municipality, no value and a tab before its comment", 3, "nein",
+       "katholische_gemeinde=\t#", "katholische_gemeinde=nein\t#",
+       ShownSettings("31.03.", "BY", "nein", "nein", "10")},
+      {"the least rest, no blank before its comment", 4, "11", "mindestruhezeit=10#",
+       "mindestruhezeit=11#", ShownSettings("31.03.", "BY", "nein", "", "11")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", kCommented);
+    OpenSettings(s);
+    std::vector<std::string> before;
+    s.Then([&] { before = SettingRows(s); });
+    for (int n = 0; n < c.downs; ++n)
+      s.Press(Key::kDown);
+    s.Press(Key::kF2).Type(c.typed).Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    // The values behind their comments read before the change.
+    EXPECT_EQ(before, ShownSettings("31.03.", "BY", "nein", "", "10"));
+    std::string after = kCommented;
+    ASSERT_NE(after.find(c.before), std::string::npos);
+    after.replace(after.find(c.before), c.before.size(), c.after);
+    EXPECT_EQ(s.FileBytes("horalis.cfg"), after);
+    EXPECT_EQ(SettingRows(s), c.shown);
+    EXPECT_EQ(Trimmed(s.Text(11, 6, 79)), "");
+    EXPECT_EQ(PageMessage(s), "Gespeichert.");
+  }
+}
+
 TEST(AccountSettings, ASettingThatDoesNotReadIsRefusedWithItsHint) {
   const std::string before =
       "bundesland=BY\naugsburg=ja\nkatholische_gemeinde=ja\nmindestruhezeit=10\n";

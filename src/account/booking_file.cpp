@@ -59,10 +59,11 @@ std::optional<double> ParseBookingHours(std::string_view text) {
   for (char& c : decimal)
     if (c == ',') c = '.';
   if (decimal.empty() || decimal.front() == ' ') return std::nullopt;
-  const std::optional<double> hours = ParseDecimal(decimal);
-  // No account holds a million hours; a figure beyond it is a typing error.
-  if (!hours || std::fabs(*hours) >= 1e6) return std::nullopt;
-  return hours;
+  return ParseDecimal(decimal);
+}
+
+bool IsWithinBookingLimit(double hours) {
+  return std::fabs(hours) <= kBookingHoursLimit;
 }
 
 std::string BookingHoursText(double hours) {
@@ -76,10 +77,10 @@ std::string BookingHoursText(double hours) {
 std::optional<std::string> BookingLine(const Booking& booking) {
   if (!IsValidDate(booking.date) || !IsBookingText(booking.text)) return std::nullopt;
   if (Unsigned(booking.kind) && booking.hours < 0) return std::nullopt;
-  // Hours that would not read back (a million, or what rounds to it) would make the line
-  // damaged as soon as it is written.
+  // Hours beyond the limit would make the line damaged as soon as it is written; within
+  // it, the three places written read back within it too.
+  if (!IsWithinBookingLimit(booking.hours)) return std::nullopt;
   const std::string hours = BookingHoursText(booking.hours);
-  if (!ParseBookingHours(hours)) return std::nullopt;
   return IsoText(booking.date) + ";" + std::string(KindName(booking.kind)) + ";" + hours + ";" +
          booking.text;
 }
@@ -105,7 +106,8 @@ std::optional<Booking> ParseBookingLine(std::string_view line, int number) {
   const std::optional<CalendarDate> date = ParseIsoDate(fields[0]);
   const std::optional<BookingKind> kind = KindOfName(fields[1]);
   const std::optional<double> hours = ParseBookingHours(fields[2]);
-  if (!date || !kind || !hours || !IsBookingText(fields[3])) return std::nullopt;
+  if (!date || !kind || !hours || !IsWithinBookingLimit(*hours) || !IsBookingText(fields[3]))
+    return std::nullopt;
   if (Unsigned(*kind) && *hours < 0) return std::nullopt;
   return Booking{*date, *kind, *hours, std::string(fields[3]), number};
 }

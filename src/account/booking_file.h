@@ -37,14 +37,25 @@ struct Booking {
   bool operator==(const Booking&) const = default;
 };
 
-// Hours with a decimal point or comma, an optional sign: "12.5", "-3,25", "+8".
+// No booking holds more hours than this, either way. A flextime account carries tens of
+// hours, a few hundred at most; 10,000 hours are five years of full-time work, more than
+// any account takes in, pays out or caps at once, so a larger figure is a typing error.
+// "-9999.990" keeps to nine characters, and the columns of the account show it with a
+// blank before it.
+inline constexpr double kBookingHoursLimit = 9999.99;
+
+// Hours with a decimal point or comma, an optional sign: "12.5", "-3,25", "+8"; of any size.
 std::optional<double> ParseBookingHours(std::string_view text);
+// Whether a booking may hold the hours: at most kBookingHoursLimit either way.
+bool IsWithinBookingLimit(double hours);
 // The hours as the file holds them: a point, at most three places, no trailing zeros.
 std::string BookingHoursText(double hours);
 // The line of a booking; nothing when it cannot be written as one (a text too long or not
-// UTF-8, a ";" or line end in it, a payout or a cap below 0, a day that is none).
+// UTF-8, a ";" or line end in it, a payout or a cap below 0, hours beyond the limit, a day
+// that is none).
 std::optional<std::string> BookingLine(const Booking& booking);
-// A line read: a booking, or nothing for a comment, an empty line or a damaged one.
+// A line read: a booking, or nothing for a comment, an empty line or a damaged one (hours
+// beyond the limit among them).
 std::optional<Booking> ParseBookingLine(std::string_view line, int number);
 // A comment ("#", blanks before it allowed) or a line of nothing but blanks.
 bool IsCommentOrEmpty(std::string_view line);

@@ -165,6 +165,8 @@ std::optional<FormError> CheckForm(const BookingForm& form, Booking& booking) {
   if (!kind) return FormError{1, "Die Art ist 1, 2, 3 oder 4 !"};
   const std::optional<double> hours = ParseBookingHours(Trimmed(form.hours, " "));
   if (!hours) return FormError{2, "Die Stunden sind falsch (z.B. 12,5 oder -3.25) !"};
+  if (!IsWithinBookingLimit(*hours))
+    return FormError{2, "Die Stunden liegen zwischen -9999,99 und 9999,99 !"};
   if ((*kind == BookingKind::kPayout || *kind == BookingKind::kCap) && *hours < 0)
     return FormError{2, std::string("Auszahlung und Kappung sind nicht negativ !")};
   booking = Booking{*date, *kind, *hours, Cp437ToUtf8(TrimmedEnd(form.text, " ")), 0};

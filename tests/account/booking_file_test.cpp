@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,10 @@ TEST(BookingLine, ReadsEveryValidForm) {
        Of(kMarch1, BookingKind::kPayout, 0.125, "drei Stellen")},
       {"2024-03-01;AUSZAHLUNG;0;nichts", Of(kMarch1, BookingKind::kPayout, 0, "nichts")},
       {"2024-03-01;KAPPUNG;0;", Of(kMarch1, BookingKind::kCap, 0, "")},
-      {"2024-03-01;KAPPUNG;999999.999;", Of(kMarch1, BookingKind::kCap, 999999.999, "")},
+      // The limit either way.
+      {"2024-03-01;KAPPUNG;9999.99;", Of(kMarch1, BookingKind::kCap, 9999.99, "")},
+      {"2024-03-01;KORREKTUR;-9999,99;", Of(kMarch1, BookingKind::kCorrection, -9999.99, "")},
+      {"2024-03-01;UEBERTRAG;9999.990;", Of(kMarch1, BookingKind::kCarryIn, 9999.99, "")},
       {"2024-02-29;KORREKTUR;1;Schalttag",
        Of({2024, 2, 29}, BookingKind::kCorrection, 1, "Schalttag")},
       {"2024-03-01;KORREKTUR;1;" + kFiftyCharacters,
@@ -100,6 +104,12 @@ TEST(BookingLine, DamagedLines) {
       "2024-03-01;KORREKTUR;5.;ohne Stelle dahinter",
       "2024-03-01;KORREKTUR;1000000;eine Million",
       "2024-03-01;KORREKTUR;-1000000;minus eine Million",
+      // Beyond the limit of 9999.99 hours either way.
+      "2024-03-01;KORREKTUR;999999.99;fast eine Million",
+      "2024-03-01;KAPPUNG;999999.999;",
+      "2024-03-01;KORREKTUR;9999.991;knapp darueber",
+      "2024-03-01;UEBERTRAG;-9999,991;knapp darunter",
+      "2024-03-01;AUSZAHLUNG;10000;zehntausend",
       "2024-03-01;KORREKTUR;inf;unendlich",
       "2024-03-01;KORREKTUR;0x10;hexadezimal",
   };
@@ -159,9 +169,12 @@ TEST(BookingLine, NoLineForWhatCannotBeOne) {
       {"a negative cap", Of(kMarch1, BookingKind::kCap, -0.5, "")},
       {"no day", Of({2024, 2, 30}, BookingKind::kCorrection, 1, "")},
       {"the year 0", Of({0, 1, 1}, BookingKind::kCorrection, 1, "")},
-      // Hours that would not read back: the line would be damaged at once.
+      // Hours beyond the limit: the line would be damaged at once.
       {"a million hours", Of(kMarch1, BookingKind::kCorrection, 1e6, "")},
-      {"hours that round to a million", Of(kMarch1, BookingKind::kCorrection, -999999.9999, "")},
+      {"just above the limit", Of(kMarch1, BookingKind::kCarryIn, 9999.9901, "")},
+      {"just below minus the limit", Of(kMarch1, BookingKind::kCorrection, -9999.9901, "")},
+      {"a payout beyond it", Of(kMarch1, BookingKind::kPayout, 10000, "")},
+      {"no number", Of(kMarch1, BookingKind::kCorrection, std::nan(""), "")},
   };
   for (const auto& c : cases)
     EXPECT_EQ(BookingLine(c.booking), std::nullopt) << c.what;
@@ -188,6 +201,27 @@ TEST(BookingFile, DecodeKeepsEveryLine) {
   EXPECT_EQ(file.Damaged()[0].text, "kaputt");
   // A last line without its line end is a line too.
   EXPECT_EQ(BookingFile::Decode("2024-01-10;KORREKTUR;1;a").Bookings().size(), 1u);
+}
+
+TEST(BookingFile, LinesBeyondTheLimitAreDamagedAndKeptAsTheyAre) {
+  // A file made by hand with figures no account reaches, among bookings at the limit.
+  std::string content = "# von Hand\n";
+  for (int n = 0; n < 3; ++n)
+    content += "2024-01-10;KORREKTUR;999999.99;zu gross\n";
+  content += "2024-02-10;KORREKTUR;9999.99;an der Grenze\r\n";
+  content += "2024-02-11;AUSZAHLUNG;10000;zu gross\n";
+  BookingFile file = BookingFile::Decode(content);
+  ASSERT_EQ(file.Bookings().size(), 1u);
+  EXPECT_EQ(file.Bookings()[0].line, 5);
+  std::vector<int> damaged;
+  for (const DamagedLine& line : file.Damaged())
+    damaged.push_back(line.number);
+  EXPECT_EQ(damaged, (std::vector<int>{2, 3, 4, 6}));
+  // A booking added among them leaves them as they were.
+  ASSERT_TRUE(file.Add(Of({2024, 3, 1}, BookingKind::kCorrection, -9999.99, "neu")));
+  std::vector<std::string> lines = SplitLines(content);
+  lines.insert(lines.begin() + 5, "2024-03-01;KORREKTUR;-9999.99;neu");
+  EXPECT_EQ(file.Encode(), JoinLines(lines));
 }
 
 TEST(BookingFile, AddPlacesTheBookingAfterThoseOfItsDayOrBefore) {

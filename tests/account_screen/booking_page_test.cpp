@@ -100,6 +100,18 @@ TEST(AccountBookings, AddingABookingWritesItsLine) {
        {"", "", "0,5", "Übertrag äöüß"},
        "1995-03-05;KORREKTUR;0.5;ÜBERTRAG ÄÖÜß",
        "05.03.1995  KORREKTUR      0.500  ÜBERTRAG ÄÖÜß"},
+      {"the limit, a correction",
+       {"", "", "9999,99", ""},
+       "1995-03-05;KORREKTUR;9999.99;",
+       "05.03.1995  KORREKTUR   9999.990"},
+      {"minus the limit",
+       {"", "1", "-9999.990", ""},
+       "1995-03-05;UEBERTRAG;-9999.99;",
+       "05.03.1995  UEBERTRAG  -9999.990"},
+      {"a payout of the limit: the most the list shows, with a blank before it",
+       {"", "3", "9999.99", ""},
+       "1995-03-05;AUSZAHLUNG;9999.99;",
+       "05.03.1995  AUSZAHLUNG -9999.990"},
       {"a text of all 50 cells",
        {"", "", "1", std::string(50, 'x')},
        "1995-03-05;KORREKTUR;1;" + std::string(50, 'X'),
@@ -144,6 +156,8 @@ TEST(AccountBookings, TheYearPageCountsTheNewBooking) {
       << s.Dump();
 }
 
+const std::string kLimitHint = "Die Stunden liegen zwischen -9999,99 und 9999,99 !";
+
 TEST(AccountBookings, AnEntryThatDoesNotReadIsShownAndTheFormStays) {
   struct Case {
     const char* what;
@@ -161,6 +175,11 @@ TEST(AccountBookings, AnEntryThatDoesNotReadIsShownAndTheFormStays) {
        "Die Stunden sind falsch (z.B. 12,5 oder -3.25) !",
        13,
        20},
+      {"more hours than a booking may hold", {"", "", "10000", ""}, kLimitHint, 13, 20},
+      {"the figure that ran into the next column", {"", "", "999999.99", ""}, kLimitHint, 13, 20},
+      {"just above the limit", {"", "", "9999,991", ""}, kLimitHint, 13, 20},
+      {"just below minus the limit", {"", "", "-9999.991", ""}, kLimitHint, 13, 20},
+      {"a payout beyond the limit", {"", "3", "10000", ""}, kLimitHint, 13, 20},
       {"a negative payout",
        {"", "3", "-2", ""},
        "Auszahlung und Kappung sind nicht negativ !",

@@ -65,7 +65,7 @@ CalendarDate ToCalendarDate(const Date& date) {
 }
 
 std::string Hours(double value, int width) {
-  return FormatFixed(value, width, 3);
+  return FormatColumn(value, width, 3);
 }
 
 void ShowPageMessage(ScreenState& state, std::string_view message) {

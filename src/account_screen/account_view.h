@@ -45,7 +45,9 @@ CalendarDate ToCalendarDate(const Date& date);
 // A text as `width` cells of a page: padded with blanks, or cut.
 std::string Padded(std::string text, std::size_t width);
 
-// Hours as every page and the printout show them: three places, `width` cells.
+// Hours as every page and the printout show them: three places, `width` cells with a
+// blank before the figure; `width` stars for one that needs more (a sum of many bookings),
+// so that the columns and the frame hold.
 std::string Hours(double value, int width = 10);
 
 // Row 21 of a page: a message, blinking as the main mask shows its messages; an empty text

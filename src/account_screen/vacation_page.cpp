@@ -19,13 +19,15 @@ constexpr int kValueColumn = 46;
 constexpr std::string_view kNeverLapses = "  verfällt nicht"_cp;
 constexpr std::string_view kLapsesOn = "  verfällt am "_cp;
 
+// The days in the blank behind the label's ":" and the six cells of the value column;
+// stars for a figure they cannot hold.
 std::string Days(double value) {
-  return FormatFixed(value, 6, 1);
+  return FormatColumn(value, 7, 1);
 }
 
 std::string Label(std::string text) {
   text.resize(static_cast<std::size_t>(kValueColumn - kLabelColumn - 2), ' ');
-  return text + ": ";
+  return text + ":";
 }
 
 void DrawPage(AccountView& view, const AccountVacation& vacation) {

@@ -1,6 +1,8 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <system_error>
@@ -91,6 +93,14 @@ std::string FormatFixed(double value, int width, int decimals) {
     digits.insert(0, static_cast<std::size_t>(width) - digits.size(), ' ');
   }
   return digits;
+}
+
+std::string FormatColumn(double value, int width, int decimals) {
+  std::string figure = FormatFixed(value, width, decimals);
+  // An infinity or NaN ("inf", "nan") is no figure either.
+  if (figure.front() != ' ' || !std::isfinite(value))
+    figure.assign(static_cast<std::size_t>(std::max(width, 0)), '*');
+  return figure;
 }
 
 bool ShowsAsZero(double value, int decimals) {

@@ -33,6 +33,12 @@ double NumberAt(std::string_view text, std::size_t first, std::size_t count);
 // for negative values. A value that rounds to zero is written without a sign.
 std::string FormatFixed(double value, int width, int decimals);
 
+// Output w:d in a column of a table: as FormatFixed, right-aligned in `width` cells with a
+// blank at least before the figure, so that it never runs into the column before it; a
+// figure that needs more is `width` stars, so that the columns and the frame around them
+// hold.
+std::string FormatColumn(double value, int width, int decimals);
+
 // True when FormatFixed with `decimals` places writes the value as 0 ("0.000"). A figure
 // that is shown, or left out when it is 0, is judged by what is shown: sums of hours leave
 // residues such as -8.9e-16 that are no overtime.

@@ -57,6 +57,51 @@ TEST(AccountPrintout, TheYearOnThePrinter) {
   EXPECT_EQ(s.Text(24, 1, 11), "F2BUCHUNGEN");
 }
 
+// The table as the year page draws it: a figure too wide for its column is a run of
+// stars of the column's width, so that the columns stay apart on the paper too.
+TEST(AccountPrintout, AFigureTooWideForItsColumnIsStars) {
+  const std::string stars(10, '*');
+  const std::string limit = "1995-01-10;KORREKTUR;9999.99;\n";
+  struct Case {
+    const char* what;
+    std::string line;     // of horalis.kto
+    int count;            // how often it stands there
+    std::string opening;  // eleven cells
+    std::string booked;   // January's and the year's
+    std::string balance;
+  } cases[] = {
+      {"four bookings at the limit fit", limit, 4, "      0.000", " 39999.960", " 39999.960"},
+      {"eleven do not", limit, 11, "      0.000", stars, stars},
+      {"a balance carried in that no column holds", "1994-12-31;UEBERTRAG;9999.99;\n", 29000,
+       std::string(11, '*'), "     0.000", stars},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    std::string bookings;
+    for (int n = 0; n < c.count; ++n)
+      bookings += c.line;
+    s.WriteFile("horalis.kto", bookings);
+    OpenAccount(s).Press(Key::kF5).Press(Key::kEnter);
+    s.Run();
+    const std::string zeros = "     0.000     0.000     0.000";
+    const std::string rule(70, '-');
+    std::string expected = Printed("Übertrag aus 1994 :" + c.opening) + "\r\n";
+    expected += Printed("MONAT           SOLL       IST  ÜBERSTD.  BUCHUNG.  VERFALL.     SALDO");
+    expected += Printed(rule);
+    expected += Printed("Januar    " + zeros + c.booked + "     0.000" + c.balance);
+    expected += Printed("Februar   " + zeros + "     0.000     0.000" + c.balance);
+    expected += Printed("März      " + zeros + "     0.000     0.000" + c.balance);
+    for (const char* month :
+         {"April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"})
+      expected += Printed(month);
+    expected += Printed(rule);
+    expected += Printed("JAHR 1995 " + zeros + c.booked + "     0.000" + c.balance);
+    const std::string& printed = s.Platform().PrinterBytes();
+    EXPECT_NE(printed.find(expected), std::string::npos) << printed;
+  }
+}
+
 TEST(AccountPrintout, TheYearShownAndItsNote) {
   // 1994 under 8.00 hours a day, which F5's overviews do not know of.
   Scenario s{kToday};

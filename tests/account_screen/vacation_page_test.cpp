@@ -103,6 +103,32 @@ TEST(AccountVacation, TheFiguresOfEachYear) {
   }
 }
 
+// 999 days a year that never lapse, a day worked in January of each year from 1985: in
+// 1995 the days carried over are more than the value column's six cells hold, and are
+// stars, the frame and the text behind them where they were.
+TEST(AccountVacation, DaysTooManyForTheColumnAreStars) {
+  Scenario s{kToday};
+  ParameterRecord generous = DefaultParameters();
+  generous[ParameterSlot::vacationEntitlement] = "999";
+  s.WriteFile("horalis.hst", HistoryEntry("0001-01-01", generous));
+  s.WriteFile("horalis.cfg", "resturlaub_verfall=keiner\n");
+  for (int year = 1985; year <= 1995; ++year)
+    WriteMonthFile(std::to_string(year) + ".01", {Worked(2)});
+  OpenAccount(s).Press(Key::kF4);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  const auto framed = [](const std::string& line) { return "║    " + Padded(line, 74) + "║"; };
+  std::vector<std::string> rows;
+  for (int row = 6; row <= 10; ++row)
+    rows.push_back(s.Text(row, 1, 80));
+  const std::string stars = ":*******";
+  EXPECT_EQ(rows, (std::vector<std::string>{
+                      framed(Line("Anspruch (Urlaubstage am 01.01.1995)", "999.0")),
+                      framed(Padded("Übertrag aus 1994", 38) + stars + "  verfällt nicht"),
+                      framed(Line("genommen", "0.0")), framed(Line("verfallen", "0.0")),
+                      framed(Padded("Rest", 38) + stars)}));
+}
+
 TEST(AccountVacation, TheEntitlementOfTheEntryInForceOnTheFirstOfJanuary) {
   Scenario s{kToday};
   ParameterRecord until1995 = DefaultParameters();

@@ -216,6 +216,78 @@ TEST(AccountYearPage, WhatIsWrongWithTheFilesIsNamed) {
   }
 }
 
+// `count` bookings of the same line, as a file made by hand may hold them.
+std::string Repeated(const std::string& line, int count) {
+  std::string file;
+  for (int n = 0; n < count; ++n)
+    file += line;
+  return file;
+}
+
+// A row of the page from frame to frame: the table's 70 cells from column 6.
+std::string FramedRow(const std::string& cells) {
+  return "║    " + Padded(cells, 70) + "    ║";
+}
+
+// Figures too wide for their column of ten cells (eleven for the balance carried in) are
+// shown as a run of stars of the column's width: the columns stay apart and the frame
+// holds. Bookings only in January 1995 (and 1994 for the balance carried in), no days.
+TEST(AccountYearPage, AFigureTooWideForItsColumnIsStarsAndTheFrameHolds) {
+  const std::string limit = "1995-01-10;KORREKTUR;9999.99;\n";
+  const std::string stars(10, '*');
+  struct Case {
+    const char* what;
+    std::string bookings;
+    std::string opening;  // the balance carried in, eleven cells
+    std::string booked;   // January's and the year's BUCHUNG.
+    std::string balance;  // SALDO from January on
+    std::string message;  // row 21
+  } cases[] = {
+      {"four bookings at the limit", Repeated(limit, 4), "0.000", "39999.960", "39999.960", ""},
+      {"ten: nine characters, the most a column holds", Repeated(limit, 10), "0.000", "99999.900",
+       "99999.900", ""},
+      {"eleven: stars", Repeated(limit, 11), "0.000", stars, stars, ""},
+      {"ten below zero: ten characters leave no blank",
+       Repeated("1995-01-10;KORREKTUR;-9999.99;\n", 10), "0.000", stars, stars, ""},
+      {"payouts", Repeated("1995-01-10;AUSZAHLUNG;9999.99;\n", 11), "0.000", stars, stars, ""},
+      {"one booking back from eleven: the balance fits again",
+       Repeated(limit, 11) + "1995-01-20;KORREKTUR;-9999.99;\n", "0.000", "99999.900", "99999.900",
+       ""},
+      {"29,000 bookings at the limit carried in from 1994",
+       Repeated("1994-12-31;UEBERTRAG;9999.99;\n", 29000), std::string(11, '*'), "0.000", stars,
+       ""},
+      {"29,000 lines beyond the limit: not counted, named",
+       Repeated("1995-01-10;KORREKTUR;999999.99;\n", 29000), "0.000", "0.000", "0.000",
+       "horalis.kto Zeile 1 nicht lesbar, nicht gezählt (+28999)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    ASSERT_LT(c.bookings.size(), std::size_t{1} << 20);
+    s.WriteFile("horalis.kto", c.bookings);
+    OpenAccount(s);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    const std::string zero = "0.000";
+    std::vector<std::string> expected = {
+        "║    ARBEITSZEITKONTO 1995                 Übertrag aus 1994 :" +
+            std::string(11 - c.opening.size(), ' ') + c.opening + "      ║",
+        FramedRow(kHeading),
+        FramedRow(Row("Januar", {zero, zero, zero, c.booked, zero, c.balance})),
+        FramedRow(Row("Februar", {zero, zero, zero, zero, zero, c.balance})),
+        FramedRow(Row("März", {zero, zero, zero, zero, zero, c.balance}))};
+    for (const char* month :
+         {"April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"})
+      expected.push_back(FramedRow(NameOnly(month)));
+    expected.push_back(FramedRow(Row("JAHR 1995", {zero, zero, zero, c.booked, zero, c.balance})));
+    std::vector<std::string> rows;
+    for (int row = 4; row <= 18; ++row)
+      rows.push_back(s.Text(row, 1, 80));
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(PageMessage(s), c.message);
+  }
+}
+
 // Today's target: the mask shows today with an arrival time. With the default parameters
 // a day of 7.2 hours and an hour of breaks: from 08:00 the target is reached at 16:12.
 TEST(AccountYearPage, TodaysTarget) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -103,6 +104,36 @@ TEST(Numbers, FixedPointOutput) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatFixed(c.value, c.width, c.decimals), c.text)
+        << c.value << ":" << c.width << ":" << c.decimals;
+  }
+}
+
+TEST(Numbers, AFigureInItsColumnOrStars) {
+  struct Case {
+    double value;
+    int width;
+    int decimals;
+    const char* text;
+  } cases[] = {
+      {7.2, 10, 3, "     7.200"},
+      {-9999.99, 10, 3, " -9999.990"},    // the bound of a booking fits with its blank
+      {99999.999, 10, 3, " 99999.999"},   // nine characters: the most that fits
+      {-99999.999, 10, 3, "**********"},  // ten leave no blank before the figure
+      {123456.789, 10, 3, "**********"},
+      {3999999.96, 10, 3, "**********"},  // the figure that ran into its neighbour
+      {289999710, 10, 3, "**********"},
+      {99999.9996, 10, 3, "**********"},  // rounds to ten characters
+      {-0.0004, 10, 3, "     0.000"},
+      {9999999.999, 11, 3, "***********"},
+      {999999.999, 11, 3, " 999999.999"},
+      {-999.5, 7, 1, " -999.5"},
+      {-1000.0, 7, 1, "*******"},
+      {1e300, 10, 3, "**********"},
+      {std::numeric_limits<double>::infinity(), 10, 3, "**********"},
+      {std::numeric_limits<double>::quiet_NaN(), 10, 3, "**********"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatColumn(c.value, c.width, c.decimals), c.text)
         << c.value << ":" << c.width << ":" << c.decimals;
   }
 }

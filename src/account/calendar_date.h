@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/month_length.h"  // IsLeapYear, DaysInMonth
+
 namespace horalis {
 
 struct CalendarDate {
@@ -27,8 +29,6 @@ struct CalendarDate {
 // "Januar" ... "Dezember" of a month 1-12, in code page 437 ("März").
 std::string_view GermanMonthName(int month);
 
-bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
 // A real day of the years 1 to 9999.
 bool IsValidDate(const CalendarDate& date);
 

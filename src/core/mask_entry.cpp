@@ -1,5 +1,6 @@
 #include "core/mask_entry.h"
 
+#include "common/month_length.h"
 #include "common/numbers.h"
 #include "core/month_file.h"
 
@@ -18,6 +19,8 @@ std::string MaskEntry::FileName() const {
 }
 
 namespace {
+
+constexpr long kLongestMonth = 31;  // days
 
 // One part of a time (hours or minutes): its value, 0 when it does not convert.
 struct TimePart {
@@ -40,13 +43,23 @@ std::optional<std::string> FirstFailing(const std::array<Check, N>& checks) {
   return std::nullopt;
 }
 
-std::array<Check, 4> DateChecks(const MaskEntry& entry) {
+// The checks of the date as the look-up makes them, the month before the day; `lastDay`
+// is the greatest day allowed.
+std::array<Check, 4> DateChecks(const MaskEntry& entry, long lastDay) {
   const long day = entry.Day();
   const long month = entry.Month();
   return {{{month < 1, "Monatseingabe ist falsch !"},
            {month > 12, "Monatseingabe ist zu gross !"},
            {day < 1, "Datumseingabe ist falsch !"},
-           {day > 31, "Datumseingabe ist zu gross !"}}};
+           {day > lastDay, "Datumseingabe ist zu gross !"}}};
+}
+
+// The last day of the typed month; 31 while the year or the month is none, whose own
+// message then wins.
+long LastDayOfMonth(const MaskEntry& entry) {
+  const long month = entry.Month();
+  if (!IsCalendarYear(entry.yearText) || month < 1 || month > 12) return kLongestMonth;
+  return DaysInMonth(static_cast<int>(IntegerOrZero(entry.yearText)), static_cast<int>(month));
 }
 
 }  // namespace
@@ -62,8 +75,9 @@ std::optional<std::string> RejectionMessage(const MaskEntry& entry, std::string_
   const TimePart leaveMinute(piece(entry.leave, 3));
   const bool statusValid =
       entry.status.size() == 1 && statusCodes.find(entry.status[0]) != std::string_view::npos;
-  const auto dates = DateChecks(entry);
-  const std::array<Check, 15> checks = {{
+  const auto dates = DateChecks(entry, LastDayOfMonth(entry));
+  // The year outranks the month as the month outranks the day.
+  const std::array<Check, 16> checks = {{
       {!leaveHour.converted, "Gehtzeit-Stunde ist falsch !"},
       {!statusValid, "Falsche Statuseingabe !"},
       {leaveMinute.value > 59, "Gehtzeit-Minute >59  !"},
@@ -74,6 +88,7 @@ std::optional<std::string> RejectionMessage(const MaskEntry& entry, std::string_
       {!leaveMinute.converted, "Gehtzeit-Minute ist falsch !"},
       {!arriveMinute.converted, "Kommtzeit-Minute ist falsch !"},
       {!arriveHour.converted, "Kommtzeit-Stunde ist falsch !"},
+      {!IsCalendarYear(entry.yearText), kWrongYearMessage},
       dates[0],
       dates[1],
       dates[2],
@@ -84,7 +99,7 @@ std::optional<std::string> RejectionMessage(const MaskEntry& entry, std::string_
 }
 
 std::optional<std::string> DateRangeMessage(const MaskEntry& entry) {
-  return FirstFailing(DateChecks(entry));
+  return FirstFailing(DateChecks(entry, kLongestMonth));
 }
 
 }  // namespace horalis

@@ -31,13 +31,19 @@ struct MaskEntry {
 };
 
 // The message of highest priority among the checks that fail, or nothing when the day
-// may be stored.
+// may be stored. Beyond the ranges of the look-up, a day is stored only under a year of
+// the calendar and only on a day its month has (no 31.02., 29.02. only in a leap year).
 std::optional<std::string> RejectionMessage(const MaskEntry& entry, std::string_view statusCodes);
 
-// The message of the first failing date check, as the look-up gives it.
+// The message of the first failing date check, as the look-up gives it: the month 1-12
+// and the day 1-31, so that a day stored before on a day its month has not can still be
+// looked up and deleted.
 std::optional<std::string> DateRangeMessage(const MaskEntry& entry);
 
+// A year that is not four digits, or is 0000.
+inline constexpr char kWrongYearMessage[] = "Jahreseingabe ist falsch !";
+
 // Shown when the year or month would name a file outside the current directory.
-inline constexpr char kUnsafeNameMessage[] = "Jahreseingabe ist falsch !";
+inline constexpr const char* kUnsafeNameMessage = kWrongYearMessage;
 
 }  // namespace horalis

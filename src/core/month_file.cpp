@@ -18,6 +18,13 @@ std::string YearMonthFileName(std::string_view yearText, int month) {
   return MonthFileName(yearText, TwoDigits(month));
 }
 
+bool IsCalendarYear(std::string_view yearText) {
+  return yearText.size() == 4 &&
+         std::all_of(yearText.begin(), yearText.end(),
+                     [](char c) { return c >= '0' && c <= '9'; }) &&
+         yearText != "0000";
+}
+
 bool IsSafeFileName(std::string_view name) {
   return name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }

@@ -24,6 +24,10 @@ std::string MonthFileName(std::string_view yearText, std::string_view monthText)
 // The file of a month (1-12) of a year typed as text: "1995.03".
 std::string YearMonthFileName(std::string_view yearText, int month);
 
+// A year as a month file's name holds it: four digits, and not 0000, which no calendar
+// has. A month file under any other year is found by no report and no export.
+bool IsCalendarYear(std::string_view yearText);
+
 // A name typed into the mask names a file in the current directory only when it holds no
 // "/" and no NUL; anything else would reach outside it and is never used as a path.
 bool IsSafeFileName(std::string_view name);

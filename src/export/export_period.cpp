@@ -20,7 +20,7 @@ std::string ExportPeriod::Name() const {
 
 std::optional<ExportPeriod> ParsePeriod(std::string_view text) {
   const std::string_view year = text.substr(0, 4);
-  if (year.size() != 4 || !AllDigits(year)) return std::nullopt;
+  if (!IsCalendarYear(year)) return std::nullopt;
   if (text.size() == 4) return ExportPeriod{std::string(year), 0};
   if (text.size() != 7 || text[4] != '.') return std::nullopt;
   const std::string_view month = text.substr(5);

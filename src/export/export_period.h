@@ -11,7 +11,7 @@
 namespace horalis {
 
 struct ExportPeriod {
-  std::string year;  // four digits
+  std::string year;  // four digits, 0001-9999
   int month = 0;     // 1-12 for a month, 0 for a whole year
 
   bool IsYear() const { return month == 0; }
@@ -19,9 +19,9 @@ struct ExportPeriod {
   std::string Name() const;
 };
 
-// Four digits, optionally a full stop and a month 01-12; anything else is no period. Only
-// digits and one full stop pass, so a period never names anything outside the current
-// directory.
+// Four digits (not 0000, which no calendar has), optionally a full stop and a month 01-12;
+// anything else is no period. Only digits and one full stop pass, so a period never names
+// anything outside the current directory.
 std::optional<ExportPeriod> ParsePeriod(std::string_view text);
 
 // The name of a month file of the period's year: "1995.03".

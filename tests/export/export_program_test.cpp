@@ -322,6 +322,23 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
   }
 }
 
+// The year 0000 is no year of the calendar: a period in it is refused in every format,
+// also where month files of that name lie in the directory.
+TEST_F(ExportProgram, TheYearZeroIsNoPeriod) {
+  WriteMonthFile("0000.01", {Worked(1)});
+  for (const char* format : {"csv", "json", "html", "ics"}) {
+    for (const char* period : {"0000", "0000.01"}) {
+      SCOPED_TRACE(std::string(format) + " " + period);
+      const ChildProcess run = RunExportProgram({"--format", format, period}, kDefaultPasswordLine);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_EQ(run.output, "");
+      EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')),
+                "horalis-export: Ungültiger Zeitraum \"" + std::string(period) +
+                    "\": erwartet ist ein Monat wie 1995.03 oder ein Jahr wie 1995.");
+    }
+  }
+}
+
 TEST_F(ExportProgram, OptionCReadsAnotherDirectory) {
   const std::string expected = Expected("1995.03");
   const std::filesystem::path data = std::filesystem::current_path();

@@ -4,13 +4,16 @@
 #include <cerrno>
 #include <string_view>
 
+#include "account/calendar_date.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
+#include "common/cp437.h"
 #include "common/directory_lock.h"
 #include "common/enter_directory.h"
 #include "common/file_journal.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
+#include "common/numbers.h"
 #include "core/month_file.h"
 #include "core/parameter_file.h"
 #include "core/password.h"
@@ -55,6 +58,11 @@ constexpr std::string_view kHelp =
     "Monatsübersicht nur mit Datum und dem Hinweis \"DAS PASSWORT FUER DIESEN TAG\n"
     "STIMMT NICHT !\", ohne Status, Zeiten, Stunden und Bemerkungen. Danach folgen\n"
     "die Summen des Zeitraums.\n"
+    "\n"
+    "Ein früher gespeicherter Tag, den sein Monat nicht hat (wie der 30.02.), zählt\n"
+    "in den Summen, bekommt aber kein Datum: genannt wird er als \"Tag 30 in\n"
+    "1995.02\" auf der Standardfehlerausgabe und in der Ausgabe (CSV: eine Zeile\n"
+    "\"# Nicht im Kalender, ...\", JSON: \"impossibleDays\").\n"
     "\n"
     "  --format csv   (Vorgabe) für Tabellenkalkulationen: Trennzeichen \";\",\n"
     "                 Dezimalkomma (oder Punkt, siehe --decimal-point), Kopfzeile,\n"
@@ -320,10 +328,21 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
     }
     if (!months.empty()) run.exitCode = kExportIncomplete;
   };
+  // A day in a slot beyond its month's end is said too; the output names it without a
+  // date, and it is in the totals, so the output is complete.
+  const auto withoutDate = [&run](const ExportData& data) {
+    for (const ImpossibleDay& day : data.impossibleDays) {
+      run.messages += std::string(kName) + ": Die Monatsdatei " + day.monthFile +
+                      " hält einen Tag " + FormatInteger(day.day) + ", den es im " +
+                      Cp437ToUtf8(GermanMonthName(day.month)) + " " +
+                      FormatInteger(data.first.year) + " nicht gibt.\n";
+    }
+  };
   if (options.format == Format::kHtml) {
     PageData page = CollectPage(*period, parameters);
     page.made = today;
     leftOut(page.data.unreadableMonths);
+    withoutDate(page.data);
     const CheckInput input = ReadCheckInput(options, *period);
     if (period->IsYear()) {
       page.data.account = AccountFor(*period, parameters, today, input.settings, input.check,
@@ -343,6 +362,7 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
   }
   ExportData data = CollectPeriod(*period, parameters);
   leftOut(data.unreadableMonths);
+  withoutDate(data);
   if (options.format == Format::kJson) {
     const CheckInput input = ReadCheckInput(options, *period);
     data.account = AccountFor(*period, parameters, today, input.settings, input.check,

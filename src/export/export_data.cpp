@@ -1,6 +1,9 @@
 #include "export/export_data.h"
 
+#include <utility>
+
 #include "common/cp437.h"
+#include "common/month_length.h"
 #include "common/numbers.h"
 #include "core/day_status.h"
 #include "core/evaluate_day.h"
@@ -18,10 +21,10 @@ std::string Exported(std::string_view cp437) {
   return text;
 }
 
+// The row of a saved day, without its date.
 ExportDay DayRow(const DayRecord& day, const Totals& totals, double hoursBefore,
-                 const std::string& date, const ParameterRecord& parameters) {
+                 const ParameterRecord& parameters) {
   ExportDay row;
-  row.date = date;
   row.note = Exported(totals.dayNote);
   if (totals.dayNote == kForeignPasswordNote) {
     // Nothing of a day under another password is shown.
@@ -45,6 +48,10 @@ ExportParameter HourParameter(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ImpossibleDayName(std::string_view monthFile, int day) {
+  return "Tag " + FormatInteger(day) + " in " + std::string(monthFile);
+}
 
 ExportParameters ParametersOf(const ParameterRecord& parameters) {
   using enum ParameterSlot;
@@ -71,15 +78,22 @@ std::string StatusLegend(std::string_view status, const ParameterRecord& paramet
 void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
               ExportData& data, const PeriodObserver& observer) {
   Totals totals;
-  MonthReader reader(MonthFileOf(period, month), parameters, Evaluation::kEveryDay);
+  const std::string name = MonthFileOf(period, month);
+  const int lastDay = DaysInMonth(static_cast<int>(IntegerOrZero(period.year)), month);
+  MonthReader reader(name, parameters, Evaluation::kEveryDay);
   while (!reader.AtEnd()) {
     const double hoursBefore = totals.totalHours;
     const MonthSlot slot = reader.Next(totals);
     const ExportDay* row = nullptr;
-    if (slot.evaluated) {
-      const std::string date = TwoDigits(slot.day) + "." + TwoDigits(month) + "." + period.year;
-      data.days.push_back(DayRow(slot.record, totals, hoursBefore, date, parameters));
-      data.days.back().isoDate = period.year + "-" + TwoDigits(month) + "-" + TwoDigits(slot.day);
+    if (slot.evaluated && slot.day > lastDay) {
+      data.impossibleDays.push_back(
+          {month, slot.day, name, DayRow(slot.record, totals, hoursBefore, parameters)});
+      row = &data.impossibleDays.back().row;
+    } else if (slot.evaluated) {
+      ExportDay day = DayRow(slot.record, totals, hoursBefore, parameters);
+      day.date = TwoDigits(slot.day) + "." + TwoDigits(month) + "." + period.year;
+      day.isoDate = period.year + "-" + TwoDigits(month) + "-" + TwoDigits(slot.day);
+      data.days.push_back(std::move(day));
       row = &data.days.back();
     }
     if (observer.onSlot) observer.onSlot(month, slot, row);

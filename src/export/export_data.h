@@ -35,6 +35,19 @@ struct ExportDay {
   std::array<std::string, kRemarkLines> remarks;  // trailing blanks cut
 };
 
+// A saved day in a slot beyond its month's end (31 February), stored before the save
+// refused such days. The month overview counts it, and so do the totals of an export; but
+// it has no date, so it is never written as one: it is named by its slot and month file.
+struct ImpossibleDay {
+  int month = 0;          // 1-12
+  int day = 0;            // the slot, 29-31
+  std::string monthFile;  // "1995.02"
+  ExportDay row;          // its figures as a row has them; date and isoDate are empty
+};
+
+// "Tag 31 in 1995.02": how the outputs name a slot beyond its month's end.
+std::string ImpossibleDayName(std::string_view monthFile, int day);
+
 // A parameter the evaluation counted with: the value it took from the text, and the text
 // as the parameter screen shows it (UTF-8, trailing blanks cut).
 struct ExportParameter {
@@ -69,6 +82,9 @@ struct ExportData {
   CalendarDate last;   // and its last
   ExportParameters parameters;
   std::vector<ExportDay> days;
+  // The saved days in slots beyond their month's end, in order: in the totals, not among
+  // the days.
+  std::vector<ImpossibleDay> impossibleDays;
   Totals totals;  // the period's sums, as the reports add them up
   // Every month read, in order: for a year, the months with a file that could be read.
   std::vector<ExportMonth> months;
@@ -89,15 +105,17 @@ std::string StatusLegend(std::string_view status, const ParameterRecord& paramet
 
 // What a reading shows besides the rows, for a page that draws more than the rows: every
 // slot 1-31 as read (after its evaluation, so with the times blanked as the lists show
-// them) with the row it gave (nullptr for an empty slot or a note), and each month's
-// totals. Either may be left empty.
+// them) with the row it gave (nullptr for an empty slot or a note; for a slot beyond the
+// month's end the row of its ImpossibleDay), and each month's totals. Either may be left
+// empty.
 struct PeriodObserver {
   std::function<void(int month, const MonthSlot& slot, const ExportDay* row)> onSlot;
   std::function<void(int month, const Totals& totals)> onMonth;
 };
 
 // Evaluates slots 1-31 of an existing month file of `period`'s year as the month list
-// does (empty slots and notes left out) and appends the days and the month's totals.
+// does (empty slots and notes left out) and appends the days (those beyond the month's
+// end to impossibleDays) and the month's totals.
 void AddMonth(const ExportPeriod& period, int month, const ParameterRecord& parameters,
               ExportData& data, const PeriodObserver& observer = {});
 

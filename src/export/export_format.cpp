@@ -99,6 +99,13 @@ std::string FormatCsv(const ExportData& data, DecimalMark mark) {
   AppendCsvRow(out, {"Krankheitstage", FormatInteger(totals.sickDays)});
   AppendCsvRow(out, {"Samstage", FormatInteger(totals.saturdays)});
   AppendCsvRow(out, {"Sonntage", FormatInteger(totals.sundays)});
+  if (!data.impossibleDays.empty()) {
+    std::string names;
+    for (const ImpossibleDay& day : data.impossibleDays)
+      names += (names.empty() ? "" : ", ") + ImpossibleDayName(day.monthFile, day.day);
+    out += kCsvLineEnd;
+    AppendCsvRow(out, {"# Nicht im Kalender, in den Summen enthalten: " + names});
+  }
   if (!data.unreadableMonths.empty()) {
     std::string names;
     for (const std::string& name : data.unreadableMonths)

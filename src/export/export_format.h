@@ -3,7 +3,8 @@
 // CSV, as German spreadsheets open it: fields separated by ";", decimal comma (or a decimal
 // point, for spreadsheets of other locales and for scripts), CR LF line ends, a header row
 // and one row per day; then an empty row and the totals of the period as rows of a label
-// and a value, the first one "Zeitraum" with the period.
+// and a value, the first one "Zeitraum" with the period. Days in slots beyond their month's
+// end get no row: a comment line after the totals names them.
 // The byte-order mark that horalis-export writes in front is no part of this text.
 #pragma once
 

@@ -214,6 +214,15 @@ void UnreadableNote(MarkupWriter& html, const ExportData& data) {
   Key(html, "Nicht lesbar, in Kalender und Summen nicht enthalten: " + names);
 }
 
+// The days in slots beyond their month's end, which have no date; nothing when none.
+void ImpossibleNote(MarkupWriter& html, const ExportData& data) {
+  if (data.impossibleDays.empty()) return;
+  std::string names;
+  for (const ImpossibleDay& day : data.impossibleDays)
+    names += (names.empty() ? "" : ", ") + ImpossibleDayName(day.monthFile, day.day);
+  Key(html, "Nicht im Kalender, ohne Datum, in den Summen enthalten: " + names);
+}
+
 void TotalsTable(MarkupWriter& html, const ExportData& data) {
   const Totals& totals = data.totals;
   const auto count = [&html](std::string_view label, const std::string& value) {
@@ -480,6 +489,7 @@ void YearBody(MarkupWriter& html, const PageData& page) {
 
   OpenSection(html, "summen", "Summen " + year);
   TotalsTable(html, page.data);
+  ImpossibleNote(html, page.data);
   UnreadableNote(html, page.data);
   CloseSection(html);
 }
@@ -488,6 +498,8 @@ void DayTable(MarkupWriter& html, const PageData& page) {
   double scale = page.dailyTarget;
   for (const ExportDay& day : page.data.days)
     scale = std::max(scale, day.hours);
+  for (const ImpossibleDay& day : page.data.impossibleDays)
+    scale = std::max(scale, day.row.hours);
   OpenWide(html);
   html.Open("table").Class("days");
   HeaderRow(html, DayColumns(true));
@@ -496,6 +508,12 @@ void DayTable(MarkupWriter& html, const PageData& page) {
     const std::string_view weekday =
         i < page.rowWeekdays.size() ? WeekdayName(page.rowWeekdays[i]) : "";
     DayRow(html, {day, weekday, true, day.note}, &page, scale);
+  }
+  // The days beyond the month's end after the others, named instead of dated.
+  for (const ImpossibleDay& day : page.data.impossibleDays) {
+    ExportDay named = day.row;
+    named.date = ImpossibleDayName(day.monthFile, day.day);
+    DayRow(html, {named, "", true, named.note}, &page, scale);
   }
   html.Close().Close().NewLine();
   Key(html, "Balken: die Stunden des Tages; rote Marke: " + HoursText(page.dailyTarget) +
@@ -536,6 +554,7 @@ void MonthBody(MarkupWriter& html, const PageData& page) {
   if (page.data.account) FindingsSection(html, page.data.account->findings);
   OpenSection(html, "summen", "Summen " + name);
   TotalsTable(html, page.data);
+  ImpossibleNote(html, page.data);
   CloseSection(html);
 }
 

@@ -76,6 +76,16 @@ std::string FormatIcs(const ExportData& data, const UtcTime& stamp) {
   out += IcsLine("PRODID:-//HORALIS//horalis-export//DE");
   out += IcsLine("CALSCALE:GREGORIAN");
   out += IcsLine("X-WR-CALNAME:" + IcsText("HORALIS " + data.period));
+  // A day away in a slot beyond its month's end has no date to be an event on: the file
+  // names it among the calendar's own properties, which calendar programs leave alone.
+  for (const ImpossibleDay& day : data.impossibleDays) {
+    if (day.row.foreignPassword) continue;
+    const std::optional<Absence> absence = AbsenceOfStatus(day.row.status);
+    if (!absence) continue;
+    out +=
+        IcsLine("X-HORALIS-DAY-WITHOUT-DATE:" + IcsText(ImpossibleDayName(day.monthFile, day.day) +
+                                                        ": " + AbsenceSummary(*absence)));
+  }
   const std::string stampText = IcsUtcTime(stamp);
   for (const ExportDay& day : data.days) {
     if (day.foreignPassword) continue;

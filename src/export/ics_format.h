@@ -4,7 +4,9 @@
 //
 // An event's UID is made of its date alone, so that a calendar importing the file again
 // (after a day was changed) updates the day's event instead of adding a second one. Days
-// under another password show no status and give no event; so do all other statuses.
+// under another password show no status and give no event; so do all other statuses. A day
+// away in a slot beyond its month's end (31 February) has no date for an event: the file
+// names it in a property X-HORALIS-DAY-WITHOUT-DATE of the calendar instead.
 #pragma once
 
 #include <optional>

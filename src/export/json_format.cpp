@@ -44,21 +44,31 @@ std::string ParametersJson(const ExportParameters& parameters) {
          "  }";
 }
 
-std::string DayJson(const ExportDay& day) {
+// The members of a day after the ones that say which day it is.
+std::string DayFieldsJson(const ExportDay& day) {
   const auto number = [&day](double value) {
     return day.foreignPassword ? std::string("null") : Number(value, kHourDecimals);
   };
   std::string remarks;
   for (const std::string& remark : day.remarks)
     remarks += (remarks.empty() ? "" : ", ") + JsonString(remark);
-  return "{\"date\": " + JsonString(day.isoDate) +
-         ", \"arrival\": " + JsonStringOrNull(day.arrival) +
+  return ", \"arrival\": " + JsonStringOrNull(day.arrival) +
          ", \"leave\": " + JsonStringOrNull(day.leave) +
          ", \"status\": " + JsonStringOrNull(day.status) +
          ", \"statusText\": " + JsonStringOrNull(day.statusText) +
          ", \"foreignPassword\": " + (day.foreignPassword ? "true" : "false") +
          ", \"hours\": " + number(day.hours) + ", \"overtime\": " + number(day.overtime) +
          ", \"note\": " + JsonStringOrNull(day.note) + ", \"remarks\": [" + remarks + "]}";
+}
+
+std::string DayJson(const ExportDay& day) {
+  return "{\"date\": " + JsonString(day.isoDate) + DayFieldsJson(day);
+}
+
+// A day beyond its month's end has no date: its month and its slot say which it is.
+std::string ImpossibleDayJson(const ImpossibleDay& day, int year) {
+  return "{\"month\": " + JsonString(IsoMonthText(year, day.month)) +
+         ", \"day\": " + FormatInteger(day.day) + DayFieldsJson(day.row);
 }
 
 std::string TotalsJson(const Totals& totals) {
@@ -149,8 +159,16 @@ std::string FormatJson(const ExportData& data) {
       "  \"to\": " + JsonString(IsoText(data.last)),
       "  \"parameters\": " + ParametersJson(data.parameters),
       "  \"days\": " + JsonLines(days, 2),
-      "  \"totals\": " + TotalsJson(data.totals),
   };
+  // Only where there are such days, so that the output of every other period stays as it
+  // was.
+  if (!data.impossibleDays.empty()) {
+    std::vector<std::string> impossible;
+    for (const ImpossibleDay& day : data.impossibleDays)
+      impossible.push_back(ImpossibleDayJson(day, data.first.year));
+    members.push_back("  \"impossibleDays\": " + JsonLines(impossible, 2));
+  }
+  members.push_back("  \"totals\": " + TotalsJson(data.totals));
   // A year gives each month it read and names the months it had to leave out; a month is
   // exported whole or not at all.
   if (data.year) {

@@ -1,6 +1,7 @@
 // The export's JSON, UTF-8, for scripts: one object whose keys come in a fixed order,
 //   "format" (2; raised by a change that breaks a reader of the keys before it),
-//   "period", "from", "to", "parameters", "days", "totals",
+//   "period", "from", "to", "parameters", "days",
+//   where days lie in slots beyond their month's end "impossibleDays", "totals",
 //   for a year "months" and "unreadableMonths",
 //   with the working-time account "account", with a state set "holidays",
 //   with the account "findings".

@@ -1,8 +1,11 @@
 #include "export/page_data.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "common/cp437.h"
+#include "common/month_length.h"
 #include "common/numbers.h"
 #include "core/evaluate_day.h"
 #include "core/month_reader.h"
@@ -60,7 +63,10 @@ std::chrono::year_month_day DateOf(int year, int month, int day) {
          std::chrono::day{static_cast<unsigned>(day)};
 }
 
-std::vector<CalendarCell> EmptyCells(int year, int firstMonth, int lastMonth) {
+// Every slot of the months, each named by its date; a slot beyond its month's end, which
+// has none, by its slot and month file.
+std::vector<CalendarCell> EmptyCells(const ExportPeriod& period, int year, int firstMonth,
+                                     int lastMonth) {
   std::vector<CalendarCell> cells;
   for (int month = firstMonth; month <= lastMonth; ++month) {
     for (int day = 1; day <= kSlotsPerMonth; ++day) {
@@ -69,9 +75,12 @@ std::vector<CalendarCell> EmptyCells(int year, int firstMonth, int lastMonth) {
       cell.day = day;
       const std::chrono::year_month_day date = DateOf(year, month, day);
       cell.realDate = date.ok();
-      if (cell.realDate)
+      if (cell.realDate) {
         cell.weekday = static_cast<int>(std::chrono::weekday{date}.iso_encoding()) - 1;
-      cell.details.date = TwoDigits(day) + "." + TwoDigits(month) + "." + FormatInteger(year);
+        cell.details.date = TwoDigits(day) + "." + TwoDigits(month) + "." + period.year;
+      } else {
+        cell.details.date = ImpossibleDayName(MonthFileOf(period, month), day);
+      }
       cells.push_back(cell);
     }
   }
@@ -99,7 +108,12 @@ void FillCell(const MonthSlot& slot, const ExportDay* row, const ParameterRecord
       cell.details.remarks[line] = Utf8Trimmed(day.Remark(line));
     return;
   }
-  if (row != nullptr) cell.details = *row;
+  if (row != nullptr) {
+    // The cell's own name stays: a day beyond its month's end has no date in its row.
+    std::string name = std::move(cell.details.date);
+    cell.details = *row;
+    cell.details.date = std::move(name);
+  }
   const DayStatus* const dayStatus = FindDayStatus(status);
   cell.kind = dayStatus == nullptr ? CalendarKind::kUnknownStatus : KindOfStatus(*dayStatus);
 }
@@ -131,7 +145,7 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
   }
   const int firstMonth = period.IsYear() ? 1 : period.month;
   const int lastMonth = period.IsYear() ? 12 : period.month;
-  page.cells = EmptyCells(page.year, firstMonth, lastMonth);
+  page.cells = EmptyCells(period, page.year, firstMonth, lastMonth);
 
   std::vector<VacationEntry> vacation;
   double balance = 0;
@@ -143,12 +157,16 @@ PageData CollectPage(const ExportPeriod& period, const ParameterRecord& paramete
         page.cells[static_cast<std::size_t>((month - firstMonth) * kSlotsPerMonth + slot.day - 1)];
     FillCell(slot, row, parameters, cell);
     if (const auto entry = VacationEntryOf(month, slot)) vacation.push_back(*entry);
-    if (row != nullptr) page.rowWeekdays.push_back(cell.weekday);
+    if (row != nullptr && cell.realDate) page.rowWeekdays.push_back(cell.weekday);
     if (row == nullptr || row->foreignPassword) return;
     dayHours[static_cast<std::size_t>(slot.day - 1)] += row->hours;
     dayOvertime[static_cast<std::size_t>(slot.day - 1)] += row->overtime;
     balance += row->overtime;
-    page.balance.push_back({DaysBefore(page.year, month) + slot.day, row->date, balance});
+    // A day beyond its month's end adds to the balance at the month's last day, never on
+    // a day of the next month.
+    const int day = std::min(slot.day, DaysInMonth(page.year, month));
+    page.balance.push_back({DaysBefore(page.year, month) + day,
+                            TwoDigits(day) + "." + TwoDigits(month) + "." + period.year, balance});
   };
   observer.onMonth = [&](int month, const Totals& totals) {
     MonthBar& bar = page.months[static_cast<std::size_t>(month - 1)];

@@ -44,20 +44,22 @@ CalendarKind KindOfStatus(const DayStatus& status);
 struct CalendarCell {
   int month = 0;          // 1-12
   int day = 0;            // 1-31
-  bool realDate = false;  // false for 30 February and the like
+  bool realDate = false;  // false for 30 February and the like, a slot with no date
   int weekday = 0;        // of a real date: 0 Monday ... 6 Sunday
   CalendarKind kind = CalendarKind::kEmpty;
   std::string holiday;  // the name of the public holiday on this day, empty when none
-  // The date always; for a saved day its row as CSV and JSON have it, for a note its status
-  // and remarks; for a day under another password nothing but the date and the note.
+  // The date always (DD.MM.YYYY; for a slot with no date its name, "Tag 30 in 1995.02");
+  // for a saved day its row as CSV and JSON have it, for a note its status and remarks;
+  // for a day under another password nothing but the date and the note.
   ExportDay details;
 };
 
 // The overtime balance after a day: the sum of the overtime of every day evaluated under
 // the current password so far, in date order.
 struct BalancePoint {
-  int dayOfYear = 0;  // 1 for 1 January; a date beyond its month's end lies on the next month
-  std::string date;   // DD.MM.YYYY
+  int dayOfYear = 0;  // 1 for 1 January
+  // DD.MM.YYYY; a day beyond its month's end is counted on the month's last day.
+  std::string date;
   double balance = 0;
 };
 
@@ -107,7 +109,8 @@ struct PageData {
   std::vector<BalancePoint> balance;
   std::array<MonthBar, 12> months{};  // January first
   std::vector<WeekSum> weeks;         // of a month page, every week the month touches
-  // The weekday of each row of data.days, 0 Monday ... 6 Sunday.
+  // The weekday of each row of data.days, 0 Monday ... 6 Sunday (data.impossibleDays have
+  // none).
   std::vector<int> rowWeekdays;
   PageParameters parameters;
   // The day the page is made, when the caller gives it.

@@ -16,6 +16,7 @@
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
 #include "crlf_lines.h"
+#include "february_beyond_its_end.h"
 #include "real_client.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
@@ -152,6 +153,26 @@ TEST_F(Calendar, TheLibraryReadsTheYearsDaysAway) {
   // Again: the same UID for each day, so that a calendar updates what it imported.
   const Read second = ExportAndRead(*python, "second.ics");
   EXPECT_EQ(second.found, first.found);
+}
+
+// Vacation saved on 30 February, before the save refused such days: the library reads the
+// calendar, which has no event for it but names it.
+TEST_F(Calendar, ADayAwayBeyondItsMonthsEndIsNamedAndGivesNoEvent) {
+  const std::optional<std::string> python = FindPythonWithIcalendar();
+  ASSERT_TRUE(python.has_value());
+  std::filesystem::remove("1995.03");
+  std::filesystem::remove("1995.12");
+  WriteMonthFile(kFebruary1995, FebruaryBeyondItsEnd());
+  const ChildProcess run = RunChildProcess(HORALIS_EXPORT_PROGRAM, {"--format", "ics", "1995"},
+                                           std::string(kDefaultPassword) + "\n");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  const std::filesystem::path path = directory_.Path() / "february.ics";
+  std::ofstream(path, std::ios::binary) << run.output;
+  const ChildProcess read = RunChildProcess(*python, {HORALIS_READ_CALENDAR, path.string()}, "");
+  EXPECT_EQ(read.exitCode, 0) << read.errors;
+  EXPECT_EQ(read.output,
+            "[\"2.0\", \"-//HORALIS//horalis-export//DE\", 0]\n"
+            "[\"X-HORALIS-DAY-WITHOUT-DATE\", \"Tag 30 in 1995.02: Urlaub\"]\n");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
 #include "every_kind_of_day.h"
+#include "february_beyond_its_end.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
@@ -169,6 +170,21 @@ const std::vector<Output>& Outputs() {
        },
        {"2026"},
        0},
+      {"a February with days beyond its end",
+       [] {
+         WriteParameterFile(DefaultParameters());
+         WriteMonthFile(kFebruary1995, FebruaryBeyondItsEnd());
+       },
+       {"1995.02"},
+       0},
+      {"a year with days beyond a month's end",
+       [] {
+         WriteParameterFile(DefaultParameters());
+         WriteMonthFile(kFebruary1995, FebruaryBeyondItsEnd());
+         WriteMonthFile("1995.03", {Worked(1)});
+       },
+       {"1995"},
+       0},
   };
   return outputs;
 }
@@ -244,7 +260,8 @@ TEST_F(JsonSchema, EveryKindOfOutputIsValid) {
        {"\"arrival\": null", "\"statusText\": null", "\"foreignPassword\": true",
         "\"unreadableMonths\": [\"1995.05\", \"1995.07\"]", "\"months\": [\n", "\"limit\": 9.000",
         "\"lapse\": null", "\"lapse\": \"1995-03-31\"", "\"damaged\": [{", "\"holidays\": [\n",
-        "\"rule\": \"§3\"", "\"rule\": \"§9\"", "\"name\": \"6-Minutentakt\""}) {
+        "\"rule\": \"§3\"", "\"rule\": \"§9\"", "\"name\": \"6-Minutentakt\"",
+        "\"impossibleDays\": [\n"}) {
     EXPECT_TRUE(somewhere(part)) << part;
   }
 }
@@ -268,6 +285,7 @@ TEST_F(JsonSchema, EachMonthOfAYearHasTheTotalsOfItsMonthExport) {
 TEST_F(JsonSchema, CatchesWhatIsWrong) {
   const std::string month = Export(Outputs()[0]);
   const std::string account = Export(Outputs()[4]);
+  const std::string february = Export(Outputs()[8]);
   const struct {
     const char* what;
     const std::string& json;
@@ -276,6 +294,16 @@ TEST_F(JsonSchema, CatchesWhatIsWrong) {
   } cases[] = {
       {"the old form of a date", month, "\"date\": \"1995-03-01\"", "\"date\": \"01.03.1995\""},
       {"a day the calendar has not", month, "\"date\": \"1995-03-01\"", "\"date\": \"1995-02-30\""},
+      {"a day with a key the schema does not know", month, "{\"date\": \"1995-03-01\",",
+       "{\"date\": \"1995-03-01\", \"weekday\": 3,"},
+      {"a day beyond its month's end with a date", february,
+       "{\"month\": \"1995-02\", \"day\": 29,", "{\"date\": \"1995-02-28\", \"day\": 29,"},
+      {"a day beyond its month's end in a slot its month has", february, "\"day\": 29,",
+       "\"day\": 28,"},
+      {"a day beyond its month's end with a key the schema does not know", february, "\"day\": 30,",
+       "\"day\": 30, \"weekday\": 3,"},
+      {"a day beyond its month's end without its remarks", february,
+       ", \"remarks\": [\"NACH DEM MONAT\", \"\", \"\", \"\", \"\"]}", "}"},
       {"a time that is missing as \"\"", month, "\"arrival\": null", "\"arrival\": \"\""},
       {"another format", month, "\"format\": 2", "\"format\": 1"},
       {"a key the schema does not know", month, "\"format\": 2,", "\"format\": 2, \"version\": 2,"},
@@ -310,11 +338,13 @@ TEST_F(JsonSchema, CatchesWhatIsWrong) {
   }
   texts.push_back(month);
   texts.push_back(account);
+  texts.push_back(february);
   const std::vector<std::string> verdicts = Validate(texts);
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_TRUE(verdicts[i].starts_with("invalid: ")) << cases[i].what << ": " << verdicts[i];
   EXPECT_EQ(verdicts[std::size(cases)], "ok");
   EXPECT_EQ(verdicts[std::size(cases) + 1], "ok");
+  EXPECT_EQ(verdicts[std::size(cases) + 2], "ok");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """Reads an iCalendar file with the icalendar library and writes what it found, one JSON
 array a line: first the calendar's VERSION, PRODID and the number of its events, then per
 event UID, DTSTART, DTEND (ISO dates; "-" where it is no date), SUMMARY, DESCRIPTION,
-CATEGORIES, TRANSP, CLASS and whether DTSTAMP is a time in UTC. Ends with 1 when the
-library cannot read the file."""
+CATEGORIES, TRANSP, CLASS and whether DTSTAMP is a time in UTC; last, where the calendar
+names days without a date, "X-HORALIS-DAY-WITHOUT-DATE" and their values. Ends with 1 when
+the library cannot read the file."""
 import datetime
 import json
 import sys
@@ -40,6 +41,11 @@ def main():
                           date_text(event, "DTEND"), text(event, "SUMMARY"),
                           text(event, "DESCRIPTION"), text(event, "CATEGORIES"),
                           text(event, "TRANSP"), text(event, "CLASS"), in_utc],
+                         ensure_ascii=False))
+    without_date = calendar.get("X-HORALIS-DAY-WITHOUT-DATE")
+    if without_date is not None:
+        values = without_date if isinstance(without_date, list) else [without_date]
+        print(json.dumps(["X-HORALIS-DAY-WITHOUT-DATE"] + [str(value) for value in values],
                          ensure_ascii=False))
 
 

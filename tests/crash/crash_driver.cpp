@@ -45,6 +45,7 @@
 #include "common/cp437.h"
 #include "common/directory_lock.h"
 #include "common/file_journal.h"
+#include "common/month_length.h"
 #include "common/io_error.h"
 #include "platform/scripted/scripted_platform.h"
 #include "program/program.h"
@@ -300,7 +301,8 @@ class RunScript {
     const std::string file = PickMonthFile();
     plan.year = file.substr(0, 4);
     plan.month = file.substr(5, 2);
-    plan.day = TwoDigit(Between(1, 31));
+    // A day its month has: F2 and F4 refuse any other.
+    plan.day = TwoDigit(Between(1, DaysInMonth(std::stoi(plan.year), std::stoi(plan.month))));
     const int arriveHour = Between(0, 12);
     const int leaveHour = Between(arriveHour, 24);
     plan.arrival = TwoDigit(arriveHour) + TwoDigit(Between(0, 59));

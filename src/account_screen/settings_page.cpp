@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "account/history_change.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
 #include "account_screen/account_pages.h"
@@ -253,7 +254,8 @@ std::string ChangeSetting(AccountView& view, int selected) {
 
 std::string MoveLatest(AccountView& view) {
   ScreenState& state = view.program.screen;
-  ParameterHistory history = view.account->History();
+  const ParameterHistory& shown = view.account->History();
+  ParameterHistory history = shown;
   const std::optional<CalendarDate> earliest = history.EarliestMoveFor();
   if (!earliest) return std::string("Die letzte Änderung läßt sich nicht weiter zurücklegen !"_cp);
   const std::optional<std::string> typed = TypeCells(state, kMoveCell, kMoveRow, kMoveCells);
@@ -262,9 +264,14 @@ std::string MoveLatest(AccountView& view) {
   if (!date || !history.MoveLatestBack(*date)) {
     return std::string("Nur zurück, frühestens auf den "_cp) + GermanText(*earliest) + " !";
   }
-  if (const std::optional<std::string> locked =
-          LockedMessage([&] { WriteParameterHistory(history); }))
+  bool moved = false;
+  if (const std::optional<std::string> locked = LockedMessage([&] {
+        moved = ReplaceHistoryIfUnchanged(shown, history);
+        // A file that can no longer be read says why, rather than that it was changed.
+        if (!moved) ReadParameterHistory();
+      }))
     return *locked;
+  if (!moved) return std::string("horalis.hst wurde inzwischen geändert: nichts geändert !"_cp);
   view.Reload();
   return "Gespeichert.";
 }

@@ -537,6 +537,23 @@ TEST(AccountSettings, AHistoryOfOneEntryCannotMove) {
   EXPECT_EQ(s.FileBytes("horalis.hst"), HistoryEntry("0001-01-01", DefaultParameters()));
 }
 
+// A history changed while the page was open (by hand, or by another HORALIS through a link)
+// is not written over with the one the page shows: the move is refused, the file kept.
+TEST(AccountSettings, AHistoryChangedMeanwhileIsNotWrittenOver) {
+  const std::string grown = ThreeEntries() + HistoryEntry("1995-03-04", WithHoursPerDay("6.00"));
+  const std::string damaged = ThreeEntries() + "x";
+  for (const std::string& meanwhile : {grown, damaged, ThreeEntries("1995-02-01")}) {
+    Scenario s{kToday};
+    s.WriteFile("horalis.hst", ThreeEntries());
+    OpenSettings(s).Then([&] { s.WriteFile("horalis.hst", meanwhile); });
+    s.Press(Key::kF4).Type("15.02.1995").Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(PageMessage(s), "horalis.hst wurde inzwischen geändert: nichts geändert !");
+    EXPECT_TRUE(s.FileBytes("horalis.hst") == meanwhile);
+  }
+}
+
 TEST(AccountSettings, EscLeavesTheHistoryAsItIs) {
   Scenario s{kToday};
   s.WriteFile("horalis.hst", ThreeEntries());

@@ -1,0 +1,77 @@
+// A change of the history written only over the history it was made from.
+#include "account/history_change.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/core_files.h"
+#include "core/parameter_file.h"
+#include "support/temporary_directory.h"
+
+namespace horalis {
+namespace {
+
+ParameterRecord WithHours(const std::string& hours) {
+  ParameterRecord record = DefaultParameters();
+  record[ParameterSlot::hoursPerDay] = hours;
+  return record;
+}
+
+class HistoryChange : public ::testing::Test {
+ protected:
+  HistoryChange() {
+    read_.Store({2024, 7, 1}, WithHours("2.00"));
+    moved_ = read_;
+    EXPECT_TRUE(moved_.MoveLatestBack({2024, 1, 1}));
+  }
+
+  static std::optional<std::string> File() {
+    return testing::BytesOf(std::string(kParameterHistoryFileName));
+  }
+
+  ParameterHistory read_ = ParameterHistory::Starting(WithHours("1.00"));
+  ParameterHistory moved_ = read_;
+
+ private:
+  testing::TemporaryDirectory directory_;
+};
+
+TEST_F(HistoryChange, WrittenOverTheHistoryItWasMadeFrom) {
+  WriteParameterHistory(read_);
+  EXPECT_TRUE(ReplaceHistoryIfUnchanged(read_, moved_));
+  EXPECT_TRUE(File() == moved_.Encode());
+}
+
+TEST_F(HistoryChange, AHistoryChangedMeanwhileOrGoneIsLeftAsItIs) {
+  // Another entry stored meanwhile, or the file cut short, or grown by a byte.
+  ParameterHistory stored = read_;
+  stored.Store({2024, 9, 1}, WithHours("3.00"));
+  const std::string read = read_.Encode();
+  for (const std::string& meanwhile :
+       {stored.Encode(), read.substr(0, read.size() - 1), read + "x"}) {
+    testing::PutFile(std::string(kParameterHistoryFileName), meanwhile);
+    EXPECT_FALSE(ReplaceHistoryIfUnchanged(read_, moved_));
+    EXPECT_TRUE(File() == meanwhile);
+  }
+  std::filesystem::remove(kParameterHistoryFileName);
+  EXPECT_FALSE(ReplaceHistoryIfUnchanged(read_, moved_));
+  EXPECT_EQ(File(), std::nullopt);
+}
+
+TEST_F(HistoryChange, BytesWithoutMeaningAreNoChange) {
+  // The filler behind the last text of the first entry's record, as another program may
+  // have left it: read, it is the same history.
+  const std::string bytes = read_.Encode();
+  std::string withFiller = bytes;
+  withFiller[kHistoryDateBytes + kParameterRecordBytes - 1] = 'x';
+  ASSERT_TRUE(ParameterHistory::Decode(withFiller).Encode() == bytes);
+  testing::PutFile(std::string(kParameterHistoryFileName), withFiller);
+  EXPECT_TRUE(ReplaceHistoryIfUnchanged(read_, moved_));
+  EXPECT_TRUE(File() == moved_.Encode());
+}
+
+}  // namespace
+}  // namespace horalis

@@ -3,7 +3,6 @@
 // runs until Esc and leaves the year page to draw itself again.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -33,9 +32,5 @@ void ShowAccountHelp(ScreenState& state);
 // What is wrong with the account's files, one line each: damaged lines, unreadable month
 // files, a setting that does not read.
 std::vector<std::string> AccountProblems(const AccountView& view);
-
-// Runs a save; the message of its DirectoryInUse (the data lie in a directory where another
-// HORALIS runs), nothing when it ran through.
-std::optional<std::string> LockedMessage(const std::function<void()>& save);
 
 }  // namespace horalis

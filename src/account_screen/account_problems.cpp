@@ -1,7 +1,6 @@
 #include "account/stored_days.h"
 #include "account_screen/account_pages.h"
 #include "common/cp437.h"
-#include "common/directory_lock.h"
 #include "common/numbers.h"
 
 namespace horalis {
@@ -31,15 +30,6 @@ std::vector<std::string> AccountProblems(const AccountView& view) {
   for (const std::string& name : view.account->Days().unreadable)
     problems.push_back("Die Datei " + name + std::string(" ist nicht lesbar, nicht gezählt"_cp));
   return problems;
-}
-
-std::optional<std::string> LockedMessage(const std::function<void()>& save) {
-  try {
-    save();
-  } catch (const DirectoryInUse& locked) {
-    return DirectoryInUseMessage(locked.FileName());
-  }
-  return std::nullopt;
 }
 
 }  // namespace horalis

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "account/account_file_fault.h"
 #include "account/parameter_history.h"
 #include "account/stored_days.h"
-#include "account_screen/account_pages.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "screen/attributes.h"
@@ -29,7 +29,7 @@ void AccountView::Reload() {
     history = ParameterHistory::Starting(inForce);
     // Where the file is a link into a directory in which another HORALIS runs, the account
     // opens all the same, and the history begins at the next change.
-    LockedMessage([&] { WriteParameterHistory(*history); });
+    RefusalOf([&] { WriteParameterHistory(*history); });
   }
   const BookingFile bookings = ReadBookingFile();
   settings = ReadSettingsFile();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "account/account_file_fault.h"
 #include "account/booking_file.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
@@ -257,9 +258,9 @@ void BookingPage(AccountView& view) {
       case scan::kF2:
         if (const std::optional<Booking> booking = TypeBooking(view)) {
           bool added = false;
-          if (const std::optional<std::string> locked =
-                  LockedMessage([&] { added = AddBooking(*booking); })) {
-            message = *locked;
+          if (const std::optional<std::string> refused =
+                  RefusalOf([&] { added = AddBooking(*booking); })) {
+            message = *refused;
             break;
           }
           if (!added) message = "Die Buchung ist nicht möglich !"_cp;
@@ -278,9 +279,9 @@ void BookingPage(AccountView& view) {
         const Answer answer = AskYesNo(state, 55, kFormTitleRow, "Löschen ?  J/N   "_cp);
         if (answer != Answer::kYes) break;
         bool removed = false;
-        if (const std::optional<std::string> locked =
-                LockedMessage([&] { removed = RemoveBooking(*line.booking); })) {
-          message = *locked;
+        if (const std::optional<std::string> refused =
+                RefusalOf([&] { removed = RemoveBooking(*line.booking); })) {
+          message = *refused;
           break;
         }
         if (!removed) message = "horalis.kto wurde inzwischen geändert: nichts gelöscht !"_cp;

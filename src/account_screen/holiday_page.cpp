@@ -4,6 +4,7 @@
 // main mask, under the current password. A day already saved is never touched.
 #include <algorithm>
 
+#include "account/account_file_fault.h"
 #include "account/holidays.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
@@ -133,7 +134,7 @@ std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& line
   int saved = 0;
   int left = 0;
   std::optional<std::string> rejection;
-  const std::optional<std::string> locked = LockedMessage([&] {
+  const std::optional<std::string> refused = RefusalOf([&] {
     const LastTimes times = ReadLastTimesFile();
     for (const HolidayLine& line : lines) {
       if (!line.marked) continue;
@@ -150,7 +151,7 @@ std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& line
     }
   });
   view.Reload();
-  if (locked) return *locked;
+  if (refused) return *refused;
   if (rejection) return *rejection;
   std::string message = FormatInteger(saved) + " Tag(e) mit Status B gespeichert.";
   if (left > 0)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "account/account_file_fault.h"
 #include "account/history_change.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
@@ -245,9 +246,9 @@ std::string ChangeSetting(AccountView& view, int selected) {
   if (!typed) return {};
   const std::optional<std::string> value = FileValue(row.setting, *typed);
   if (!value) return std::string(HintOf(row.setting));
-  if (const std::optional<std::string> locked =
-          LockedMessage([&] { WriteSetting(KeyOf(row.setting), *value); }))
-    return *locked;
+  if (const std::optional<std::string> refused =
+          RefusalOf([&] { WriteSetting(KeyOf(row.setting), *value); }))
+    return *refused;
   view.Reload();
   return "Gespeichert.";
 }
@@ -265,12 +266,12 @@ std::string MoveLatest(AccountView& view) {
     return std::string("Nur zurück, frühestens auf den "_cp) + GermanText(*earliest) + " !";
   }
   bool moved = false;
-  if (const std::optional<std::string> locked = LockedMessage([&] {
+  if (const std::optional<std::string> refused = RefusalOf([&] {
         moved = ReplaceHistoryIfUnchanged(shown, history);
         // A file that can no longer be read says why, rather than that it was changed.
         if (!moved) ReadParameterHistory();
       }))
-    return *locked;
+    return *refused;
   if (!moved) return std::string("horalis.hst wurde inzwischen geändert: nichts geändert !"_cp);
   view.Reload();
   return "Gespeichert.";

@@ -3,6 +3,7 @@
 // parameters, as if typed on the parameter screen and stored.
 #include <cmath>
 
+#include "account/account_file_fault.h"
 #include "account/parameter_history.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
@@ -78,9 +79,9 @@ std::string CloseYear(AccountView& view, const AccountVacation& vacation) {
   ParameterRecord& inForce = view.program.settings.parameterRecord;
   ParameterRecord closed = inForce;
   closed[ParameterSlot::vacationCarriedOver] = *text;
-  if (const std::optional<std::string> locked =
-          LockedMessage([&] { StoreParameters(inForce, closed, view.today); }))
-    return *locked;
+  if (const std::optional<std::string> refused =
+          RefusalOf([&] { StoreParameters(inForce, closed, view.today); }))
+    return *refused;
   inForce = closed;
   view.Reload();
   return "Alter Urlaub = " + *text + " gespeichert.";

@@ -29,8 +29,9 @@ std::span<const std::string> AccountHelpText();
 // it stays hidden afterwards, where the mask's help shows it again.
 void ShowAccountHelp(ScreenState& state);
 
-// What is wrong with the account's files, one line each: damaged lines, unreadable month
-// files, a setting that does not read.
+// What is wrong with the account's files, one line each: a settings file that cannot be
+// read, a history that could not be begun, damaged lines, unreadable month files, a
+// setting that does not read.
 std::vector<std::string> AccountProblems(const AccountView& view);
 
 }  // namespace horalis

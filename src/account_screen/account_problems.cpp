@@ -7,6 +7,8 @@ namespace horalis {
 
 std::vector<std::string> AccountProblems(const AccountView& view) {
   std::vector<std::string> problems;
+  if (view.settingsFault) problems.push_back(*view.settingsFault);
+  if (view.historyNotBegun) problems.push_back(*view.historyNotBegun);
   for (const DamagedLine& line : view.damaged) {
     const bool history = line.file == kParameterHistoryFileName;
     problems.push_back(line.file + (history ? " Eintrag " : " Zeile ") +

@@ -1,5 +1,6 @@
 #include "account_screen/account_screen.h"
 
+#include "account/account_file_fault.h"
 #include "account/today_target.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/account_table.h"
@@ -88,15 +89,9 @@ int FirstYear(const MaskEntry& typed, const CalendarDate& today) {
   return year && *year >= 1 && *year <= 9999 ? static_cast<int>(*year) : today.year;
 }
 
-}  // namespace
-
-void AccountScreen(Program& program, const MaskEntry& typed) {
-  ScreenState& state = program.screen;
-  const SavedScreen saved(state.platform.Screen());
-  SetCursorVisible(state, false);
-  const CalendarDate today = ToCalendarDate(state.platform.Today());
-  AccountView view(program, today, typed, FirstYear(typed, today));
-  view.Reload();
+// The year page and the pages it opens, until Esc.
+void RunYearPage(AccountView& view) {
+  ScreenState& state = view.program.screen;
   for (;;) {
     DrawYearPage(view);
     const KeyPress key = ReadKeyPress(state.platform);
@@ -134,8 +129,25 @@ void AccountScreen(Program& program, const MaskEntry& typed) {
         break;
     }
   }
+}
+
+}  // namespace
+
+std::optional<std::string> AccountScreen(Program& program, const MaskEntry& typed) {
+  ScreenState& state = program.screen;
+  const SavedScreen saved(state.platform.Screen());
+  SetCursorVisible(state, false);
+  const CalendarDate today = ToCalendarDate(state.platform.Today());
+  AccountView view(program, today, typed, FirstYear(typed, today));
+  // A file of the account that cannot be read (when the account opens, or read again on a
+  // page) closes the account, never the program: the mask comes back as it was.
+  std::optional<std::string> fault = RefusalOf([&] {
+    view.Reload();
+    RunYearPage(view);
+  });
   saved.RestoreTo(state.platform.Screen());
   SetCursorVisible(state, true);
+  return fault;
 }
 
 }  // namespace horalis

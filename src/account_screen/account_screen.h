@@ -3,13 +3,17 @@
 // parameter history. Esc gives the main mask back exactly as it was, typed fields kept.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/mask_entry.h"
 #include "program/program.h"
 
 namespace horalis {
 
 // `typed` is the main mask as it stands: its date and arrival time tell when today's target
-// is reached.
-void AccountScreen(Program& program, const MaskEntry& typed);
+// is reached. Returns the message for the mask's message line when a file of the account
+// could not be read (the history or the bookings): the account does not open, or closes.
+std::optional<std::string> AccountScreen(Program& program, const MaskEntry& typed);
 
 }  // namespace horalis

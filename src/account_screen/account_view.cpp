@@ -7,6 +7,7 @@
 #include "account/parameter_history.h"
 #include "account/stored_days.h"
 #include "common/cp437.h"
+#include "common/io_error.h"
 #include "common/numbers.h"
 #include "screen/attributes.h"
 #include "screen/mask_header.h"
@@ -18,21 +19,35 @@ namespace {
 constexpr int kMessageRow = 21;
 constexpr int kHelpRow = 22;
 
+// The settings file; the defaults of an empty one when it cannot be read, and then what
+// says so.
+SettingsFile ReadSettingsOrDefaults(std::optional<std::string>& fault) {
+  fault.reset();
+  try {
+    return ReadSettingsFile();
+  } catch (const IoError& error) {
+    if (!IsAccountFileFault(error)) throw;
+    fault = AccountFileFaultText(error) + ", es gelten die Vorgaben";
+    return SettingsFile::Decode({});
+  }
+}
+
 }  // namespace
 
 void AccountView::Reload() {
   const ParameterRecord& inForce = program.settings.parameterRecord;
   std::optional<ParameterHistory> history = ReadParameterHistory();
+  historyNotBegun.reset();
   if (!history) {
     // A data directory of an earlier version: the parameters in force so far hold for
     // every day before today's change.
     history = ParameterHistory::Starting(inForce);
-    // Where the file is a link into a directory in which another HORALIS runs, the account
-    // opens all the same, and the history begins at the next change.
-    RefusalOf([&] { WriteParameterHistory(*history); });
+    // Where the file cannot be written (a link into a directory in which another HORALIS
+    // runs, a directory without write permission) the account opens all the same.
+    historyNotBegun = RefusalOf([&] { WriteParameterHistory(*history); });
   }
   const BookingFile bookings = ReadBookingFile();
-  settings = ReadSettingsFile();
+  settings = ReadSettingsOrDefaults(settingsFault);
   const VacationLapse lapse = ReadVacationLapse(settings);
   lapseProblem = lapse.problem;
   holidays = ReadHolidaySetting(settings);

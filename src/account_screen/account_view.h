@@ -29,6 +29,12 @@ struct AccountView {
   std::optional<SettingProblem> lapseProblem;  // resturlaub_verfall did not read
   HolidaySetting holidays;                     // bundesland and the days of some places
   MinimumRestSetting minimumRest;              // mindestruhezeit
+  // horalis.cfg could not be read, and every setting has its default meanwhile: "Die Datei
+  // horalis.cfg ist ein Verzeichnis, es gelten die Vorgaben".
+  std::optional<std::string> settingsFault;
+  // The history, not there yet, could not be begun: why. The account goes by the
+  // parameters in force, and the history begins with the next change.
+  std::optional<std::string> historyNotBegun;
 
   // PgUp and PgDn: the year before or after, within the years 1 to 9999.
   void StepYear(int step);
@@ -36,7 +42,8 @@ struct AccountView {
   // The public holidays of a year where the settings say; none without a state.
   std::vector<Holiday> HolidaysOf(int year) const;
 
-  // Reads the files again (after a change) and works the account out anew.
+  // Reads the files again (after a change) and works the account out anew. A fault of the
+  // history or the bookings is an IoError: without them the account has no figures.
   void Reload();
 };
 

@@ -124,7 +124,10 @@ void DrawPage(AccountView& view, int selected) {
                       static_cast<int>(row.label.size()) - 3, kAttrHighlight);
     }
   }
-  if (const std::optional<SettingProblem> problem = FirstProblem(view)) {
+  if (view.settingsFault) {
+    console.WriteAt(kLabelColumn, kProblemRow, Padded(*view.settingsFault, 70));
+    SetAttributeRun(state, kLabelColumn, kProblemRow, 70, kAttrNotice);
+  } else if (const std::optional<SettingProblem> problem = FirstProblem(view)) {
     console.WriteAt(kLabelColumn, kProblemRow,
                     Padded("Zeile " + FormatInteger(problem->line) + " \"" +
                                Utf8ToCp437(problem->text).substr(0, 30) +

@@ -184,7 +184,10 @@ Dispatched Dispatch(Program& program, MainMaskState& mask, const KeyPress& key) 
         ShowMessage(state, deleted.message);
       break;
     case scan::kF8:
-      AccountScreen(program, ReadMaskEntry(state));
+      // A file of the account that cannot be read is named here, as a month file is; what
+      // was typed stays.
+      if (const std::optional<std::string> fault = AccountScreen(program, ReadMaskEntry(state)))
+        ShowMessage(state, *fault);
       break;
     case scan::kF10:
       return {.result = EndQuestion(program, mask)};

@@ -271,13 +271,15 @@ TEST_P(InjectedFailure, EveryFailingCallLeavesTheFilesAllOrNothing) {
         if (Differences(after, now).empty()) {
           ignored.push_back(what);
         } else {
-          // A fault of the parameter history (or of the journal that changes it together with
-          // the parameter file) refuses the change as a whole, names the file on the screen
-          // and lets the program go on.
+          // A fault of one of the account's files (or of the journal that changes the
+          // history together with the parameter file) refuses the change as a whole, names
+          // the file on the screen and lets the program go on.
           refused.push_back(what);
           EXPECT_EQ(Differences(before, now), "")
               << "the failure was ignored, yet the save is incomplete";
           EXPECT_TRUE(run.output.find("horalis.hst") != std::string::npos ||
+                      run.output.find("horalis.kto") != std::string::npos ||
+                      run.output.find("horalis.cfg") != std::string::npos ||
                       run.output.find("horalis.jnl") != std::string::npos)
               << "a refused save does not name its file:\n"
               << run.output;

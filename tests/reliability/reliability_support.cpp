@@ -227,8 +227,10 @@ std::string HistoryDisagreement(const DirectoryContent& content) {
   return "";
 }
 
-void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys) {
+void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys,
+             const std::function<void()>& afterEach) {
   for (const Step& step : keys) {
+    if (afterEach) platform.AddAction(afterEach);
     if (const auto* text = std::get_if<std::string>(&step)) {
       for (const char byte : *text)
         platform.AddKey(static_cast<std::uint8_t>(byte));

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -66,7 +67,9 @@ const SavePath& SavePathNamed(const std::string& name);
 
 // Writes the files of the path into the current directory.
 void PrepareFiles(const SavePath& path);
-// Adds the keys of the path to a script.
-void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys);
+// Adds the keys of the path to a script; `afterEach`, when given, runs whenever the program
+// waits after a step.
+void AddKeys(ScriptedPlatform& platform, const std::vector<Step>& keys,
+             const std::function<void()>& afterEach = {});
 
 }  // namespace horalis::testing

@@ -10,8 +10,9 @@
 //                                                      to its password
 //
 // Like main, it reports an IoError on stderr and exits with 1; 0 when the keys are played.
-// After "run" the screen's text goes to stdout, so that a test can read the message a
-// refused save showed.
+// After "run" the message rows (21 and 22) as they stood before each key, then the screen's
+// text go to stdout, so that a test can read the message a refused save showed. F8 refused
+// on the mask ends the keys there.
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,6 +26,23 @@
 #include "program/program.h"
 #include "reliability_support.h"
 #include "support/screen_dump.h"
+
+namespace {
+
+// F8 met a fault of an account file and gave the mask back with the message: the keys
+// after it were meant for the account, which did not open, and would save on the mask.
+bool AccountRefusedOnTheMask(const horalis::TextScreen& screen) {
+  using horalis::testing::ScreenText;
+  const std::string keyBar = ScreenText(screen, 24, 1, horalis::kScreenColumns);
+  const std::string message = ScreenText(screen, 21, 1, horalis::kScreenColumns);
+  if (keyBar.find("F8KONTO") == std::string::npos) return false;
+  for (const char* name : {"horalis.hst", "horalis.kto", "horalis.cfg", "horalis.jnl"}) {
+    if (message.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace horalis;
@@ -54,13 +72,20 @@ int main(int argc, char** argv) {
       }
     }
     ScriptedPlatform platform{kReliabilityToday, {9, 0, 0, 0}};
-    if (mode != "start") AddKeys(platform, path.keys);
+    std::string messages;
+    if (mode != "start") {
+      AddKeys(platform, path.keys, [&platform, &messages] {
+        for (const int row : {21, 22})
+          messages += ScreenText(platform.Screen(), row, 1, kScreenColumns) + "\n";
+        if (AccountRefusedOnTheMask(platform.Screen())) throw ScriptEnded();
+      });
+    }
     Program program(platform);
     try {
       RunProgram(program);
     } catch (const ScriptEnded&) {
     }
-    if (mode == "run") std::fputs(DumpScreen(platform).c_str(), stdout);
+    if (mode == "run") std::fputs((messages + DumpScreen(platform)).c_str(), stdout);
     return 0;
   } catch (const IoError& error) {
     std::fprintf(stderr, "%s\n", IoErrorReport(error, "horalis").c_str());

@@ -79,11 +79,16 @@ std::string CloseYear(AccountView& view, const AccountVacation& vacation) {
   ParameterRecord& inForce = view.program.settings.parameterRecord;
   ParameterRecord closed = inForce;
   closed[ParameterSlot::vacationCarriedOver] = *text;
+  CalendarDate effective = view.today;
   if (const std::optional<std::string> refused =
-          RefusalOf([&] { StoreParameters(inForce, closed, view.today); }))
+          RefusalOf([&] { effective = StoreParameters(inForce, closed, view.today); }))
     return *refused;
   inForce = closed;
   view.Reload();
+  // The clock stands before the latest change: the record took that change's place.
+  if (effective != view.today)
+    return "Alter Urlaub = " + *text + std::string(" gespeichert, gültig ab "_cp) +
+           GermanText(effective) + std::string(" (Uhr prüfen) !"_cp);
   return "Alter Urlaub = " + *text + " gespeichert.";
 }
 

@@ -4,11 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "account/account_file_fault.h"
 #include "account/parameter_history.h"
 #include "common/cp437.h"
-#include "common/directory_lock.h"
-#include "common/file_journal.h"
-#include "common/io_error.h"
 #include "common/keys.h"
 #include "core/parameter_file.h"
 #include "screen/attributes.h"
@@ -219,20 +217,6 @@ void ShowHelpLineMessage(ScreenState& state, std::string_view message) {
   SetAttributeRun(state, 2, 22, 78, kAttrAlert);
 }
 
-std::string StoreFaultMessage(const IoError& error) {
-  return "Datei " + Utf8ToCp437(error.FileName()) + ": E/A-Fehler " +
-         std::to_string(error.ErrorNumber()) + ", nichts gespeichert !";
-}
-
-// A fault of the history (or of the journal that changes it together with the parameter
-// file) found before anything changed: the store is refused and the program goes on. The
-// parameter file's own faults, and every failure after the change was committed, end the
-// program as every file error does.
-bool IsRefusableStoreFault(const IoError& error) {
-  if (dynamic_cast<const CommittedChangeError*>(&error) != nullptr) return false;
-  return error.FileName() == kParameterHistoryFileName || error.FileName() == kJournalFileName;
-}
-
 }  // namespace
 
 StoreOutcome SaveParameters(ScreenState& state, ParameterRecord& parameters, int fieldNumber) {
@@ -247,17 +231,14 @@ StoreOutcome SaveParameters(ScreenState& state, ParameterRecord& parameters, int
   const Date clock = state.platform.Today();
   const CalendarDate today{clock.year, clock.month, clock.day};
   CalendarDate effective = today;
-  try {
-    // The parameter file and the history of the records in force, the stored record in
-    // force from today on.
-    effective = StoreParameters(parameters, typed, today);
-  } catch (const DirectoryInUse& locked) {
-    // The program goes on with the parameters of the file; the screen keeps what was typed.
-    ShowHelpLineMessage(state, DirectoryInUseMessage(locked.FileName()));
-    return StoreOutcome::kRefused;
-  } catch (const IoError& error) {
-    if (!IsRefusableStoreFault(error)) throw;
-    ShowHelpLineMessage(state, StoreFaultMessage(error));
+  // The parameter file and the history of the records in force, the stored record in force
+  // from today on. A locked directory, or a fault of the history or of the journal found
+  // before anything changed, refuses the store: the program goes on with the parameters of
+  // the file, and the screen keeps what was typed. The parameter file's own faults, and
+  // every failure after the change was committed, end the program as every file error does.
+  if (const std::optional<std::string> refused =
+          RefusalOf([&] { effective = StoreParameters(parameters, typed, today); })) {
+    ShowHelpLineMessage(state, *refused);
     return StoreOutcome::kRefused;
   }
   parameters = typed;

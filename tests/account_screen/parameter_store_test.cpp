@@ -135,9 +135,9 @@ TEST(ParameterStore, AHistoryThatCannotBeWrittenRefusesTheStore) {
     const char* said;
   } cases[] = {
       {"a directory", [] { std::filesystem::create_directory("horalis.hst"); },
-       "Datei horalis.hst: E/A-Fehler 21, nichts gespeichert !"},
+       "Die Datei horalis.hst ist ein Verzeichnis !"},
       {"a FIFO", [] { ::mkfifo("horalis.hst", 0600); },
-       "Datei horalis.hst: E/A-Fehler 6, nichts gespeichert !"},
+       "Die Datei horalis.hst ist keine normale Datei !"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

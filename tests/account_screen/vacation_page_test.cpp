@@ -209,6 +209,23 @@ TEST(AccountVacation, TheYearsEndWritesTheRestIntoAlterUrlaub) {
   EXPECT_EQ(s.Text(18, 6, 40), "Alter Urlaub         : 025     Tage");
 }
 
+// The clock stands before the latest change: the record takes that change's place, and the
+// message says from when it counts.
+TEST(AccountVacation, TheYearsEndWithTheClockBeforeTheLatestChange) {
+  Scenario s{kToday};
+  WriteVacationDays();
+  const std::string first = HistoryEntry("0001-01-01", WithHoursPerDay("6.00"));
+  s.WriteFile("horalis.hst", first + HistoryEntry("1995-03-10", DefaultParameters()));
+  OpenLastYearsVacation(s).Press(Key::kF2).Type("j");
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  ParameterRecord closed = DefaultParameters();
+  closed[ParameterSlot::vacationCarriedOver] = "025";
+  EXPECT_EQ(PageMessage(s), "Alter Urlaub = 025 gespeichert, gültig ab 10.03.1995 (Uhr prüfen) !");
+  EXPECT_EQ(s.FileBytes("horalis.par"), ParameterFileBytesOf(closed));
+  EXPECT_EQ(s.FileBytes("horalis.hst"), first + HistoryEntry("1995-03-10", closed));
+}
+
 TEST(AccountVacation, NChangesNothing) {
   Scenario s{kToday};
   WriteVacationDays();

@@ -114,7 +114,7 @@ std::optional<Booking> ParseBookingLine(std::string_view line, int number) {
 
 BookingFile BookingFile::Decode(std::string_view content) {
   BookingFile file;
-  file.lines_ = SplitLines(content);
+  file.lines_ = TextLines::Split(content);
   file.Parse();
   return file;
 }
@@ -122,13 +122,14 @@ BookingFile BookingFile::Decode(std::string_view content) {
 void BookingFile::Parse() {
   bookings_.clear();
   damaged_.clear();
-  for (std::size_t n = 0; n < lines_.size(); ++n) {
+  const std::vector<std::string>& lines = lines_.Lines();
+  for (std::size_t n = 0; n < lines.size(); ++n) {
     const int number = static_cast<int>(n) + 1;
-    if (IsCommentOrEmpty(lines_[n])) continue;
-    if (std::optional<Booking> booking = ParseBookingLine(lines_[n], number)) {
+    if (IsCommentOrEmpty(lines[n])) continue;
+    if (std::optional<Booking> booking = ParseBookingLine(lines[n], number)) {
       bookings_.push_back(std::move(*booking));
     } else {
-      damaged_.push_back({std::string(kBookingFileName), number, lines_[n]});
+      damaged_.push_back({std::string(kBookingFileName), number, lines[n]});
     }
   }
 }
@@ -139,12 +140,12 @@ bool BookingFile::Add(const Booking& booking) {
   // Behind the last booking of that day or before; before the first booking when there is
   // none, so that comments at the head of the file stay there; at the end of a file
   // without bookings.
-  std::size_t place =
-      bookings_.empty() ? lines_.size() : static_cast<std::size_t>(bookings_.front().line) - 1;
+  std::size_t place = bookings_.empty() ? lines_.Lines().size()
+                                        : static_cast<std::size_t>(bookings_.front().line) - 1;
   for (const Booking& existing : bookings_) {
     if (existing.date <= booking.date) place = static_cast<std::size_t>(existing.line);
   }
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(place), EndedLike(lines_, *line));
+  lines_.Insert(place, *line);
   Parse();
   return true;
 }
@@ -152,7 +153,7 @@ bool BookingFile::Add(const Booking& booking) {
 bool BookingFile::Remove(const Booking& booking) {
   const auto found = std::find(bookings_.begin(), bookings_.end(), booking);
   if (found == bookings_.end()) return false;
-  lines_.erase(lines_.begin() + found->line - 1);
+  lines_.Erase(static_cast<std::size_t>(found->line) - 1);
   Parse();
   return true;
 }

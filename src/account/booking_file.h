@@ -63,7 +63,7 @@ bool IsCommentOrEmpty(std::string_view line);
 class BookingFile {
  public:
   static BookingFile Decode(std::string_view content);
-  std::string Encode() const { return JoinLines(lines_); }
+  std::string Encode() const { return lines_.Joined(); }
 
   // The bookings in file order.
   const std::vector<Booking>& Bookings() const { return bookings_; }
@@ -78,7 +78,7 @@ class BookingFile {
   bool Remove(const Booking& booking);
 
  private:
-  std::vector<std::string> lines_;
+  TextLines lines_;
   std::vector<Booking> bookings_;
   std::vector<DamagedLine> damaged_;
 

@@ -57,46 +57,48 @@ bool IsCommentOrEmptyLine(std::string_view line) {
 
 SettingsFile SettingsFile::Decode(std::string_view content) {
   SettingsFile file;
-  file.lines_ = SplitLines(content);
+  file.lines_ = TextLines::Split(content);
   return file;
 }
 
 std::optional<std::string> SettingsFile::Value(std::string_view key) const {
   const int line = LineOf(key);
   if (line == 0) return std::nullopt;
-  return std::string(SplitSetting(lines_[static_cast<std::size_t>(line) - 1])->value);
+  return std::string(SplitSetting(lines_.Lines()[static_cast<std::size_t>(line) - 1])->value);
 }
 
 int SettingsFile::LineOf(std::string_view key) const {
-  for (std::size_t n = 0; n < lines_.size(); ++n) {
-    const std::optional<KeyValue> setting = SplitSetting(lines_[n]);
+  const std::vector<std::string>& lines = lines_.Lines();
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::optional<KeyValue> setting = SplitSetting(lines[n]);
     if (setting && setting->key == key) return static_cast<int>(n) + 1;
   }
   return 0;
 }
 
 std::string SettingsFile::Line(int number) const {
-  if (number < 1 || static_cast<std::size_t>(number) > lines_.size()) return {};
-  return std::string(WithoutCarriageReturn(lines_[static_cast<std::size_t>(number) - 1]));
+  const std::vector<std::string>& lines = lines_.Lines();
+  if (number < 1 || static_cast<std::size_t>(number) > lines.size()) return {};
+  return std::string(WithoutCarriageReturn(lines[static_cast<std::size_t>(number) - 1]));
 }
 
 void SettingsFile::Set(std::string_view key, std::string_view value) {
   const std::string line = std::string(key) + "=" + std::string(value);
   if (const int number = LineOf(key); number != 0) {
     // The comment behind the old value stays, with the blanks before it.
-    std::string& old = lines_[static_cast<std::size_t>(number) - 1];
-    const std::string changed = line + std::string(CommentBehindValue(old));
-    old = old.ends_with('\r') ? changed + "\r" : changed;
+    const std::size_t index = static_cast<std::size_t>(number) - 1;
+    lines_.Replace(index, line + std::string(CommentBehindValue(lines_.Lines()[index])));
   } else {
-    lines_.push_back(EndedLike(lines_, line));
+    lines_.Insert(lines_.Lines().size(), line);
   }
 }
 
 std::vector<DamagedLine> SettingsFile::Damaged() const {
   std::vector<DamagedLine> damaged;
-  for (std::size_t n = 0; n < lines_.size(); ++n) {
-    if (IsCommentOrEmptyLine(lines_[n]) || SplitSetting(lines_[n])) continue;
-    damaged.push_back({std::string(kSettingsFileName), static_cast<int>(n) + 1, lines_[n]});
+  const std::vector<std::string>& lines = lines_.Lines();
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    if (IsCommentOrEmptyLine(lines[n]) || SplitSetting(lines[n])) continue;
+    damaged.push_back({std::string(kSettingsFileName), static_cast<int>(n) + 1, lines[n]});
   }
   return damaged;
 }

@@ -20,7 +20,7 @@ inline constexpr std::string_view kSettingsFileName = "horalis.cfg";
 class SettingsFile {
  public:
   static SettingsFile Decode(std::string_view content);
-  std::string Encode() const { return JoinLines(lines_); }
+  std::string Encode() const { return lines_.Joined(); }
 
   // The value of the first line with the key, without the comment behind it and the
   // blanks around it.
@@ -36,7 +36,7 @@ class SettingsFile {
   std::vector<DamagedLine> Damaged() const;
 
  private:
-  std::vector<std::string> lines_;
+  TextLines lines_;
 };
 
 SettingsFile ReadSettingsFile();

@@ -48,9 +48,35 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return content;
 }
 
-std::string EndedLike(const std::vector<std::string>& lines, std::string line) {
-  if (!lines.empty() && lines.front().ends_with('\r')) line += '\r';
-  return line;
+TextLines TextLines::Split(std::string_view content) {
+  TextLines text;
+  text.lines_ = SplitLines(content);
+  text.lastLineEnded_ = content.empty() || content.ends_with('\n');
+  return text;
+}
+
+std::string TextLines::Joined() const {
+  std::string content = JoinLines(lines_);
+  if (!lastLineEnded_) content.pop_back();
+  return content;
+}
+
+void TextLines::Insert(std::size_t index, std::string_view line) {
+  std::string ended(line);
+  if (!lines_.empty() && lines_.front().ends_with('\r')) ended += '\r';
+  if (index == lines_.size()) lastLineEnded_ = true;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index), std::move(ended));
+}
+
+void TextLines::Replace(std::size_t index, std::string_view line) {
+  std::string& old = lines_[index];
+  old = old.ends_with('\r') ? std::string(line) + '\r' : std::string(line);
+}
+
+void TextLines::Erase(std::size_t index) {
+  // The lines before the last one all end with a line end.
+  if (index + 1 == lines_.size()) lastLineEnded_ = true;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 std::string_view TrimmedEnd(std::string_view text, std::string_view blanks) {

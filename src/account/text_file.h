@@ -29,9 +29,29 @@ struct DamagedLine {
 std::vector<std::string> SplitLines(std::string_view content);
 // The lines joined again, each ended by "\n".
 std::string JoinLines(const std::vector<std::string>& lines);
-// A line as a file of these lines ends it: with "\r" when the file's first line has one (a
-// file written with CR LF), so that an added line ends like the others.
-std::string EndedLike(const std::vector<std::string>& lines, std::string line);
+
+// The lines of a text file as the program changes it: the lines of SplitLines, and whether
+// the last one had a line end, so that the file is written back ending as it ended and a
+// change of one line leaves every other byte as it was.
+class TextLines {
+ public:
+  static TextLines Split(std::string_view content);
+  std::string Joined() const;
+
+  const std::vector<std::string>& Lines() const { return lines_; }
+
+  // Puts `line` before line `index` (from 0; the number of lines adds it at the end), with
+  // "\r" when the first line has one (a file written with CR LF), so that it ends like the
+  // others. A last line without a line end gets one when a line is added behind it.
+  void Insert(std::size_t index, std::string_view line);
+  // Puts `line` in place of line `index`, keeping the "\r" at that line's end.
+  void Replace(std::size_t index, std::string_view line);
+  void Erase(std::size_t index);
+
+ private:
+  std::vector<std::string> lines_;
+  bool lastLineEnded_ = true;
+};
 // The text without the characters of `blanks` at its start and end, or at its end only.
 std::string_view Trimmed(std::string_view text, std::string_view blanks = " \t");
 std::string_view TrimmedEnd(std::string_view text, std::string_view blanks = " \t");

@@ -278,6 +278,50 @@ TEST(BookingFile, RemoveTakesOutOnlyThatLine) {
   EXPECT_FALSE(file.Remove(b));
 }
 
+// A file whose last line has no line end, as some editors leave it: a change elsewhere
+// leaves it so; a line added behind it needs a line end before it.
+TEST(BookingFile, AFileEndingWithoutALineEndEndsSoAfterAChange) {
+  const std::string file =
+      "2024-01-10;KORREKTUR;1;a\n"
+      "2024-03-05;KORREKTUR;2;b\n"
+      "# Ende";
+  const Booking added = Of({2024, 2, 1}, BookingKind::kCorrection, 9, "neu");
+  const Booking last = Of({2024, 12, 31}, BookingKind::kCorrection, 9, "neu");
+  const struct {
+    const char* what;
+    std::string content;
+    bool (*change)(BookingFile&, const Booking&, const Booking&);
+    std::string expected;
+  } cases[] = {
+      {"a booking added between", file,
+       [](BookingFile& f, const Booking& a, const Booking&) { return f.Add(a); },
+       "2024-01-10;KORREKTUR;1;a\n"
+       "2024-02-01;KORREKTUR;9;neu\n"
+       "2024-03-05;KORREKTUR;2;b\n"
+       "# Ende"},
+      {"a booking removed", file,
+       [](BookingFile& f, const Booking&, const Booking&) { return f.Remove(f.Bookings()[0]); },
+       "2024-03-05;KORREKTUR;2;b\n"
+       "# Ende"},
+      {"the last line removed: the lines before keep their ends",
+       "2024-01-10;KORREKTUR;1;a\n2024-03-05;KORREKTUR;2;b",
+       [](BookingFile& f, const Booking&, const Booking&) { return f.Remove(f.Bookings()[1]); },
+       "2024-01-10;KORREKTUR;1;a\n"},
+      {"a booking added behind the last line", "2024-01-10;KORREKTUR;1;a\n2024-03-05;KORREKTUR;2;b",
+       [](BookingFile& f, const Booking&, const Booking& l) { return f.Add(l); },
+       "2024-01-10;KORREKTUR;1;a\n"
+       "2024-03-05;KORREKTUR;2;b\n"
+       "2024-12-31;KORREKTUR;9;neu\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BookingFile changed = BookingFile::Decode(c.content);
+    EXPECT_EQ(changed.Encode(), c.content);
+    ASSERT_TRUE(c.change(changed, added, last));
+    EXPECT_EQ(changed.Encode(), c.expected);
+  }
+}
+
 TEST(BookingFile, RemoveOfAChangedLineIsRefused) {
   const BookingFile read = BookingFile::Decode(kFile);
   const Booking c = read.Bookings()[2];  // line 5

@@ -68,6 +68,30 @@ TEST(SettingsFile, SetChangesOnlyTheKeysLine) {
   EXPECT_EQ(empty.Encode(), "a=b\n");
 }
 
+// A file whose last line has no line end, as some editors leave it: a value set elsewhere
+// leaves it so; a line added behind it needs a line end before it.
+TEST(SettingsFile, AFileEndingWithoutALineEndEndsSoAfterASet) {
+  const struct {
+    const char* what;
+    std::string content;
+    std::string key;
+    std::string expected;
+  } cases[] = {
+      {"a line before the last", "bundesland=BY\n# Ende", "bundesland", "bundesland=NW\n# Ende"},
+      {"the last line", "# Kopf\nbundesland=BY", "bundesland", "# Kopf\nbundesland=NW"},
+      {"the last line, with CR", "# Kopf\r\nbundesland=BY\r", "bundesland",
+       "# Kopf\r\nbundesland=NW\r"},
+      {"a line added", "# Kopf\nfarbe=blau", "bundesland", "# Kopf\nfarbe=blau\nbundesland=NW\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsFile file = SettingsFile::Decode(c.content);
+    EXPECT_EQ(file.Encode(), c.content);
+    file.Set(c.key, "NW");
+    EXPECT_EQ(file.Encode(), c.expected);
+  }
+}
+
 TEST(SettingsFile, WriteSettingOnDisk) {
   testing::TemporaryDirectory directory;
   EXPECT_EQ(ReadSettingsFile().Value(kVacationLapseKey), std::nullopt);

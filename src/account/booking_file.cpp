@@ -74,15 +74,19 @@ std::string BookingHoursText(double hours) {
   return text;
 }
 
+bool HasAtMostThreePlaces(double hours) {
+  return ParseBookingHours(BookingHoursText(hours)) == hours;
+}
+
 std::optional<std::string> BookingLine(const Booking& booking) {
   if (!IsValidDate(booking.date) || !IsBookingText(booking.text)) return std::nullopt;
   if (Unsigned(booking.kind) && booking.hours < 0) return std::nullopt;
-  // Hours beyond the limit would make the line damaged as soon as it is written; within
-  // it, the three places written read back within it too.
-  if (!IsWithinBookingLimit(booking.hours)) return std::nullopt;
-  const std::string hours = BookingHoursText(booking.hours);
-  return IsoText(booking.date) + ";" + std::string(KindName(booking.kind)) + ";" + hours + ";" +
-         booking.text;
+  // Hours beyond the limit would make the line damaged as soon as it is written; more
+  // places than three would be written as another figure.
+  if (!IsWithinBookingLimit(booking.hours) || !HasAtMostThreePlaces(booking.hours))
+    return std::nullopt;
+  return IsoText(booking.date) + ";" + std::string(KindName(booking.kind)) + ";" +
+         BookingHoursText(booking.hours) + ";" + booking.text;
 }
 
 bool IsCommentOrEmpty(std::string_view line) {

@@ -50,9 +50,12 @@ std::optional<double> ParseBookingHours(std::string_view text);
 bool IsWithinBookingLimit(double hours);
 // The hours as the file holds them: a point, at most three places, no trailing zeros.
 std::string BookingHoursText(double hours);
+// Whether the file's three places hold the hours exactly: 1.2345 would be written as
+// another figure than the one typed.
+bool HasAtMostThreePlaces(double hours);
 // The line of a booking; nothing when it cannot be written as one (a text too long or not
-// UTF-8, a ";" or line end in it, a payout or a cap below 0, hours beyond the limit, a day
-// that is none).
+// UTF-8, a ";" or line end in it, a payout or a cap below 0, hours beyond the limit or
+// with more than three places, a day that is none).
 std::optional<std::string> BookingLine(const Booking& booking);
 // A line read: a booking, or nothing for a comment, an empty line or a damaged one (hours
 // beyond the limit among them).

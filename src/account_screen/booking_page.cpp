@@ -170,6 +170,8 @@ std::optional<FormError> CheckForm(const BookingForm& form, Booking& booking) {
     return FormError{2, "Die Stunden liegen zwischen -9999,99 und 9999,99 !"};
   if ((*kind == BookingKind::kPayout || *kind == BookingKind::kCap) && *hours < 0)
     return FormError{2, std::string("Auszahlung und Kappung sind nicht negativ !")};
+  if (!HasAtMostThreePlaces(*hours))
+    return FormError{2, std::string("Die Stunden haben höchstens drei Nachkommastellen !"_cp)};
   booking = Booking{*date, *kind, *hours, Cp437ToUtf8(TrimmedEnd(form.text, " ")), 0};
   if (!BookingLine(booking))
     return FormError{3, std::string("Der Text enthält ein ; oder ein Steuerzeichen !"_cp)};

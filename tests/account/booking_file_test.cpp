@@ -138,10 +138,9 @@ TEST(BookingLine, WrittenAsTheFileHoldsIt) {
       {Of(kMarch1, BookingKind::kPayout, 8, "acht"), "2024-03-01;AUSZAHLUNG;8;acht"},
       {Of(kMarch1, BookingKind::kCap, 0, "null"), "2024-03-01;KAPPUNG;0;null"},
       {Of(kMarch1, BookingKind::kCorrection, 100, "hundert"), "2024-03-01;KORREKTUR;100;hundert"},
-      {Of(kMarch1, BookingKind::kCorrection, 1.0 / 3, "ein Drittel"),
-       "2024-03-01;KORREKTUR;0.333;ein Drittel"},
-      {Of(kMarch1, BookingKind::kCorrection, -0.0004, "fast null"),
-       "2024-03-01;KORREKTUR;0;fast null"},
+      {Of(kMarch1, BookingKind::kCorrection, 0.125, "drei Stellen"),
+       "2024-03-01;KORREKTUR;0.125;drei Stellen"},
+      {Of(kMarch1, BookingKind::kCorrection, -9999.99, ""), "2024-03-01;KORREKTUR;-9999.99;"},
       {Of({1, 1, 1}, BookingKind::kCorrection, 1, kFiftyCharacters),
        "0001-01-01;KORREKTUR;1;" + kFiftyCharacters},
   };
@@ -151,6 +150,9 @@ TEST(BookingLine, WrittenAsTheFileHoldsIt) {
     // What the program writes, it reads back.
     const std::optional<Booking> read = ParseBookingLine(c.line, 1);
     ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->date, c.booking.date);
+    EXPECT_EQ(read->kind, c.booking.kind);
+    EXPECT_EQ(read->hours, c.booking.hours);
     EXPECT_EQ(read->text, c.booking.text);
   }
 }
@@ -175,6 +177,10 @@ TEST(BookingLine, NoLineForWhatCannotBeOne) {
       {"just below minus the limit", Of(kMarch1, BookingKind::kCorrection, -9999.9901, "")},
       {"a payout beyond it", Of(kMarch1, BookingKind::kPayout, 10000, "")},
       {"no number", Of(kMarch1, BookingKind::kCorrection, std::nan(""), "")},
+      // More places than the file holds: the line would hold another figure.
+      {"four places", Of(kMarch1, BookingKind::kCorrection, 1.2345, "")},
+      {"a third", Of(kMarch1, BookingKind::kCorrection, 1.0 / 3, "")},
+      {"what rounds to 0", Of(kMarch1, BookingKind::kCorrection, -0.0004, "")},
   };
   for (const auto& c : cases)
     EXPECT_EQ(BookingLine(c.booking), std::nullopt) << c.what;

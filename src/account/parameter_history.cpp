@@ -38,7 +38,8 @@ std::string EntryBytes(const HistoryEntry& entry) {
 
 ParameterHistory ParameterHistory::Starting(const ParameterRecord& inForce) {
   ParameterHistory history;
-  history.pieces_.push_back({HistoryEntry{kHistoryBegin, inForce}, {}, 1});
+  const HistoryEntry entry{kHistoryBegin, inForce};
+  history.pieces_.push_back({entry, EntryBytes(entry), 1});
   return history;
 }
 
@@ -62,8 +63,7 @@ ParameterHistory ParameterHistory::Decode(std::string_view bytes) {
         {HistoryEntry{*date,
                       DecodeParameterRecord(std::span<const std::uint8_t, kParameterRecordBytes>(
                           record, kParameterRecordBytes))},
-         {},
-         number});
+         std::string(piece), number});
     previous = date;
   }
   return history;
@@ -72,7 +72,7 @@ ParameterHistory ParameterHistory::Decode(std::string_view bytes) {
 std::string ParameterHistory::Encode() const {
   std::string bytes;
   for (const Piece& piece : pieces_)
-    bytes += piece.entry ? EntryBytes(*piece.entry) : piece.raw;
+    bytes += piece.raw;
   return bytes;
 }
 
@@ -127,12 +127,14 @@ CalendarDate ParameterHistory::Store(const CalendarDate& today, const ParameterR
     if (!piece->entry) continue;
     if (piece->entry->effective == effective) {
       piece->entry->record = record;
+      piece->raw = EntryBytes(*piece->entry);
       return effective;
     }
     if (piece->entry->effective > effective) break;
     place = piece + 1;
   }
-  pieces_.insert(place, Piece{HistoryEntry{effective, record}, {}, 0});
+  const HistoryEntry entry{effective, record};
+  pieces_.insert(place, Piece{entry, EntryBytes(entry), 0});
   return effective;
 }
 
@@ -165,6 +167,7 @@ bool ParameterHistory::MoveLatestBack(const CalendarDate& date) {
   if (!earliest || !IsValidDate(date) || date < *earliest || date >= latest->entry->effective)
     return false;
   latest->entry->effective = date;
+  latest->raw.replace(0, kHistoryDateBytes, IsoText(date));
   return true;
 }
 

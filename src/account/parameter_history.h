@@ -64,11 +64,13 @@ class ParameterHistory {
   std::optional<CalendarDate> EarliestMoveFor() const;
 
  private:
-  // Each piece of the file in order: an entry, or damaged bytes kept as found.
+  // Each piece of the file in order: an entry or damaged bytes, with the bytes it is
+  // written as. Those are the bytes as found, also for an entry (a record may hold bytes
+  // behind its texts), until the program changes the entry.
   struct Piece {
     std::optional<HistoryEntry> entry;
-    std::string raw;  // the bytes of a damaged piece
-    int number = 0;   // its place in the file, from 1
+    std::string raw;
+    int number = 0;  // its place in the file, from 1
   };
   std::vector<Piece> pieces_;
 

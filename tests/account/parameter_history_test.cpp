@@ -240,6 +240,52 @@ TEST(ParameterHistory, MoveBackLeavesADamagedEntryBehindItDamaged) {
   EXPECT_EQ(DamagedNumbers(again), (std::vector<int>{3}));
 }
 
+// An entry whose record holds bytes behind its texts, where a record written on DOS may
+// hold what was in memory there: they are no part of the record, and the entry is written
+// back with them until the program changes it.
+TEST(ParameterHistory, BytesBehindTheTextsStayUntilTheEntryChanges) {
+  std::string filled = EntryBytes("2024-03-01", WithHours("1.00"));
+  filled[kHistoryDateBytes + 1 + 10] = 'Z';  // behind the hours' four characters
+  filled[kHistoryEntryBytes - 1] = '\x7f';   // behind the last slot's text
+  const std::string first = EntryBytes("2024-01-01", WithHours("9.00"));
+  const std::string bytes = first + filled;
+  std::string moved = bytes;
+  moved.replace(kHistoryEntryBytes, kHistoryDateBytes, "2024-02-01");
+  const struct {
+    const char* what;
+    void (*change)(ParameterHistory&);
+    std::string expected;
+  } cases[] = {
+      {"read and written", [](ParameterHistory&) {}, bytes},
+      {"a store of another day",
+       [](ParameterHistory& h) {
+         h.Store({2024, 9, 1}, WithHours("3.00"));
+       },
+       bytes + EntryBytes("2024-09-01", WithHours("3.00"))},
+      {"a store of what is in force",
+       [](ParameterHistory& h) {
+         h.Store({2024, 5, 1}, WithHours("1.00"));
+       },
+       bytes},
+      {"the entry moved back: its date alone changes",
+       [](ParameterHistory& h) {
+         ASSERT_TRUE(h.MoveLatestBack({2024, 2, 1}));
+       },
+       moved},
+      {"the entry stored anew on its day: written as the program writes a record",
+       [](ParameterHistory& h) {
+         h.Store({2024, 3, 1}, WithHours("2.00"));
+       },
+       first + EntryBytes("2024-03-01", WithHours("2.00"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ParameterHistory history = ParameterHistory::Decode(bytes);
+    c.change(history);
+    EXPECT_TRUE(history.Encode() == c.expected);
+  }
+}
+
 class HistoryFile : public ::testing::Test {
  protected:
   static unsigned ModeOf(std::string_view name) {

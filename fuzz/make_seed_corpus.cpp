@@ -2,8 +2,9 @@
 // <folder>/<target>/<seed> for every target. The seeds are small hand-made cases built with
 // the program's own record layout: a parameter file of three default records and a short
 // one, last-times files, month files with saved days, notes, fillers, remarks, other
-// passwords and every status, a few reads of the keyboard, and screens for the frame
-// encoder on each of its terminals.
+// passwords and every status, a few reads of the keyboard, screens for the frame encoder on
+// each of its terminals, and the account's files with a change to make in each: bookings
+// and settings written by hand, parameter histories with damaged entries.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+#include "account/calendar_date.h"
+#include "account/parameter_history.h"
 #include "common/numbers.h"
 #include "common/random.h"
 #include "core/day_record.h"
@@ -273,6 +276,133 @@ void FrameEncoderSeeds(const std::filesystem::path& folder) {
   }
 }
 
+// A bookings file as a user keeps it: comments at the head, bookings out of date order in
+// one place, a line that does not read, blanks, a comment between.
+const Bytes kHandWrittenBookings =
+    "# Buchungen aus dem alten System\n"
+    "\n"
+    "2024-01-01;UEBERTRAG;12,5;Saldo aus Kimai\n"
+    "2024-03-01;KORREKTUR;-1.25;Arzttermin nachgetragen\n"
+    "2024-02-15;KORREKTUR;+2;von Hand nachgetragen\n"
+    "2024-03-01;AUSZAHLUNG;10;Auszahlung M\xc3\xa4rz\n"
+    "2024-04-31;KORREKTUR;1;kein Tag\n"
+    "   \n"
+    "  # Kappung ab April\n"
+    "2024-06-30;KAPPUNG;40;max. 40 Stunden\n";
+
+// Every line of `text` ended with CR LF.
+Bytes WithCarriageReturns(const Bytes& text) {
+  Bytes result;
+  for (const char c : text) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
+}
+
+void BookingSeeds(const std::filesystem::path& folder) {
+  const Bytes& file = kHandWrittenBookings;
+  Write(folder, "booking_file", "add_between_hand_lines",
+        "+2024-03-01;KORREKTUR;1,5;Nachtrag\n" + file);
+  Write(folder, "booking_file", "add_before_the_first", "2023-12-31;2;-0.5;Silvester\n" + file);
+  Write(folder, "booking_file", "add_behind_the_last", "2024-07-01;KAPPUNG;20;\n" + file);
+  Write(folder, "booking_file", "add_with_carriage_returns",
+        "2024-02-20;AUSZAHLUNG;3.125;CR LF\n" + WithCarriageReturns(file));
+  Write(folder, "booking_file", "add_to_a_last_line_without_end",
+        "2024-09-01;KORREKTUR;1;\n" + file.substr(0, file.size() - 1));
+  Write(folder, "booking_file", "add_the_first_booking", "2024-03-01;KORREKTUR;8;erste\n");
+  Write(folder, "booking_file", "add_to_comments_only", "2024-03-01;1;8;\n# nur Kommentar\n");
+  Write(folder, "booking_file", "add_more_places", "2024-03-01;KORREKTUR;1,23456;genau?\n" + file);
+  Write(folder, "booking_file", "add_refused",
+        "2024-03-01;KORREKTUR;1;mit ; im Text\n" + file.substr(0, file.size() - 1));
+  Write(folder, "booking_file", "remove_one", "-2\n" + file);
+  Write(folder, "booking_file", "remove_the_last_without_end",
+        "-4\n" + file.substr(0, file.size() - 1));
+  Write(folder, "booking_file", "remove_claimed_at_another_line", "-1@5\n" + file);
+}
+
+// A settings file as a user keeps it: comments, one behind a value, an unknown key, blanks
+// around a key, a line without "=", a key twice (the first counts).
+const Bytes kHandWrittenSettings =
+    "# Einstellungen des Kontos\n"
+    "resturlaub_verfall = 31.03.\n"
+    "\n"
+    "unbekannt=1\n"
+    "bundesland=BY  # Bayern\n"
+    "ohne Gleichheitszeichen\n"
+    "  augsburg=nein  \n"
+    "mindestruhezeit=11\n"
+    "bundesland=NW\n";
+
+// Pairs of key and value picks, see the target.
+Bytes SettingChanges(std::initializer_list<int> picks) {
+  Bytes command;
+  for (const int pick : picks)
+    command += static_cast<char>(pick);
+  return command + "\n";
+}
+
+void SettingSeeds(const std::filesystem::path& folder) {
+  const Bytes& file = kHandWrittenSettings;
+  const Bytes everyKey = SettingChanges({0, 40, 1, 5, 2, 0, 3, 2, 4, 1});
+  Write(folder, "settings_file", "every_key_by_hand", everyKey + file);
+  Write(folder, "settings_file", "every_key_with_carriage_returns",
+        everyKey + WithCarriageReturns(file));
+  Write(folder, "settings_file", "every_key_without_last_line_end",
+        everyKey + file.substr(0, file.size() - 1));
+  Write(folder, "settings_file", "no_file_yet", SettingChanges({1, 1, 0, 255, 1, 16}));
+  Write(folder, "settings_file", "a_key_set_twice", SettingChanges({3, 0, 3, 1, 3, 2}) + file);
+}
+
+// The header of the history target: the store's day (`entry`, `offset`), the slot it
+// changes to `text` (kParameterSlots: none), the days the latest entry moves back.
+Bytes HistoryHeader(int entry, int offset, std::size_t slot, std::string_view text, int back) {
+  Bytes header{static_cast<char>(entry), static_cast<char>(offset), static_cast<char>(slot),
+               static_cast<char>(text.size())};
+  header += Bytes(text) + Bytes(8 - text.size(), '\0');
+  return header + Bytes{static_cast<char>(back & 0xFF), static_cast<char>(back >> 8)};
+}
+
+Bytes HistoryEntryBytes(std::string_view date, const ParameterRecord& record) {
+  return Bytes(date) + RecordBytes(record);
+}
+
+ParameterRecord WithHoursPerDay(std::string_view hours) {
+  ParameterRecord record = DefaultParameters();
+  record[ParameterSlot::hoursPerDay] = std::string(hours);
+  return record;
+}
+
+void HistorySeeds(const std::filesystem::path& folder) {
+  const auto hours = static_cast<std::size_t>(ParameterSlot::hoursPerDay);
+  const Bytes history = HistoryEntryBytes("0001-01-01", DefaultParameters()) +
+                        HistoryEntryBytes("2024-01-01", WithHoursPerDay("7.50")) +
+                        HistoryEntryBytes("2024-06-01", WithHoursPerDay("8.00"));
+  Write(folder, "parameter_history", "store_a_new_day_move_back",
+        HistoryHeader(2, 10, hours, "6.00", 30) + history);
+  Write(folder, "parameter_history", "store_on_the_latest_day",
+        HistoryHeader(2, 0, hours, "7.00", 400) + history);
+  Write(folder, "parameter_history", "store_with_the_clock_set_back",
+        HistoryHeader(1, 20, hours, "7.75", 1) + history);
+  Write(folder, "parameter_history", "store_what_is_in_force",
+        HistoryHeader(1, 5, kParameterSlots, "", 100) + history);
+  Write(folder, "parameter_history", "store_into_a_new_history",
+        HistoryHeader(0, 0, hours, "8.00", 1));
+  // Damaged: a date that does not read, an entry not later than the latest (which the
+  // move may not pass), a short piece at the end.
+  Write(folder, "parameter_history", "damaged_entries",
+        HistoryHeader(2, 3, hours, "9.00", 20) + history +
+            HistoryEntryBytes("2024-13-01", WithHoursPerDay("1.00")) +
+            HistoryEntryBytes("2024-05-20", WithHoursPerDay("2.00")) + "2024-09-01" +
+            Bytes(50, 'x'));
+  // A record whose slots hold more bytes than their length says, as a record written by
+  // the program on DOS may: the bytes behind a text are no part of it.
+  Bytes filled = history;
+  filled[kHistoryEntryBytes + kHistoryDateBytes + 1 + 7] = 'Z';
+  Write(folder, "parameter_history", "bytes_behind_the_texts",
+        HistoryHeader(0, 1, hours, "5.00", 10) + filled);
+}
+
 }  // namespace
 }  // namespace horalis::fuzzing
 
@@ -288,5 +418,8 @@ int main(int argc, char** argv) {
   horalis::fuzzing::ReportSeeds(folder);
   horalis::fuzzing::KeySeeds(folder);
   horalis::fuzzing::FrameEncoderSeeds(folder);
+  horalis::fuzzing::BookingSeeds(folder);
+  horalis::fuzzing::SettingSeeds(folder);
+  horalis::fuzzing::HistorySeeds(folder);
   return 0;
 }

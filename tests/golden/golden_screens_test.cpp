@@ -14,6 +14,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
@@ -35,6 +36,26 @@ std::string ReadGolden(const std::string& name) {
 bool WritingGolden() {
   const char* write = std::getenv("HORALIS_WRITE_GOLDEN");
   return write != nullptr && std::string(write) == "1";
+}
+
+// The files were reviewed in the default build, whose first start offers 80736: the
+// parameter screen and the help window show it. A build with another default password
+// shows its own in those cells, so the comparison puts it in the files' place, on the
+// text rows (" 1|...|") alone.
+constexpr std::string_view kReviewedPassword = "80736";
+
+std::string WithTheBuildsPassword(const std::string& golden) {
+  std::istringstream rows(golden);
+  std::string result;
+  for (std::string row; std::getline(rows, row);) {
+    if (row.size() > 2 && row[2] == '|') {
+      for (std::size_t at = row.find(kReviewedPassword); at != std::string::npos;
+           at = row.find(kReviewedPassword, at + kDefaultPassword.size()))
+        row.replace(at, kReviewedPassword.size(), kDefaultPassword);
+    }
+    result += row + '\n';
+  }
+  return result;
 }
 
 // Sunday 5 March 1995, 9 o'clock, with default parameters and last times 07:00 and 15:12.
@@ -72,12 +93,14 @@ TEST(GoldenScreens, ShowWhatTheReviewedFilesHold) {
     s.Run();
     const std::string dump = s.Dump();
     if (WritingGolden()) {
+      ASSERT_EQ(kDefaultPassword, kReviewedPassword)
+          << "write the files in a build with the default password " << kReviewedPassword;
       std::ofstream(GoldenPath(c.name), std::ios::binary | std::ios::trunc) << dump;
       continue;
     }
     const std::string golden = ReadGolden(c.name);
     ASSERT_FALSE(golden.empty()) << GoldenPath(c.name) << " is missing";
-    EXPECT_EQ(dump, golden) << c.name << ": the screen now\n" << dump;
+    EXPECT_EQ(dump, WithTheBuildsPassword(golden)) << c.name << ": the screen now\n" << dump;
   }
 }
 

@@ -6,7 +6,8 @@
 #                         [<path of horalis-export>]]
 #
 # The program runs with TERM=screen-256color, or with the TERM given in HORALIS_TEST_TERM.
-# HORALIS_TEST_DEFAULT_PASSWORD is the build's default password (CMake sets it).
+# HORALIS_TEST_DEFAULT_PASSWORD is the build's default password, HORALIS_TEST_PRINTER its
+# printer (CMake sets them).
 set -euo pipefail
 
 binary=$1
@@ -474,7 +475,7 @@ case "$case_name" in
     grep -q $'\f' "$work/drucker.txt" || fail "no form feed"
     ;;
   printer-environment)
-    # HORALIS_PRINTER overrides the build's printer (/dev/lp0): once a file, once a
+    # HORALIS_PRINTER overrides the build's printer: once a file, once a
     # command. Both receive the same printout, the file after the two BEL of the readiness
     # check, the command without them; nothing the command writes reaches the screen.
     print_month_and_quit() {
@@ -547,7 +548,21 @@ case "$case_name" in
     esac
     ;;
   printer-missing)
-    [ -e /dev/lp0 ] && { echo "skipped: this machine has a printer at /dev/lp0"; exit 77; }
+    # The build's printer (HORALIS_TEST_PRINTER), not the environment's, cannot be written:
+    # a device this machine has not, or a file in the working directory that is a
+    # directory here. A device that is there and a print command cannot be made missing.
+    printer="${HORALIS_TEST_PRINTER:?must hold the printer of the build}"
+    case "$printer" in
+      "|"*)
+        echo "skipped: the build prints to a command"
+        exit 77
+        ;;
+      /*)
+        [ -e "$printer" ] && { echo "skipped: this machine has a printer at $printer"; exit 77; }
+        ;;
+      *) mkdir -p "$work/$printer" ;;
+    esac
+    before_start="unset HORALIS_PRINTER;"
     first_start
     keys F5
     wait_for "DRUCKERAUSGABE  :"

@@ -20,8 +20,9 @@ bool ReplaceHistoryIfUnchanged(const ParameterHistory& read, const ParameterHist
   const std::string expected = read.Encode();
   try {
     UpdateFile(kParameterHistoryFileName, expected.size() + 1, [&](const std::string& content) {
-      // Compared as read, so that bytes without meaning (a record's filler) make no change.
-      if (ParameterHistory::Decode(content).Encode() != expected) throw Unchanged{};
+      // A history keeps every byte it was read with, filler included: the file is the one
+      // the page showed only when it holds exactly these bytes.
+      if (content != expected) throw Unchanged{};
       return changed.Encode();
     });
   } catch (const Unchanged&) {

@@ -61,16 +61,21 @@ TEST_F(HistoryChange, AHistoryChangedMeanwhileOrGoneIsLeftAsItIs) {
   EXPECT_EQ(File(), std::nullopt);
 }
 
-TEST_F(HistoryChange, BytesWithoutMeaningAreNoChange) {
-  // The filler behind the last text of the first entry's record, as another program may
-  // have left it: read, it is the same history.
-  const std::string bytes = read_.Encode();
-  std::string withFiller = bytes;
-  withFiller[kHistoryDateBytes + kParameterRecordBytes - 1] = 'x';
-  ASSERT_TRUE(ParameterHistory::Decode(withFiller).Encode() == bytes);
+// The filler behind the last text of the first entry's record, as another program may have
+// left it: the history read from that file is moved over it, and the filler stays.
+TEST_F(HistoryChange, BytesWithoutMeaningAreKept) {
+  std::string withFiller = read_.Encode();
+  const std::size_t filler = kHistoryDateBytes + kParameterRecordBytes - 1;
+  withFiller[filler] = 'x';
   testing::PutFile(std::string(kParameterHistoryFileName), withFiller);
-  EXPECT_TRUE(ReplaceHistoryIfUnchanged(read_, moved_));
-  EXPECT_TRUE(File() == moved_.Encode());
+  const ParameterHistory read = ParameterHistory::Decode(withFiller);
+  ParameterHistory moved = read;
+  ASSERT_TRUE(moved.MoveLatestBack({2024, 1, 1}));
+  EXPECT_TRUE(ReplaceHistoryIfUnchanged(read, moved));
+  const std::optional<std::string> file = File();
+  ASSERT_TRUE(file.has_value());
+  EXPECT_TRUE(*file == moved.Encode());
+  EXPECT_EQ((*file)[filler], 'x');
 }
 
 }  // namespace

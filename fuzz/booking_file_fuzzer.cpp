@@ -153,11 +153,10 @@ void CheckRemove(std::string_view command, std::string_view before) {
 }
 
 void Run(std::span<const std::uint8_t> input) {
-  const std::string_view bytes(reinterpret_cast<const char*>(input.data()), input.size());
-  const std::size_t end = bytes.find('\n');
-  if (end == std::string_view::npos) return;
-  const std::string_view command = bytes.substr(0, end);
-  const std::string_view content = bytes.substr(end + 1);
+  const std::optional<ChangeAndFile> split = SplitInput(input);
+  if (!split) return;
+  const std::string_view command = split->change;
+  const std::string_view content = split->file;
   Require(BookingFile::Decode(content).Encode() == content,
           "the file read and written back is not the file");
   if (command.starts_with('-')) {

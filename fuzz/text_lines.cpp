@@ -42,4 +42,11 @@ std::vector<std::string> Inserted(std::vector<std::string> lines, std::size_t in
   return lines;
 }
 
+std::optional<ChangeAndFile> SplitInput(std::span<const std::uint8_t> input) {
+  const std::string_view bytes(reinterpret_cast<const char*>(input.data()), input.size());
+  const std::size_t end = bytes.find('\n');
+  if (end == std::string_view::npos) return std::nullopt;
+  return ChangeAndFile{bytes.substr(0, end), bytes.substr(end + 1)};
+}
+
 }  // namespace horalis::fuzzing

@@ -2,6 +2,9 @@
 // that a change of one line leaves every other byte of the file as it was.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +28,13 @@ std::string EndedLikeTheFirst(const std::vector<std::string>& lines, std::string
 // follows now.
 std::vector<std::string> Inserted(std::vector<std::string> lines, std::size_t index,
                                   std::string line);
+
+// A fuzz input of these targets: its first line says what to change, the rest is the file.
+struct ChangeAndFile {
+  std::string_view change;
+  std::string_view file;
+};
+// Nothing for an input without a first line.
+std::optional<ChangeAndFile> SplitInput(std::span<const std::uint8_t> input);
 
 }  // namespace horalis::fuzzing

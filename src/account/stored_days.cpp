@@ -9,8 +9,7 @@
 #include "account/today_target.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
-#include "core/day_status.h"
-#include "core/evaluate_day.h"
+#include "core/day_figures.h"
 #include "core/month_file.h"
 #include "core/month_reader.h"
 #include "core/vacation.h"
@@ -43,42 +42,18 @@ std::vector<std::string> MonthFileNames() {
   return names;
 }
 
-// The day evaluated under `parameters`, taking the day's password as theirs when
-// `passwordTaken`; the worked hours and the overtime.
-struct Evaluated {
-  double worked = 0;
-  double overtime = 0;
-};
-Evaluated Evaluate(const DayRecord& stored, const ParameterRecord& parameters, bool passwordTaken,
-                   ParameterRecord& scratch) {
-  if (!passwordTaken) return {};
-  DayRecord day = stored;
-  Totals totals;
-  const std::string password = day.Text(day_field::kPassword);
-  if (password == parameters[ParameterSlot::currentPassword]) {
-    EvaluateDay(day, parameters, totals);
-  } else {
-    scratch = parameters;
-    scratch[ParameterSlot::currentPassword] = password;
-    EvaluateDay(day, scratch, totals);
-  }
-  return {totals.totalHours, totals.totalOvertime};
-}
-
-// The times and breaks of a day whose status counts the hours between its times.
-void NoteTimesWorked(const DayRecord& record, const ParameterRecord& parameters, AccountDay& day) {
-  const DayStatus* status = FindDayStatus(record.Text(day_field::kStatus));
-  if (status == nullptr || record.Text(day_field::kOvertimeText) != std::string(5, ' ')) return;
-  if (status->counting != Counting::kWorked && status->counting != Counting::kWeekend &&
-      status->counting != Counting::kHalfVacation)
-    return;
+// What the account takes of a day whose password it takes: the hours and the overtime,
+// and, where the hours are the time between its times, those times and the breaks.
+void TakeFigures(const DayRecord& record, const DayFigures& figures, AccountDay& day) {
+  day.worked = figures.hours;
+  day.overtime = figures.overtime;
+  if (!figures.hoursFromTimes) return;
   const std::optional<int> arrival = ClockMinute(record.Text(day_field::kArriveTime));
   const std::optional<int> leave = ClockMinute(record.Text(day_field::kLeaveTime));
   if (!arrival || !leave || *leave <= *arrival) return;
   day.arrival = arrival;
   day.leave = leave;
-  day.breaks = (status->lunchDeducted ? HourValue(parameters[ParameterSlot::lunchBreak]) : 0.0) +
-               (status->coffeeDeducted ? HourValue(parameters[ParameterSlot::coffeeBreak]) : 0.0);
+  day.breaks = figures.breaks;
 }
 
 // The slots of days 1-31 of a month file read in one go: the account reads every month
@@ -87,7 +62,6 @@ void ReadMonth(const std::string& name, std::string_view bytes, const ParameterH
                const ParameterRecord& today, std::vector<AccountDay>& days) {
   const int year = std::stoi(name.substr(0, 4));
   const int month = std::stoi(name.substr(5, 2));
-  ParameterRecord scratch;
   for (int slotDay = 1; slotDay <= kLastDaySlot; ++slotDay) {
     const CalendarDate date{year, month, slotDay};
     if (!IsValidDate(date)) continue;
@@ -110,14 +84,13 @@ void ReadMonth(const std::string& name, std::string_view bytes, const ParameterH
       day.saved = true;
       day.status = slot.record.Text(day_field::kStatus);
       day.counted = taken;
-      if (taken) NoteTimesWorked(slot.record, *ofDay, day);
-      const Evaluated account = Evaluate(slot.record, *ofDay, taken, scratch);
-      day.worked = account.worked;
-      day.overtime = account.overtime;
-      const Evaluated overview =
-          Evaluate(slot.record, today, password == today[ParameterSlot::currentPassword], scratch);
-      day.overviewWorked = overview.worked;
-      day.overviewOvertime = overview.overtime;
+      // The account evaluates under the parameters of the day, the overview under today's.
+      if (taken) TakeFigures(slot.record, EvaluateDayFigures(slot.record, *ofDay), day);
+      if (SavedUnderPassword(slot.record, today)) {
+        const DayFigures overview = EvaluateDayFigures(slot.record, today);
+        day.overviewWorked = overview.hours;
+        day.overviewOvertime = overview.overtime;
+      }
     }
     if (day.saved || day.vacationDays != 0) days.push_back(day);
   }

@@ -1,9 +1,9 @@
 #include "account/today_target.h"
 
 #include "common/numbers.h"
+#include "core/day_figures.h"
 #include "core/day_record.h"
 #include "core/day_status.h"
-#include "core/evaluate_day.h"
 
 namespace horalis {
 std::optional<int> ClockMinute(std::string_view text) {
@@ -25,21 +25,16 @@ std::optional<int> EarliestLeave(std::string_view arrival, std::string_view stat
   if (!from) return std::nullopt;
   const DayStatus* typed = FindDayStatus(status);
   // A Saturday or Sunday has no target: every hour worked counts, from the breaks on.
-  const bool countsHours = typed != nullptr && (typed->counting == Counting::kWorked ||
-                                                typed->counting == Counting::kWeekend);
+  const bool countsHours = typed != nullptr && OvertimeFromTimes(*typed);
   const std::string code = countsHours ? std::string(status) : "0";
   DayRecord day;
   day.SetText(day_field::kArriveTime, arrival);
   day.SetText(day_field::kOvertimeText, "     ");
   day.SetText(day_field::kStatus, code);
-  day.SetText(day_field::kPassword, parameters[ParameterSlot::currentPassword]);
   for (int leave = *from; leave < 24 * 60; ++leave) {
-    DayRecord evaluated = day;
-    evaluated.SetText(day_field::kLeaveTime, ClockText(leave));
-    Totals totals;
-    EvaluateDay(evaluated, parameters, totals);
+    day.SetText(day_field::kLeaveTime, ClockText(leave));
     // Sums of hundredths leave residues; a figure that shows as reached is reached.
-    if (totals.dayOvertime >= needed - 0.0005) return leave;
+    if (EvaluateDayFigures(day, parameters).overtime >= needed - 0.0005) return leave;
   }
   return std::nullopt;
 }

@@ -14,6 +14,19 @@ bool IsWorkingDay(const DayStatus* status) {
   return status == nullptr || (status->vacationDays != 1 && !status->sick);
 }
 
+bool CountsTimeBetween(const DayStatus& status) {
+  return status.counting == Counting::kWorked || status.counting == Counting::kWeekend ||
+         status.counting == Counting::kHalfVacation;
+}
+
+bool OvertimeFromTimes(const DayStatus& status) {
+  return status.counting == Counting::kWorked || status.counting == Counting::kWeekend;
+}
+
+DeductedBreaks BreaksOf(const DayStatus& status, double lunch, double coffee) {
+  return {status.lunchDeducted ? lunch : 0.0, status.coffeeDeducted ? coffee : 0.0};
+}
+
 std::string LegendText(const DayStatus& status, std::string_view workBegin) {
   std::string text(status.legend);
   if (status.code == 'A') text += workBegin;

@@ -69,6 +69,20 @@ const DayStatus* FindDayStatus(std::string_view status);
 // but vacation and sick days.
 bool IsWorkingDay(const DayStatus* status);
 
+// Whether the hours of a day of this status are the time between its arrival and leave,
+// less the breaks it deducts: worked days, weekend days and half vacation days.
+bool CountsTimeBetween(const DayStatus& status);
+
+// Whether the overtime of such a day comes from those hours: all but the half vacation day.
+bool OvertimeFromTimes(const DayStatus& status);
+
+// The lunch and coffee break a day of this status deducts, each 0 where it does not.
+struct DeductedBreaks {
+  double lunch;
+  double coffee;
+};
+DeductedBreaks BreaksOf(const DayStatus& status, double lunch, double coffee);
+
 // The legend's text of a status: A's is "Vor " and the work begin.
 std::string LegendText(const DayStatus& status, std::string_view workBegin);
 

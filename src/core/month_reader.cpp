@@ -22,8 +22,7 @@ MonthSlot MonthReader::Next(Totals& totals) {
   slot.day = ++day_;
   file_.ReadDaySlot(slot.day, slot.record);
   slot.content = ContentOf(slot.record);
-  slot.ownPassword =
-      slot.record.Text(day_field::kPassword) == parameters_[ParameterSlot::currentPassword];
+  slot.ownPassword = SavedUnderPassword(slot.record, parameters_);
   slot.evaluated = slot.content == SlotContent::kDay &&
                    (evaluation_ == Evaluation::kEveryDay ||
                     (evaluation_ == Evaluation::kOwnPasswordOnly && slot.ownPassword));

@@ -378,5 +378,51 @@ TEST(EvaluateDay, DaysAddUpAndTheDayValuesStartAfresh) {
   EXPECT_EQ(totals.vacationDays, 1);
 }
 
+TEST(EvaluateDayFigures, TheBreaksDeductedFromTheTimesBetween) {
+  const struct {
+    DayRecord day;
+    bool hoursFromTimes;
+    double breaks;
+  } cases[] = {
+      {Day("0", "07:00", "16:00"), true, 0.75},
+      {Day("4", "07:00", "16:00"), true, 0.5},   // without coffee break
+      {Day("5", "07:00", "16:00"), true, 0.25},  // without lunch
+      {Day("6", "07:00", "16:00"), true, 0},
+      {Day("A", "06:00", "16:00"), true, 0.75},
+      {Day("2", "07:00", "11:00"), true, 0.75},  // half vacation day: its times count
+      {Day("D", "07:00", "11:00"), true, 0.25},
+      {Day("G", "07:00", "12:00"), true, 0.25},
+      {Day("K", "07:00", "12:00"), true, 0},
+      {Day("1", "07:00", "16:00"), false, 0},
+      {Day("B", "07:00", "16:00"), false, 0},
+      {Day("8", "00:00", "00:00", "002:5"), false, 0},
+      {Day("8", "00:00", "00:00"), false, 0},
+      {Day("0", "07:00", "16:00", "001:0"), false, 0},  // direct overtime replaces the times
+      {Day("Z", "07:00", "16:00"), false, 0},
+  };
+  const ParameterRecord parameters = Parameters("1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day.Text(day_field::kStatus) + " " + c.day.Text(day_field::kOvertimeText));
+    const DayFigures figures = EvaluateDayFigures(c.day, parameters);
+    EXPECT_EQ(figures.hoursFromTimes, c.hoursFromTimes);
+    EXPECT_NEAR(figures.breaks, c.breaks, 1e-9);
+  }
+}
+
+TEST(EvaluateDayFigures, ThePasswordRuleStandsApart) {
+  const ParameterRecord parameters = Parameters("1");
+  const DayRecord own = Day("0", "07:00", "17:00");
+  const DayRecord foreign = Day("0", "07:00", "17:00", "     ", "OTHER");
+  EXPECT_TRUE(SavedUnderPassword(own, parameters));
+  EXPECT_FALSE(SavedUnderPassword(foreign, parameters));
+
+  // The figures themselves do not look at the password: both days come to 9.25 hours.
+  const DayFigures figures = EvaluateDayFigures(foreign, parameters);
+  EXPECT_NEAR(figures.hours, 9.25, 1e-9);
+  EXPECT_NEAR(figures.overtime, 1.25, 1e-9);
+  EXPECT_EQ(figures.workingDays, 1);
+  EXPECT_FALSE(figures.timesBlanked);
+}
+
 }  // namespace
 }  // namespace horalis

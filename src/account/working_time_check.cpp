@@ -49,9 +49,6 @@
 namespace horalis {
 namespace {
 
-constexpr std::array<std::string_view, 8> kRules = {"§3", "§3-48h",     "§4",           "§5",
-                                                    "§9", "§11-ersatz", "§11-sonntage", "feiertag"};
-
 constexpr int kMinutesPerHour = 60;
 constexpr int kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr int kDailyLimit = 10 * kMinutesPerHour;
@@ -120,9 +117,9 @@ class Calendar {
   std::map<long, const Holiday*> holidays_;
 };
 
-void Add(std::vector<Finding>& findings, const CalendarDate& date, std::string_view rule,
+void Add(std::vector<Finding>& findings, const CalendarDate& date, CheckRule rule,
          std::string text) {
-  findings.push_back({date, std::string(rule), std::move(text)});
+  findings.push_back({date, rule, std::move(text)});
 }
 
 void CheckDailyHours(const Calendar& calendar, std::vector<Finding>& findings) {
@@ -130,7 +127,8 @@ void CheckDailyHours(const Calendar& calendar, std::vector<Finding>& findings) {
     if (!TimesRecorded(*day)) continue;
     const long worked = HourMinutes(day->worked);
     if (worked > kDailyLimit)
-      Add(findings, day->date, "§3", "Arbeitszeit " + Duration(worked) + " Std. über 10 Std.");
+      Add(findings, day->date, CheckRule::kDailyHours,
+          "Arbeitszeit " + Duration(worked) + " Std. über 10 Std.");
   }
 }
 
@@ -168,7 +166,7 @@ void CheckTwentyFourWeeks(const Calendar& calendar, std::vector<Finding>& findin
     if (over) continue;
     over = true;
     const CalendarDate date = DateOfDayNumber(day);
-    Add(findings, date, "§3-48h",
+    Add(findings, date, CheckRule::kWeeklyAverage,
         "24 Wochen ab " + GermanText(date) + ": " + Duration(sum) + " Std., mehr als " +
             FormatInteger(kWindowLimit / kMinutesPerHour) + " Std.");
   }
@@ -181,7 +179,7 @@ void CheckBreaks(const Calendar& calendar, std::vector<Finding>& findings) {
     const long deducted = BreakMinutes(day->breaks);
     const long required = RequiredBreak(presence);
     if (deducted < required)
-      Add(findings, day->date, "§4",
+      Add(findings, day->date, CheckRule::kBreaks,
           "Pause " + Duration(deducted) + " Std. abgezogen, " + Duration(required) +
               " Std. nötig bei " + Duration(presence) + " Std. Anwesenheit");
   }
@@ -196,7 +194,7 @@ void CheckRest(const Calendar& calendar, const CheckSettings& settings,
     if (next == nullptr || !TimesRecorded(*next)) continue;
     const long rest = kMinutesPerDay - *day->leave + *next->arrival;
     if (rest < minimum)
-      Add(findings, day->date, "§5",
+      Add(findings, day->date, CheckRule::kRest,
           "Ruhezeit " + Duration(rest) + " Std. nach " + ClockText(*day->leave));
   }
 }
@@ -207,11 +205,12 @@ void CheckSundaysAndHolidays(const Calendar& calendar, std::vector<Finding>& fin
     const bool sunday = Weekday(day->date) == kSunday;
     const Holiday* holiday = calendar.HolidayAt(number);
     if (sunday && holiday != nullptr)
-      Add(findings, day->date, "§9", "Arbeit am Sonntag und Feiertag " + holiday->name);
+      Add(findings, day->date, CheckRule::kSundayOrHoliday,
+          "Arbeit am Sonntag und Feiertag " + holiday->name);
     else if (sunday)
-      Add(findings, day->date, "§9", "Arbeit am Sonntag");
+      Add(findings, day->date, CheckRule::kSundayOrHoliday, "Arbeit am Sonntag");
     else if (holiday != nullptr)
-      Add(findings, day->date, "§9", "Arbeit am Feiertag " + holiday->name);
+      Add(findings, day->date, CheckRule::kSundayOrHoliday, "Arbeit am Feiertag " + holiday->name);
   }
 }
 
@@ -248,7 +247,7 @@ void CheckReplacementDays(const Calendar& calendar, std::vector<Finding>& findin
       taken.insert(number);
       continue;
     }
-    Add(findings, DateOfDayNumber(claim.day), "§11-ersatz",
+    Add(findings, DateOfDayNumber(claim.day), CheckRule::kReplacementDay,
         claim.holiday == nullptr
             ? std::string("Kein Ersatzruhetag binnen 2 Wochen (Sonntag)")
             : "Kein Ersatzruhetag binnen 8 Wochen (Feiertag " + claim.holiday->name + ")");
@@ -280,7 +279,7 @@ void CheckFreeSundays(const Calendar& calendar, const CalendarDate& today,
     const int free = SundaysOf(year) - sundays;
     if (free >= kFreeSundays) continue;
     const bool over = CalendarDate{year, 12, 31} < today;
-    Add(findings, {year, 1, 1}, "§11-sonntage", FreeSundaysText(free, year, over));
+    Add(findings, {year, 1, 1}, CheckRule::kFreeSundays, FreeSundaysText(free, year, over));
   }
 }
 
@@ -294,13 +293,9 @@ void CheckHolidaysSaved(const Calendar& calendar, const CalendarDate& today,
     if (Weekday(holiday->date) > kFriday) continue;
     const AccountDay* day = calendar.DayAt(number);
     if (day == nullptr || !day->saved)
-      Add(findings, holiday->date, "feiertag",
+      Add(findings, holiday->date, CheckRule::kHolidayUnsaved,
           "Feiertag " + holiday->name + " ohne gespeicherten Tag");
   }
-}
-
-std::size_t RuleRank(std::string_view rule) {
-  return static_cast<std::size_t>(std::find(kRules.begin(), kRules.end(), rule) - kRules.begin());
 }
 
 }  // namespace
@@ -324,24 +319,9 @@ std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<
   });
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     if (a.date != b.date) return a.date < b.date;
-    return RuleRank(a.rule) < RuleRank(b.rule);
+    return a.rule < b.rule;
   });
   return findings;
-}
-
-std::string_view RuleExplanation(std::string_view rule) {
-  static constexpr std::array<std::string_view, kRules.size()> kExplanations = {
-      "§3: mehr als 10 Stunden Arbeitszeit an einem Tag",
-      "§3: mehr als 48 Stunden je Woche im Schnitt von 24 Wochen",
-      "§4: zu wenig Pause: 30 Min. über 6 Std., 45 Min. über 9 Std. Arbeit",
-      "§5: weniger als 11 Stunden Ruhezeit (mindestruhezeit=10: 10 Std.)",
-      "§9: Arbeit an einem Sonntag oder gesetzlichen Feiertag",
-      "§11: kein Ersatzruhetag binnen 2 Wochen (Sonntag), 8 Wochen (Feiertag)",
-      "§11: weniger als 15 beschäftigungsfreie Sonntage im Jahr",
-      "Feiertag Mo-Fr ohne gespeicherten Tag: sein Soll fehlt im Konto",
-  };
-  const std::size_t rank = RuleRank(rule);
-  return rank < kExplanations.size() ? kExplanations[rank] : std::string_view();
 }
 
 }  // namespace horalis

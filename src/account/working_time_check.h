@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "account/calendar_date.h"
+#include "account/check_rule.h"
 #include "account/holidays.h"
 #include "account/stored_days.h"
 
@@ -15,7 +16,7 @@ namespace horalis {
 
 struct Finding {
   CalendarDate date;  // the day the finding is about; for a stretch of days, its first
-  std::string rule;  // "§3", "§3-48h", "§4", "§5", "§9", "§11-ersatz", "§11-sonntage", "feiertag"
+  CheckRule rule;
   std::string text;  // UTF-8, a short German sentence with the figures
 };
 
@@ -23,8 +24,8 @@ struct CheckSettings {
   int minimumRestHours = 11;  // mindestruhezeit=10 for the sectors of §5 (2)
 };
 
-// The findings whose date lies in [first, last], in date order (rules in the order above
-// on one day). `days` are all stored days: every rule is judged over all of them and only
+// The findings whose date lies in [first, last], in date order (on one day in the order
+// of the rules). `days` are all stored days: every rule is judged over all of them and only
 // then are the period's findings kept (a 24-week window reaches past the last day, the rest
 // after the last day into the next, a replacement day lies up to eight weeks either side).
 // `holidays` are the public holidays of every year concerned, the eight weeks before and
@@ -33,8 +34,5 @@ struct CheckSettings {
 std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<Holiday>& holidays,
                                       const CheckSettings& settings, const CalendarDate& first,
                                       const CalendarDate& last, const CalendarDate& today);
-
-// One line of German for each rule code, for the screen's explanation.
-std::string_view RuleExplanation(std::string_view rule);
 
 }  // namespace horalis

@@ -56,7 +56,7 @@ std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& peri
 // A finding's line; on the printer "§" (the byte 15h in code page 437, a control code to
 // many printers) is printed as "Par.".
 std::string FindingLine(const Finding& finding, bool printer = false) {
-  std::string rule = Utf8ToCp437(finding.rule);
+  std::string rule = Utf8ToCp437(RuleCode(finding.rule));
   if (printer && rule.starts_with('\x15')) rule.replace(0, 1, "Par.");
   return GermanText(finding.date) + "  " + Padded(rule, 13) + Utf8ToCp437(finding.text);
 }
@@ -113,7 +113,7 @@ void StepPeriod(AccountView& view, CheckPeriod& period, int step) {
   }
 }
 
-std::string PrintedExplanation(std::string_view rule) {
+std::string PrintedExplanation(CheckRule rule) {
   std::string text = Utf8ToCp437(RuleExplanation(rule));
   if (text.starts_with('\x15')) text.replace(0, 1, "Par.");
   return text;
@@ -132,12 +132,12 @@ void PrintFindings(AccountView& view, const CheckPeriod& period,
     for (const Finding& finding : findings)
       PrintLine(state, "  " + FindingLine(finding, true));
     PrintLine(state, "");
-    std::vector<std::string> rules;
+    std::vector<CheckRule> rules;
     for (const Finding& finding : findings) {
       if (std::find(rules.begin(), rules.end(), finding.rule) == rules.end())
         rules.push_back(finding.rule);
     }
-    for (const std::string& rule : rules)
+    for (const CheckRule rule : rules)
       PrintLine(state, "  " + PrintedExplanation(rule));
     PrintLine(state, "");
     PrintLine(state, "  " + std::string(kLimits));

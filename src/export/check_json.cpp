@@ -18,8 +18,9 @@ std::string FindingsJson(const std::vector<Finding>& findings) {
   std::vector<std::string> objects;
   objects.reserve(findings.size());
   for (const Finding& finding : findings) {
-    objects.push_back("{\"date\": " + JsonString(IsoText(finding.date)) + ", \"rule\": " +
-                      JsonString(finding.rule) + ", \"text\": " + JsonString(finding.text) + "}");
+    objects.push_back("{\"date\": " + JsonString(IsoText(finding.date)) +
+                      ", \"rule\": " + JsonString(RuleCode(finding.rule)) +
+                      ", \"text\": " + JsonString(finding.text) + "}");
   }
   return "  \"findings\": " + JsonLines(objects, 2);
 }

@@ -326,11 +326,11 @@ void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
   OpenSection(html, "pruefung", "Pr\u00FCfung (Arbeitszeitgesetz)");
   html.Open("table");
   HeaderRow(html, {{"Datum"}, {"Regel"}, {"Befund"}});
-  std::vector<std::string_view> rules;
+  std::vector<CheckRule> rules;
   for (const Finding& finding : findings) {
     html.Open("tr")
         .Element("td", GermanText(finding.date))
-        .Element("td", finding.rule)
+        .Element("td", RuleCode(finding.rule))
         .Element("td", finding.text)
         .Close()
         .NewLine();
@@ -338,10 +338,8 @@ void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
       rules.push_back(finding.rule);
   }
   html.Close().NewLine();
-  for (const std::string_view rule : rules) {
-    const std::string_view explanation = RuleExplanation(rule);
-    if (!explanation.empty()) Key(html, explanation);
-  }
+  for (const CheckRule rule : rules)
+    Key(html, RuleExplanation(rule));
   Key(html,
       "Die Pr\u00FCfung sieht nur die gespeicherten Zeiten und die abgezogenen Pausen; sie "
       "sperrt nichts und \u00E4ndert keinen Tag.");

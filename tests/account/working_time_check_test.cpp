@@ -91,9 +91,11 @@ void Remove(std::vector<AccountDay>& days, const CalendarDate& date) {
 // `rule` when one is given.
 std::vector<std::string> Lines(const std::vector<Finding>& findings, const std::string& rule = "") {
   std::vector<std::string> lines;
-  for (const Finding& finding : findings)
-    if (rule.empty() || finding.rule == rule)
-      lines.push_back(IsoText(finding.date) + " " + finding.rule + " " + finding.text);
+  for (const Finding& finding : findings) {
+    const std::string code(RuleCode(finding.rule));
+    if (rule.empty() || code == rule)
+      lines.push_back(IsoText(finding.date) + " " + code + " " + finding.text);
+  }
   return lines;
 }
 
@@ -737,29 +739,29 @@ std::size_t CodePoints(std::string_view text) {
   }));
 }
 
-TEST(WorkingTimeCheck, EveryRuleIsExplainedInOneLine) {
+TEST(WorkingTimeCheck, EveryRuleHasItsCodeAndIsExplainedInOneLine) {
   const struct {
-    const char* rule;
+    CheckRule rule;
+    const char* code;
     const char* begins;
-  } rules[] = {{"§3", "§3:"},
-               {"§3-48h", "§3:"},
-               {"§4", "§4:"},
-               {"§5", "§5:"},
-               {"§9", "§9:"},
-               {"§11-ersatz", "§11:"},
-               {"§11-sonntage", "§11:"},
-               {"feiertag", "Feiertag"}};
+  } rules[] = {{CheckRule::kDailyHours, "§3", "§3:"},
+               {CheckRule::kWeeklyAverage, "§3-48h", "§3:"},
+               {CheckRule::kBreaks, "§4", "§4:"},
+               {CheckRule::kRest, "§5", "§5:"},
+               {CheckRule::kSundayOrHoliday, "§9", "§9:"},
+               {CheckRule::kReplacementDay, "§11-ersatz", "§11:"},
+               {CheckRule::kFreeSundays, "§11-sonntage", "§11:"},
+               {CheckRule::kHolidayUnsaved, "feiertag", "Feiertag"}};
   std::vector<std::string_view> seen;
   for (const auto& r : rules) {
-    SCOPED_TRACE(r.rule);
+    SCOPED_TRACE(r.code);
+    EXPECT_EQ(RuleCode(r.rule), r.code);
     const std::string_view line = RuleExplanation(r.rule);
     EXPECT_TRUE(line.starts_with(r.begins)) << line;
     EXPECT_LE(CodePoints(line), 70U) << line;
     EXPECT_EQ(std::find(seen.begin(), seen.end(), line), seen.end()) << line;
     seen.push_back(line);
   }
-  EXPECT_EQ(RuleExplanation("§7"), "");
-  EXPECT_EQ(RuleExplanation(""), "");
 }
 
 }  // namespace

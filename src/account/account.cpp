@@ -159,11 +159,11 @@ AccountVacation Account::VacationFrom(int year, double carried) const {
   vacation.carried = carried;
   vacation.lapse = lapse_.In(year);
   vacation.taken = VacationTaken({year, 1, 1}, {year, 12, 31});
-  // What is carried over is used first; what the days taken by the lapse did not use
+  // What is carried over is used first; what the days taken up to the lapse left of it
   // lapses once that day is past.
   if (vacation.lapse && *vacation.lapse < todayDate_ && carried > 0) {
     const double takenByLapse = VacationTaken({year, 1, 1}, *vacation.lapse);
-    vacation.expired = std::max(0.0, carried - takenByLapse);
+    vacation.expired = UseCarriedOverFirst(carried, takenByLapse).left;
   }
   return vacation;
 }

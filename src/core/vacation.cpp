@@ -15,17 +15,20 @@ double VacationSettingDays(std::string_view text) {
   return DecimalOrZero(text.substr(0, 3));
 }
 
+CarriedOverUse UseCarriedOverFirst(double carriedOver, double taken) {
+  const double rest = carriedOver - taken;
+  if (rest < 0) return {0, -rest};
+  return {rest, 0};
+}
+
 VacationFigures WorkOutVacation(double entitlement, double carriedOver, double taken) {
+  const CarriedOverUse use = UseCarriedOverFirst(carriedOver, taken);
   VacationFigures figures;
   figures.entitlement = entitlement;
   figures.carriedOver = carriedOver;
   figures.taken = taken;
-  figures.carriedOverLeft = carriedOver - taken;
-  figures.entitlementLeft = entitlement;
-  if (figures.carriedOverLeft < 0) {
-    figures.entitlementLeft = entitlement + figures.carriedOverLeft;
-    figures.carriedOverLeft = 0;
-  }
+  figures.carriedOverLeft = use.left;
+  figures.entitlementLeft = entitlement - use.uncovered;
   return figures;
 }
 

@@ -33,8 +33,15 @@ std::optional<VacationEntry> VacationEntryOf(int month, const MonthSlot& slot);
 // "12." of "12.5"); the rest of the text is not looked at.
 double VacationSettingDays(std::string_view text);
 
-// The carried-over days are used up first; what they do not cover comes out of the new
-// entitlement.
+// The carried-over days are used up first: of `taken` days they cover what they can, and
+// what they do not cover comes out of the new entitlement.
+struct CarriedOverUse {
+  double left = 0;       // the carried-over days not used up
+  double uncovered = 0;  // the days taken beyond them
+};
+CarriedOverUse UseCarriedOverFirst(double carriedOver, double taken);
+
+// A year's vacation set against its two settings by that rule.
 struct VacationFigures {
   double entitlement = 0;      // vorhandener neuer Urlaub
   double carriedOver = 0;      // vorhandener alter Urlaub

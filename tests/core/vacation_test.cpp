@@ -86,6 +86,10 @@ TEST(Vacation, CarriedOverDaysAreUsedUpFirst) {
     EXPECT_EQ(v.taken, c.taken) << c.what;
     EXPECT_EQ(v.carriedOverLeft, c.carriedOverLeft) << c.what;
     EXPECT_EQ(v.entitlementLeft, c.entitlementLeft) << c.what;
+    // The rule on its own, as the account's lapse takes it.
+    const CarriedOverUse use = UseCarriedOverFirst(c.carriedOver, c.taken);
+    EXPECT_EQ(use.left, c.carriedOverLeft) << c.what;
+    EXPECT_EQ(use.uncovered, c.entitlement - c.entitlementLeft) << c.what;
   }
 }
 

@@ -42,7 +42,7 @@ Span MinuteExact(const Clock& arrival, const Clock& leave) {
 }
 
 // Six-minute steps; an arrival before the work begin counts from the work begin, unless
-// the status says that time before it counts ("A").
+// the status says that time before it counts.
 Span SixMinuteSteps(Clock arrival, const Clock& leave, const Clock& begin, bool beforeBeginCounts) {
   const double beginValue = (begin.hour + 0.1) + RoundDownTenths(begin.minute) / 10;
   const double arrivalValue = RoundUpTenths(arrival.minute) / 10 + arrival.hour;
@@ -101,8 +101,9 @@ DayFigures EvaluateDayFigures(const DayRecord& day, const ParameterRecord& param
   const bool sixMinuteSteps = parameters[ParameterSlot::calculationMethod] == "2";
   const Clock arrival = TimeValue(day.Text(day_field::kArriveTime));
   const Clock leave = TimeValue(day.Text(day_field::kLeaveTime));
+  const bool beforeBeginCounts = CountsBeforeWorkBegin(*dayStatus);
   const Span span = sixMinuteSteps
-                        ? SixMinuteSteps(arrival, leave, TimeValue(workBegin), status == "A")
+                        ? SixMinuteSteps(arrival, leave, TimeValue(workBegin), beforeBeginCounts)
                         : MinuteExact(arrival, leave);
   const DeductedBreaks breaks =
       BreaksOf(*dayStatus, HourValue(parameters[ParameterSlot::lunchBreak]),
@@ -114,7 +115,7 @@ DayFigures EvaluateDayFigures(const DayRecord& day, const ParameterRecord& param
     case Counting::kWorked:
       figures.overtime = figures.hours - target;
       // A work begin longer than its field (a file written elsewhere) is cut with the note.
-      if (status == "A" && sixMinuteSteps)
+      if (beforeBeginCounts && sixMinuteSteps)
         figures.note = ("STUNDENBERECHNUNG VOR " + workBegin).substr(0, kDayNoteLength);
       break;
     case Counting::kWeekend:

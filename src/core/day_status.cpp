@@ -23,13 +23,17 @@ bool OvertimeFromTimes(const DayStatus& status) {
   return status.counting == Counting::kWorked || status.counting == Counting::kWeekend;
 }
 
+bool CountsBeforeWorkBegin(const DayStatus& status) {
+  return status.code == 'A';
+}
+
 DeductedBreaks BreaksOf(const DayStatus& status, double lunch, double coffee) {
   return {status.lunchDeducted ? lunch : 0.0, status.coffeeDeducted ? coffee : 0.0};
 }
 
 std::string LegendText(const DayStatus& status, std::string_view workBegin) {
   std::string text(status.legend);
-  if (status.code == 'A') text += workBegin;
+  if (CountsBeforeWorkBegin(status)) text += workBegin;
   return text;
 }
 

@@ -76,6 +76,10 @@ bool CountsTimeBetween(const DayStatus& status);
 // Whether the overtime of such a day comes from those hours: all but the half vacation day.
 bool OvertimeFromTimes(const DayStatus& status);
 
+// Whether time before the work begin counts on a day of this status ("A"); under the
+// six-minute method the others count from the work begin.
+bool CountsBeforeWorkBegin(const DayStatus& status);
+
 // The lunch and coffee break a day of this status deducts, each 0 where it does not.
 struct DeductedBreaks {
   double lunch;

@@ -76,6 +76,7 @@ DayFigures EvaluateDayFigures(const DayRecord& day, const ParameterRecord& param
 
   const std::string overtime = day.Text(day_field::kOvertimeText);
   if (overtime != kBlankTime) {
+    // Overtime entered directly, HHH:D, counts as hours and as overtime alike.
     figures.overtime = NumberAt(overtime, 1, 3) + NumberAt(overtime, 5, 1) / 10;
     figures.hours = figures.overtime;
     figures.timesBlanked = true;
@@ -88,6 +89,7 @@ DayFigures EvaluateDayFigures(const DayRecord& day, const ParameterRecord& param
   figures.note = dayStatus->note;
   const double target = HourValue(parameters[ParameterSlot::hoursPerDay]);
   if (!CountsTimeBetween(*dayStatus)) {
+    // A vacation, sick or holiday day counts the daily target; "8" alone counts nothing.
     if (dayStatus->counting == Counting::kTarget) {
       figures.hours = target;
       figures.timesBlanked = true;

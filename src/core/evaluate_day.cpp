@@ -1,13 +1,14 @@
 #include "core/evaluate_day.h"
 
 #include <string>
+#include <utility>
 
 namespace horalis {
 
 void EvaluateDay(DayRecord& buffer, const ParameterRecord& parameters, Totals& totals) {
-  const DayFigures figures = SavedUnderPassword(buffer, parameters)
-                                 ? EvaluateDayFigures(buffer, parameters)
-                                 : ForeignPasswordFigures();
+  DayFigures figures = SavedUnderPassword(buffer, parameters)
+                           ? EvaluateDayFigures(buffer, parameters)
+                           : ForeignPasswordFigures();
   totals.totalHours += figures.hours;
   totals.totalOvertime += figures.overtime;
   totals.workingDays += figures.workingDays;
@@ -16,7 +17,7 @@ void EvaluateDay(DayRecord& buffer, const ParameterRecord& parameters, Totals& t
   totals.saturdays += figures.saturdays;
   totals.sundays += figures.sundays;
   totals.dayOvertime = figures.overtime;
-  totals.dayNote = figures.note;
+  totals.dayNote = std::move(figures.note);
   if (figures.timesBlanked) {
     const std::string blank(5, ' ');
     buffer.SetText(day_field::kArriveTime, blank);

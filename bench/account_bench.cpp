@@ -60,7 +60,7 @@ AccountOpened OpenAccount(const ParameterRecord& inForce) {
                         kAccountToday);
   const AccountPeriod year = account.Year(kAccountToday.year);
   const AccountVacation vacation = account.Vacation(kAccountToday.year);
-  opened.balance = account.BalanceAtEndOf(AddDays(kAccountToday, -1));
+  opened.balance = account.BalanceAtEndOf(AddDays(kAccountToday, -1)).Hours();
   benchmark::DoNotOptimize(year);
   benchmark::DoNotOptimize(vacation);
   opened.yearMonths = year.months.size();

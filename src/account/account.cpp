@@ -8,9 +8,6 @@
 namespace horalis {
 namespace {
 
-// Figures closer than this are the same to every report (all show at most three places).
-constexpr double kSame = 0.0005;
-
 CalendarDate LastOfMonth(int year, int month) {
   return {year, month, DaysInMonth(year, month)};
 }
@@ -19,8 +16,8 @@ CalendarDate LastOfMonth(int year, int month) {
 
 bool AccountPeriod::DiffersFromOverview() const {
   return std::any_of(months.begin(), months.end(), [](const AccountMonth& month) {
-    return std::fabs(month.worked - month.overviewWorked) > kSame ||
-           std::fabs(month.overtime - month.overviewOvertime) > kSame;
+    return !(month.worked - month.overviewWorked).ShowsAsZero() ||
+           !(month.overtime - month.overviewOvertime).ShowsAsZero();
   });
 }
 
@@ -34,22 +31,23 @@ Account::Account(StoredDays days, const BookingFile& bookings, ParameterHistory 
   std::vector<Booking> ordered = bookings.Bookings();
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const Booking& a, const Booking& b) { return a.date < b.date; });
-  double balance = 0;
+  AccountHours balance;
   auto booking = ordered.begin();
   // Applies the bookings dated before `date` (all of them without one).
   const auto applyBookingsBefore = [&](const std::optional<CalendarDate>& date) {
     for (; booking != ordered.end() && (!date || booking->date < *date); ++booking) {
-      double change = 0;
+      const AccountHours hours = AccountHours::Of(booking->hours);
+      AccountHours change;
       switch (booking->kind) {
         case BookingKind::kCarryIn:
         case BookingKind::kCorrection:
-          change = booking->hours;
+          change = hours;
           break;
         case BookingKind::kPayout:
-          change = -booking->hours;
+          change = -hours;
           break;
         case BookingKind::kCap:
-          change = balance > booking->hours ? booking->hours - balance : 0.0;
+          change = balance > hours ? hours - balance : AccountHours{};
           break;
       }
       balance += change;
@@ -87,11 +85,11 @@ std::optional<CalendarDate> Account::Begin() const {
   return begin;
 }
 
-double Account::BalanceAtEndOf(const CalendarDate& date) const {
+AccountHours Account::BalanceAtEndOf(const CalendarDate& date) const {
   const auto after =
       std::upper_bound(steps_.begin(), steps_.end(), date,
                        [](const CalendarDate& d, const Step& s) { return d < s.date; });
-  return after == steps_.begin() ? 0.0 : std::prev(after)->balanceAfter;
+  return after == steps_.begin() ? AccountHours{} : std::prev(after)->balanceAfter;
 }
 
 bool Account::HasAnything(int year) const {
@@ -109,7 +107,8 @@ AccountPeriod Account::Period(const CalendarDate& first, const CalendarDate& las
   AccountPeriod period;
   period.first = first;
   period.last = last;
-  period.opening = first == CalendarDate{1, 1, 1} ? 0.0 : BalanceAtEndOf(AddDays(first, -1));
+  period.opening =
+      first == CalendarDate{1, 1, 1} ? AccountHours{} : BalanceAtEndOf(AddDays(first, -1));
   period.closing = BalanceAtEndOf(last);
   for (CalendarDate month{first.year, first.month, 1}; month <= last;
        month = month.month == 12 ? CalendarDate{month.year + 1, 1, 1}

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "account/account_hours.h"
 #include "account/booking_file.h"
 #include "account/calendar_date.h"
 #include "account/parameter_history.h"
@@ -23,31 +24,31 @@ namespace horalis {
 // negative, a cap what it cut, 0 or negative).
 struct AppliedBooking {
   Booking booking;
-  double applied = 0;
+  AccountHours applied{};
 };
 
 struct AccountMonth {
   int year = 0;
   int month = 0;
-  double worked = 0;      // the hours of its counted days
-  double overtime = 0;    // the sum of their overtime
-  double bookings = 0;    // what UEBERTRAG, KORREKTUR and AUSZAHLUNG did
-  double expired = 0;     // what a KAPPUNG cut, 0 or negative
-  double balance = 0;     // at the month's end
-  bool anything = false;  // a counted day or a booking
+  AccountHours worked{};    // the hours of its counted days
+  AccountHours overtime{};  // the sum of their overtime
+  AccountHours bookings{};  // what UEBERTRAG, KORREKTUR and AUSZAHLUNG did
+  AccountHours expired{};   // what a KAPPUNG cut, 0 or negative
+  AccountHours balance{};   // at the month's end
+  bool anything = false;    // a counted day or a booking
   // The month as the month and year overviews count it, with today's parameters.
-  double overviewWorked = 0;
-  double overviewOvertime = 0;
+  AccountHours overviewWorked{};
+  AccountHours overviewOvertime{};
 
-  double Target() const { return worked - overtime; }
+  AccountHours Target() const { return worked - overtime; }
 };
 
 // A stretch of days: the balance before and after it, its months and its bookings.
 struct AccountPeriod {
   CalendarDate first;
   CalendarDate last;
-  double opening = 0;
-  double closing = 0;
+  AccountHours opening{};
+  AccountHours closing{};
   std::vector<AccountMonth> months;
   std::vector<AppliedBooking> bookings;
 
@@ -72,7 +73,7 @@ class Account {
 
   // The first day with a counted day or a booking; nothing for an empty account.
   std::optional<CalendarDate> Begin() const;
-  double BalanceAtEndOf(const CalendarDate& date) const;
+  AccountHours BalanceAtEndOf(const CalendarDate& date) const;
   AccountPeriod Period(const CalendarDate& first, const CalendarDate& last) const;
   AccountPeriod Year(int year) const { return Period({year, 1, 1}, {year, 12, 31}); }
   AccountVacation Vacation(int year) const;
@@ -92,8 +93,8 @@ class Account {
   // A change of the balance, in the order the account applies them.
   struct Step {
     CalendarDate date;
-    double change = 0;
-    double balanceAfter = 0;
+    AccountHours change;
+    AccountHours balanceAfter;
     int booking = -1;  // index into applied_, -1 for a day's overtime
   };
 

@@ -45,8 +45,8 @@ std::vector<std::string> MonthFileNames() {
 // What the account takes of a day whose password it takes: the hours and the overtime,
 // and, where the hours are the time between its times, those times and the breaks.
 void TakeFigures(const DayRecord& record, const DayFigures& figures, AccountDay& day) {
-  day.worked = figures.hours;
-  day.overtime = figures.overtime;
+  day.worked = AccountHours::Of(figures.hours);
+  day.overtime = AccountHours::Of(figures.overtime);
   if (!figures.hoursFromTimes) return;
   const std::optional<int> arrival = ClockMinute(record.Text(day_field::kArriveTime));
   const std::optional<int> leave = ClockMinute(record.Text(day_field::kLeaveTime));
@@ -88,8 +88,8 @@ void ReadMonth(const std::string& name, std::string_view bytes, const ParameterH
       if (taken) TakeFigures(slot.record, EvaluateDayFigures(slot.record, *ofDay), day);
       if (SavedUnderPassword(slot.record, today)) {
         const DayFigures overview = EvaluateDayFigures(slot.record, today);
-        day.overviewWorked = overview.hours;
-        day.overviewOvertime = overview.overtime;
+        day.overviewWorked = AccountHours::Of(overview.hours);
+        day.overviewOvertime = AccountHours::Of(overview.overtime);
       }
     }
     if (day.saved || day.vacationDays != 0) days.push_back(day);

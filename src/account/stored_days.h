@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "account/account_hours.h"
 #include "account/calendar_date.h"
 #include "account/parameter_history.h"
 #include "core/parameter_record.h"
@@ -15,13 +16,13 @@ namespace horalis {
 struct AccountDay {
   CalendarDate date;
   bool counted = false;     // a saved day under a password the account takes
-  double worked = 0;        // its hours, as the evaluation gives them
-  double overtime = 0;      // its overtime
+  AccountHours worked{};    // its hours, as the evaluation gives them
+  AccountHours overtime{};  // its overtime
   double vacationDays = 0;  // what its vacation status counts (the vacation overview's way)
   // The same day as the month and year overviews evaluate it: with today's parameters, and
   // only under today's password.
-  double overviewWorked = 0;
-  double overviewOvertime = 0;
+  AccountHours overviewWorked{};
+  AccountHours overviewOvertime{};
 
   // What the check against the working-time law looks at.
   bool saved = false;  // the slot holds a saved day (under any password)

@@ -125,7 +125,7 @@ void Add(std::vector<Finding>& findings, const CalendarDate& date, CheckRule rul
 void CheckDailyHours(const Calendar& calendar, std::vector<Finding>& findings) {
   for (const auto& [number, day] : calendar.Days()) {
     if (!TimesRecorded(*day)) continue;
-    const long worked = HourMinutes(day->worked);
+    const long worked = HourMinutes(day->worked.Hours());
     if (worked > kDailyLimit)
       Add(findings, day->date, CheckRule::kDailyHours,
           "Arbeitszeit " + Duration(worked) + " Std. über 10 Std.");
@@ -139,7 +139,7 @@ void CheckTwentyFourWeeks(const Calendar& calendar, std::vector<Finding>& findin
   std::vector<long> dayNumbers;
   std::vector<long> sums = {0};  // sums[i]: the minutes of the first i days with hours
   for (const auto& [number, day] : calendar.Days()) {
-    const long minutes = day->counted ? HourMinutes(day->worked) : 0;
+    const long minutes = day->counted ? HourMinutes(day->worked.Hours()) : 0;
     if (minutes == 0) continue;
     dayNumbers.push_back(number);
     sums.push_back(sums.back() + minutes);

@@ -39,10 +39,10 @@ std::string TodayLine(const AccountView& view) {
   };
   std::string line =
       "Soll erreicht um " + clock(EarliestLeave(typed.arrival, typed.status, parameters, 0));
-  const double balance = view.account->BalanceAtEndOf(AddDays(view.today, -1));
-  if (balance < 0 && !ShowsAsZero(balance, 3)) {
+  const AccountHours balance = view.account->BalanceAtEndOf(AddDays(view.today, -1));
+  if (balance < AccountHours{} && !balance.ShowsAsZero()) {
     line += "   Konto ausgeglichen um " +
-            clock(EarliestLeave(typed.arrival, typed.status, parameters, -balance));
+            clock(EarliestLeave(typed.arrival, typed.status, parameters, -balance.Hours()));
   }
   return line;
 }

@@ -18,8 +18,8 @@ std::string RightAligned(std::string_view text) {
 std::string Row(std::string_view name, const AccountMonth& figures) {
   std::string row(name);
   row.resize(kNameWidth, ' ');
-  for (const double value : {figures.Target(), figures.worked, figures.overtime, figures.bookings,
-                             figures.expired, figures.balance})
+  for (const AccountHours value : {figures.Target(), figures.worked, figures.overtime,
+                                   figures.bookings, figures.expired, figures.balance})
     row += Hours(value, kFigureWidth);
   return row;
 }

@@ -80,7 +80,11 @@ CalendarDate ToCalendarDate(const Date& date) {
 }
 
 std::string Hours(double value, int width) {
-  return FormatColumn(value, width, 3);
+  return FormatColumn(value, width, kAccountHourDecimals);
+}
+
+std::string Hours(AccountHours value, int width) {
+  return Hours(value.Hours(), width);
 }
 
 void ShowPageMessage(ScreenState& state, std::string_view message) {

@@ -56,6 +56,7 @@ std::string Padded(std::string text, std::size_t width);
 // blank before the figure; `width` stars for one that needs more (a sum of many bookings),
 // so that the columns and the frame hold.
 std::string Hours(double value, int width = 10);
+std::string Hours(AccountHours value, int width = 10);
 
 // Row 21 of a page: a message, blinking as the main mask shows its messages; an empty text
 // clears the row.

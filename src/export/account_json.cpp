@@ -13,6 +13,10 @@ std::string Hours(double value) {
   return FormatFixed(value, 0, kHourDecimals);
 }
 
+std::string Hours(AccountHours value) {
+  return Hours(value.Hours());
+}
+
 std::string Days(double value) {
   return FormatFixed(value, 0, kVacationDecimals);
 }

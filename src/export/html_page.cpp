@@ -305,8 +305,8 @@ void AccountSection(MarkupWriter& html, int year, const ExportAccount& account) 
   Key(html,
       "Saldo des Arbeitszeitkontos am Monatsende, mit Buchungen (\u00DCbertrag, Korrektur, "
       "Auszahlung, Kappung); jeder Tag unter den Parametern seines Tages. Stand am " +
-          GermanText(AddDays(period.first, -1)) + ": " + HoursText(period.opening) +
-          " Stunden, am " + GermanText(period.last) + ": " + HoursText(period.closing) +
+          GermanText(AddDays(period.first, -1)) + ": " + HoursText(period.opening.Hours()) +
+          " Stunden, am " + GermanText(period.last) + ": " + HoursText(period.closing.Hours()) +
           " Stunden.");
   std::string notRead;
   for (const AccountLineNotRead& line : account.damaged)

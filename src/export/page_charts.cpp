@@ -236,13 +236,14 @@ int DaysThrough(int year, int month) {
 // The hover text of the account's balance at a month's end.
 std::string AccountMonthTitle(const AccountMonth& month) {
   std::string title = "Ende " + std::string(MonthName(month.month)) + " " +
-                      FormatInteger(month.year) + ": Saldo " + HoursText(month.balance) +
-                      " Stunden\n\u00DCberstunden " + HoursText(month.overtime) + " (Ist " +
-                      HoursText(month.worked) + ", Soll " + HoursText(month.Target()) + ")";
-  if (!ShowsAsZero(month.bookings, kHourDecimals))
-    title += "\nBuchungen " + HoursText(month.bookings);
-  if (!ShowsAsZero(month.expired, kHourDecimals))
-    title += "\nverfallen " + HoursText(month.expired);
+                      FormatInteger(month.year) + ": Saldo " + HoursText(month.balance.Hours()) +
+                      " Stunden\n\u00DCberstunden " + HoursText(month.overtime.Hours()) + " (Ist " +
+                      HoursText(month.worked.Hours()) + ", Soll " +
+                      HoursText(month.Target().Hours()) + ")";
+  if (!ShowsAsZero(month.bookings.Hours(), kHourDecimals))
+    title += "\nBuchungen " + HoursText(month.bookings.Hours());
+  if (!ShowsAsZero(month.expired.Hours(), kHourDecimals))
+    title += "\nverfallen " + HoursText(month.expired.Hours());
   return title;
 }
 
@@ -285,14 +286,14 @@ std::string BalancePicture(const PageData& page) {
 
 std::string AccountPicture(int year, const AccountPeriod& account) {
   using namespace year_chart;
-  double lowest = account.opening;
-  double highest = account.opening;
+  double lowest = account.opening.Hours();
+  double highest = account.opening.Hours();
   for (const AccountMonth& month : account.months) {
-    lowest = std::min(lowest, month.balance);
-    highest = std::max(highest, month.balance);
+    lowest = std::min(lowest, month.balance.Hours());
+    highest = std::max(highest, month.balance.Hours());
   }
   const Axis axis(lowest, highest);
-  const auto y = [&](double balance) { return axis.Y(balance, kTop, kBottom); };
+  const auto y = [&](AccountHours balance) { return axis.Y(balance.Hours(), kTop, kBottom); };
 
   SvgPicture svg(kWidth, kHeight, "account", "Arbeitszeitkonto " + FormatInteger(year));
   DrawYearFrame(svg, axis, year, "Saldo des Arbeitszeitkontos (Stunden)");
@@ -303,13 +304,13 @@ std::string AccountPicture(int year, const AccountPeriod& account) {
   svg.Polyline(points, "line");
   svg.Circle(points.front().first, points.front().second, 3, "point",
              "Stand am " + GermanText(AddDays(account.first, -1)) + ": " +
-                 HoursText(account.opening) + " Stunden");
+                 HoursText(account.opening.Hours()) + " Stunden");
   for (std::size_t i = 0; i < account.months.size(); ++i) {
     svg.Circle(points[i + 1].first, points[i + 1].second, 3, "point",
                AccountMonthTitle(account.months[i]));
   }
   svg.Text(std::min(points.back().first + 4, kRight - 60), points.back().second - 6,
-           HoursText(account.closing), "end-label");
+           HoursText(account.closing.Hours()), "end-label");
   return svg.Finish();
 }
 

@@ -188,9 +188,9 @@ MonthBar BarOf(const PageData& page, int month) {
   if (!page.data.account) return bar;
   for (const AccountMonth& counted : page.data.account->period.months) {
     if (counted.year != page.year || counted.month != month) continue;
-    bar.hours = counted.worked;
-    bar.target = counted.Target();
-    bar.overtime = counted.overtime;
+    bar.hours = counted.worked.Hours();
+    bar.target = counted.Target().Hours();
+    bar.overtime = counted.overtime.Hours();
   }
   return bar;
 }

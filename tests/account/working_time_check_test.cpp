@@ -35,7 +35,7 @@ AccountDay Work(const CalendarDate& date, const char* arrival, const char* leave
   day.arrival = ClockMinute(arrival).value();
   day.leave = ClockMinute(leave).value();
   day.breaks = breaks;
-  day.worked = (*day.leave - *day.arrival) / 60.0 - breaks;
+  day.worked = AccountHours::Of((*day.leave - *day.arrival) / 60.0 - breaks);
   return day;
 }
 
@@ -47,7 +47,7 @@ AccountDay TargetDay(const CalendarDate& date, const char* status, double target
   day.saved = true;
   day.counted = true;
   day.status = status;
-  day.worked = target;
+  day.worked = AccountHours::Of(target);
   return day;
 }
 
@@ -222,14 +222,14 @@ TEST(WorkingTimeCheck, ACarefulWorkersQuarterBreaksNoRule) {
 TEST(WorkingTimeCheck, DailyHours) {
   const CalendarDate tuesday = Date("2025-03-11");
   AccountDay sixMinuteSteps = Work(tuesday, "06:15", "17:05");
-  sixMinuteSteps.worked = 10.1;  // 6.3 to 17.0, less 0.75
+  sixMinuteSteps.worked = AccountHours::Of(10.1);  // 6.3 to 17.0, less 0.75
   AccountDay residue = Work(tuesday, "06:15", "17:00");
-  residue.worked = 10.000000000001;  // a sum of hundredths
+  residue.worked = AccountHours::Of(10.000000000001);  // a sum of hundredths
   AccountDay directOvertime;
   directOvertime.date = tuesday;
   directOvertime.saved = directOvertime.counted = true;
   directOvertime.status = "8";
-  directOvertime.worked = 12;  // typed directly, without times
+  directOvertime.worked = AccountHours::Of(12);  // typed directly, without times
   const struct {
     const char* what;
     AccountDay day;
@@ -667,7 +667,7 @@ TEST(WorkingTimeCheck, HolidayWithoutASavedDay) {
                                          {Date("2025-11-01"), "Allerheiligen"}};
   AccountDay otherPassword = TargetDay(Date("2025-04-18"), "B");
   otherPassword.counted = false;
-  otherPassword.worked = 0;
+  otherPassword.worked = AccountHours{};
   const std::string finding = "2025-04-18 feiertag Feiertag Karfreitag ohne gespeicherten Tag";
   const struct {
     const char* what;

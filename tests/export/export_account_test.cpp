@@ -415,10 +415,12 @@ TEST(AccountPicture, ABalanceBelowZeroHasTheZeroLineAboveIt) {
   AccountPeriod period;
   period.first = {1996, 1, 1};
   period.last = {1996, 12, 31};
-  period.opening = -4;
-  period.closing = 2;
-  for (int month = 1; month <= 12; ++month)
-    period.months.push_back({.year = 1996, .month = month, .balance = month == 1 ? -10.0 : 2.0});
+  period.opening = AccountHours::Of(-4);
+  period.closing = AccountHours::Of(2);
+  for (int month = 1; month <= 12; ++month) {
+    period.months.push_back(
+        {.year = 1996, .month = month, .balance = AccountHours::Of(month == 1 ? -10 : 2)});
+  }
   // The axis from -10 (y 254) to 2 (y 24) in steps of 2; 1996 has 366 days.
   const std::string picture = AccountPicture(1996, period);
   EXPECT_TRUE(Holds(picture, "points=\"64,139 132.1,254 195.8,24 263.9,24 ")) << picture;

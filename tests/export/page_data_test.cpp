@@ -180,8 +180,11 @@ TEST_F(PageData1995, MonthBarsAgainstTheirTargets) {
 TEST_F(PageData1995, WithTheAccountTheBarsAreTheAccountsMonths) {
   PageData page = PageOf("1995");
   ExportAccount account;
-  account.period.months.push_back(
-      {.year = 1995, .month = 3, .worked = 50, .overtime = 4, .balance = 10});
+  account.period.months.push_back({.year = 1995,
+                                   .month = 3,
+                                   .worked = AccountHours::Of(50),
+                                   .overtime = AccountHours::Of(4),
+                                   .balance = AccountHours::Of(10)});
   page.data.account = account;
   const MonthBar march = BarOf(page, 3);
   EXPECT_TRUE(march.hasFile);

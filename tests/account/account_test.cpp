@@ -217,14 +217,14 @@ void ExpectMonths(const AccountPeriod& period, int year, const std::vector<Month
     SCOPED_TRACE(::testing::Message() << "month " << row.month << "/" << year);
     EXPECT_EQ(month.year, year);
     EXPECT_EQ(month.month, row.month);
-    EXPECT_NEAR(month.Target().Hours(), row.target, 1e-9);
-    EXPECT_NEAR(month.worked.Hours(), row.worked, 1e-9);
-    EXPECT_NEAR(month.overtime.Hours(), row.overtime, 1e-9);
-    EXPECT_NEAR(month.bookings.Hours(), row.bookings, 1e-9);
-    EXPECT_NEAR(month.expired.Hours(), row.expired, 1e-9);
-    EXPECT_NEAR(month.balance.Hours(), row.balance, 1e-9);
-    EXPECT_NEAR(month.overviewWorked.Hours(), row.overviewWorked, 1e-9);
-    EXPECT_NEAR(month.overviewOvertime.Hours(), row.overviewOvertime, 1e-9);
+    EXPECT_EQ(month.Target().Hours(), row.target);
+    EXPECT_EQ(month.worked.Hours(), row.worked);
+    EXPECT_EQ(month.overtime.Hours(), row.overtime);
+    EXPECT_EQ(month.bookings.Hours(), row.bookings);
+    EXPECT_EQ(month.expired.Hours(), row.expired);
+    EXPECT_EQ(month.balance.Hours(), row.balance);
+    EXPECT_EQ(month.overviewWorked.Hours(), row.overviewWorked);
+    EXPECT_EQ(month.overviewOvertime.Hours(), row.overviewOvertime);
     EXPECT_EQ(month.anything, row.anything);
   }
 }
@@ -236,8 +236,8 @@ TEST_F(TwoYears, MonthByMonth) {
   EXPECT_EQ(account.Begin(), (CalendarDate{2024, 1, 1}));
 
   const AccountPeriod first = account.Year(2024);
-  EXPECT_NEAR(first.opening.Hours(), 0, 1e-9);      // nothing before 2024
-  EXPECT_NEAR(first.closing.Hours(), 13.10, 1e-9);  // the December balance
+  EXPECT_EQ(first.opening.Hours(), 0);      // nothing before 2024
+  EXPECT_EQ(first.closing.Hours(), 13.10);  // the December balance
   // clang-format off
   ExpectMonths(first, 2024, {
       // worked 8.25 + 9.00 + 8.30 = 25.55, target 3 x 8.00, overtime 0.25 + 1.00 + 0.30;
@@ -271,8 +271,8 @@ TEST_F(TwoYears, MonthByMonth) {
   // clang-format on
 
   const AccountPeriod second = account.Year(2025);
-  EXPECT_NEAR(second.opening.Hours(), 13.10, 1e-9);  // the closing of 2024
-  EXPECT_NEAR(second.closing.Hours(), -5.00, 1e-9);  // 13.10 + 2.20 - 0.30 - 20.00
+  EXPECT_EQ(second.opening.Hours(), 13.10);  // the closing of 2024
+  EXPECT_EQ(second.closing.Hours(), -5.00);  // 13.10 + 2.20 - 0.30 - 20.00
   // clang-format off
   ExpectMonths(second, 2025, {
       // vacation 6.30 and 8.50 (+2.20); the 6th under the old password does not count;
@@ -316,7 +316,7 @@ TEST_F(TwoYears, BookingsAsApplied) {
       SCOPED_TRACE(::testing::Message() << "booking of line " << expected[n].line);
       EXPECT_EQ(period.bookings[n].booking.date, expected[n].date);
       EXPECT_EQ(period.bookings[n].booking.kind, expected[n].kind);
-      EXPECT_NEAR(period.bookings[n].applied.Hours(), expected[n].applied, 1e-9);
+      EXPECT_EQ(period.bookings[n].applied.Hours(), expected[n].applied);
       EXPECT_EQ(period.bookings[n].booking.line, expected[n].line);
     }
   };
@@ -332,14 +332,14 @@ TEST_F(TwoYears, BookingsAsApplied) {
 
   // The balance at the end of single days: before the account, its first day, the day
   // before the cap (16.20, the August balance) and the day of the cap.
-  EXPECT_NEAR(account.BalanceAtEndOf({2023, 12, 31}).Hours(), 0, 1e-9);
-  EXPECT_NEAR(account.BalanceAtEndOf({2024, 1, 1}).Hours(), 12.50, 1e-9);
-  EXPECT_NEAR(account.BalanceAtEndOf({2024, 9, 29}).Hours(), 16.20, 1e-9);
-  EXPECT_NEAR(account.BalanceAtEndOf({2024, 9, 30}).Hours(), 10.50, 1e-9);
+  EXPECT_EQ(account.BalanceAtEndOf({2023, 12, 31}).Hours(), 0);
+  EXPECT_EQ(account.BalanceAtEndOf({2024, 1, 1}).Hours(), 12.50);
+  EXPECT_EQ(account.BalanceAtEndOf({2024, 9, 29}).Hours(), 16.20);
+  EXPECT_EQ(account.BalanceAtEndOf({2024, 9, 30}).Hours(), 10.50);
   // A period of a few days: its opening is the balance of the day before it.
   const AccountPeriod days = account.Period({2024, 9, 30}, {2024, 10, 11});
-  EXPECT_NEAR(days.opening.Hours(), 16.20, 1e-9);
-  EXPECT_NEAR(days.closing.Hours(), 11.70, 1e-9);  // 10.50 + 1.20 of the 11th
+  EXPECT_EQ(days.opening.Hours(), 16.20);
+  EXPECT_EQ(days.closing.Hours(), 11.70);  // 10.50 + 1.20 of the 11th
   EXPECT_TRUE(account.HasAnything(2024));
   EXPECT_FALSE(account.HasAnything(2023));
 }
@@ -426,10 +426,10 @@ TEST(StoredDays, MonthFilesReadAndLeftOut) {
   const AccountDay& day = stored.days[0];
   EXPECT_EQ(day.date, (CalendarDate{2025, 1, 2}));
   EXPECT_TRUE(day.counted);
-  EXPECT_NEAR(day.worked.Hours(), 7.00, 1e-9);
-  EXPECT_NEAR(day.overtime.Hours(), 0.70, 1e-9);
-  EXPECT_NEAR(day.overviewWorked.Hours(), 7.00, 1e-9);
-  EXPECT_NEAR(day.overviewOvertime.Hours(), 0.70, 1e-9);
+  EXPECT_EQ(day.worked.Hours(), 7.00);
+  EXPECT_EQ(day.overtime.Hours(), 0.70);
+  EXPECT_EQ(day.overviewWorked.Hours(), 7.00);
+  EXPECT_EQ(day.overviewOvertime.Hours(), 0.70);
 }
 
 TEST(StoredDays, AnEmptyAccount) {

@@ -1,5 +1,6 @@
 #include "account/today_target.h"
 
+#include "account/account_hours.h"
 #include "common/numbers.h"
 #include "core/day_figures.h"
 #include "core/day_record.h"
@@ -34,7 +35,8 @@ std::optional<int> EarliestLeave(std::string_view arrival, std::string_view stat
   for (int leave = *from; leave < 24 * 60; ++leave) {
     day.SetText(day_field::kLeaveTime, ClockText(leave));
     // Sums of hundredths leave residues; a figure that shows as reached is reached.
-    if (EvaluateDayFigures(day, parameters).overtime >= needed - 0.0005) return leave;
+    const double overtime = EvaluateDayFigures(day, parameters).overtime;
+    if (overtime >= needed || ShowsAsZero(overtime - needed, kAccountHourDecimals)) return leave;
   }
   return std::nullopt;
 }

@@ -34,6 +34,8 @@ TEST(EarliestLeave, Table) {
       {"a positive balance leaves earlier", "1", "07:00", "0", -2, "13:45"},
       {"0.1 hours are 6 minutes", "1", "07:00", "0", 0.1, "15:51"},
       {"a fraction of a minute takes the next minute", "1", "07:00", "0", 0.01, "15:46"},
+      {"what three places do not show is reached", "1", "07:00", "0", 0.0004, "15:45"},
+      {"what they show is not", "1", "07:00", "0", 0.0006, "15:46"},
       {"without lunch: 8.25 hours", "1", "07:00", "5", 0, "15:15"},
       {"without coffee break: 8.50 hours", "1", "07:00", "4", 0, "15:30"},
       {"without both: 8.00 hours", "1", "07:00", "6", 0, "15:00"},

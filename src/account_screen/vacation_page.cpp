@@ -96,7 +96,8 @@ std::string CloseYear(AccountView& view, const AccountVacation& vacation) {
 
 std::optional<std::string> CarriedOverText(double days) {
   const double rounded = std::round(days * 2) / 2;
-  if (std::fabs(rounded - days) > 0.0005) return std::nullopt;
+  // A Rest of halves added up leaves residues: what three places do not show is none.
+  if (!ShowsAsZero(rounded - days, 3)) return std::nullopt;
   if (rounded == std::floor(rounded)) {
     const long whole = static_cast<long>(rounded);
     if (whole >= 0 && whole <= 999) {

@@ -266,6 +266,9 @@ TEST(AccountVacation, TheRestAsAlterUrlaubHoldsItAndTheParameterScreenReadsItBac
       EXPECT_EQ(VacationSettingDays(*text), days);
     }
   }
+  // A Rest off a half by what three places show is no half; by less, the half it shows as.
+  EXPECT_EQ(CarriedOverText(5.0006), std::nullopt);
+  EXPECT_EQ(CarriedOverText(5.4996), "5.5");
 }
 
 }  // namespace

@@ -433,6 +433,30 @@ TEST(AccountPicture, ABalanceBelowZeroHasTheZeroLineAboveIt) {
       << picture;
 }
 
+// Thirty days of 6 minutes' overtime paid out as 3 hours leave the account at 0 exactly: no
+// residue below zero that would draw a step of the axis below the zero line.
+TEST(AccountPicture, ABalanceAtZeroKeepsTheAxisAtZero) {
+  TemporaryDirectory directory;
+  std::vector<StoredDay> days;
+  for (int slot = 1; slot <= 30; ++slot)
+    days.push_back(Worked(slot, "07:00", "15:06"));  // 8.1 hours, 0.1 overtime
+  WriteMonthFile("2025.01", days);
+  ParameterRecord today = DefaultParameters();
+  today[ParameterSlot::hoursPerDay] = "8.00";
+  today[ParameterSlot::lunchBreak] = "0.00";
+  today[ParameterSlot::coffeeBreak] = "0.00";
+  today[ParameterSlot::calculationMethod] = "1";
+  const ParameterHistory history = ParameterHistory::Starting(today);
+  const Account account(ReadStoredDays(history, today),
+                        BookingFile::Decode("2025-01-31;AUSZAHLUNG;3;ausgezahlt\n"), history, today,
+                        VacationLapse{}, CalendarDate{2025, 6, 15});
+  const std::string picture = AccountPicture(2025, account.Year(2025));
+  // The lowest grid line is the zero line at the bottom of the plot (y 254).
+  EXPECT_TRUE(Holds(picture, "<line class=\"zero\" x1=\"64\" y1=\"254\" x2=\"868\" y2=\"254\"/>"))
+      << picture;
+  EXPECT_FALSE(Holds(picture, ">-")) << picture;  // no figure below zero
+}
+
 TEST(SvgWriter, ACircleWithItsTitle) {
   SvgPicture svg(10, 10, "pic", "Bild");
   svg.Circle(1.26, 2, 3, "point", "Saldo <1>");

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/command_line_parser.h"
+
 #ifndef HORALIS_VERSION
 #error "HORALIS_VERSION must be set by the build"
 #endif
@@ -46,23 +48,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   bool help = false;
   bool version = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      help = true;
-    } else if (argument == "--version") {
-      version = true;
-    } else if (argument == "-C") {
-      // An empty one too: a variable that was not set ("-C $DIR") names no directory.
-      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-        return Wrong("Nach -C fehlt das Verzeichnis.");
-      }
-      if (line.directory) return Wrong("-C ist nur einmal möglich.");
-      line.directory = arguments[++i];
-    } else {
-      return Wrong("Unbekanntes Argument \"" + argument + "\".");
-    }
-  }
+  CommandLineParser parser;
+  parser.Flag({"--help", "-h"}, help).Flag({"--version"}, version);
+  parser.Value(DirectoryOption(line.directory));
+  if (const std::optional<std::string> wrong = parser.Parse(arguments)) return Wrong(*wrong);
   if (help) {
     line.answer = CommandLineHelp();
   } else if (version) {

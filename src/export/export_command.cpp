@@ -7,6 +7,7 @@
 #include "account/calendar_date.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
+#include "common/command_line_parser.h"
 #include "common/cp437.h"
 #include "common/directory_lock.h"
 #include "common/enter_directory.h"
@@ -144,7 +145,7 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 struct Options {
   Format format = Format::kCsv;
-  bool byteOrderMark = true;                      // CSV only
+  bool withoutByteOrderMark = false;              // CSV only
   DecimalMark decimalMark = DecimalMark::kComma;  // CSV only
   std::string period;
   std::optional<std::string> directory;  // -C
@@ -169,81 +170,66 @@ ExportRun Failure(int exitCode, const std::string& message) {
   return run;
 }
 
-// The options, or the run that reports what is wrong with them.
-std::optional<ExportRun> ParseOptions(const std::vector<std::string>& arguments, Options& options) {
+// The value of --format, or nothing for an unknown one.
+std::optional<Format> FormatNamed(const std::string& name) {
+  if (name == "csv") return Format::kCsv;
+  if (name == "json") return Format::kJson;
+  if (name == "html") return Format::kHtml;
+  if (name == "ics") return Format::kIcs;
+  return std::nullopt;
+}
+
+// What is wrong with the arguments, or nothing once `options` holds them.
+std::optional<std::string> ParseOptions(const std::vector<std::string>& arguments,
+                                        Options& options) {
   bool periodSeen = false;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    std::optional<std::string> format;
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--version") {
-      options.version = true;
-    } else if (argument == "-C") {
-      // An empty one too: a variable that was not set ("-C $DIR") names no directory.
-      if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
-        return Failure(kExportUsage, "Nach -C fehlt das Verzeichnis.");
-      }
-      if (options.directory) return Failure(kExportUsage, "-C ist nur einmal möglich.");
-      options.directory = arguments[++i];
-    } else if (argument == "--state" || argument.starts_with("--state=")) {
-      if (argument == "--state" && i + 1 == arguments.size()) {
-        return Failure(kExportUsage, "Nach --state fehlt das Bundesland, etwa BY.");
-      }
-      const std::string state = argument == "--state" ? arguments[++i] : argument.substr(8);
-      if (!state.empty() && !StateOfCode(state)) {
-        return Failure(kExportUsage, "Unbekanntes Bundesland \"" + state + "\"; möglich sind " +
-                                         StateCodes() + " oder \"\" für keines.");
-      }
-      options.state = state;
-    } else if (argument == "--no-bom") {
-      options.byteOrderMark = false;
-    } else if (argument == "--decimal-point" || argument.starts_with("--decimal-point=")) {
-      if (argument == "--decimal-point" && i + 1 == arguments.size()) {
-        return Failure(kExportUsage, R"(Nach --decimal-point fehlt das Zeichen, "," oder ".".)");
-      }
-      const std::string mark = argument == "--decimal-point" ? arguments[++i] : argument.substr(16);
-      if (mark == ",") {
-        options.decimalMark = DecimalMark::kComma;
-      } else if (mark == ".") {
-        options.decimalMark = DecimalMark::kPoint;
-      } else {
-        return Failure(kExportUsage, "Unbekanntes Dezimalzeichen \"" + mark +
-                                         "\"; möglich sind \",\" und \".\".");
-      }
-    } else if (argument == "--format") {
-      if (i + 1 == arguments.size()) {
-        return Failure(kExportUsage, "Nach --format fehlt csv, json, html oder ics.");
-      }
-      format = arguments[++i];
-    } else if (argument.starts_with("--format=")) {
-      format = argument.substr(9);
-    } else if (argument.size() > 1 && argument[0] == '-') {
-      return Failure(kExportUsage, "Unbekannte Option \"" + argument + "\".");
-    } else if (periodSeen) {
-      return Failure(kExportUsage,
-                     "Nur ein Zeitraum ist möglich, nicht auch \"" + argument + "\".");
-    } else {
-      options.period = argument;
-      periodSeen = true;
-    }
-    if (format == "csv") {
-      options.format = Format::kCsv;
-    } else if (format == "json") {
-      options.format = Format::kJson;
-    } else if (format == "html") {
-      options.format = Format::kHtml;
-    } else if (format == "ics") {
-      options.format = Format::kIcs;
-    } else if (format) {
-      return Failure(kExportUsage, "Unbekanntes Format \"" + *format +
-                                       "\"; möglich sind csv, json, html und ics.");
-    }
-  }
+  CommandLineParser parser;
+  parser.Flag({"--help", "-h"}, options.help).Flag({"--version"}, options.version);
+  parser.Value(DirectoryOption(options.directory));
+  parser.Value({.name = "--state",
+                .missing = "das Bundesland, etwa BY",
+                .take = [&options](const std::string& state) -> std::optional<std::string> {
+                  if (!state.empty() && !StateOfCode(state)) {
+                    return "Unbekanntes Bundesland \"" + state + "\"; möglich sind " +
+                           StateCodes() + " oder \"\" für keines.";
+                  }
+                  options.state = state;
+                  return std::nullopt;
+                }});
+  parser.Flag({"--no-bom"}, options.withoutByteOrderMark);
+  parser.Value({.name = "--decimal-point",
+                .missing = R"(das Zeichen, "," oder ".")",
+                .take = [&options](const std::string& mark) -> std::optional<std::string> {
+                  if (mark == ",") {
+                    options.decimalMark = DecimalMark::kComma;
+                  } else if (mark == ".") {
+                    options.decimalMark = DecimalMark::kPoint;
+                  } else {
+                    return "Unbekanntes Dezimalzeichen \"" + mark +
+                           "\"; möglich sind \",\" und \".\".";
+                  }
+                  return std::nullopt;
+                }});
+  parser.Value({.name = "--format",
+                .missing = "csv, json, html oder ics",
+                .take = [&options](const std::string& name) -> std::optional<std::string> {
+                  const std::optional<Format> format = FormatNamed(name);
+                  if (!format) {
+                    return "Unbekanntes Format \"" + name +
+                           "\"; möglich sind csv, json, html und ics.";
+                  }
+                  options.format = *format;
+                  return std::nullopt;
+                }});
+  parser.PlainArguments([&](const std::string& period) -> std::optional<std::string> {
+    if (periodSeen) return "Nur ein Zeitraum ist möglich, nicht auch \"" + period + "\".";
+    options.period = period;
+    periodSeen = true;
+    return std::nullopt;
+  });
+  if (std::optional<std::string> wrong = parser.Parse(arguments)) return wrong;
   if (!options.help && !options.version && !periodSeen) {
-    return Failure(kExportUsage,
-                   "Es fehlt der Zeitraum, ein Monat wie 1995.03 oder ein Jahr "
-                   "wie 1995.");
+    return "Es fehlt der Zeitraum, ein Monat wie 1995.03 oder ein Jahr wie 1995.";
   }
   return std::nullopt;
 }
@@ -374,7 +360,7 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
   } else {
     // A spreadsheet opened by a double-click takes a file without the mark for the
     // locale's code page (Windows-1252 in German) and garbles every umlaut.
-    if (options.byteOrderMark) run.output = kUtf8ByteOrderMark;
+    if (!options.withoutByteOrderMark) run.output = kUtf8ByteOrderMark;
     run.output += FormatCsv(data, options.decimalMark);
   }
   return run;
@@ -385,7 +371,9 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
 ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsker& askPassword,
                     const CalendarDate& today, const std::optional<UtcTime>& now) {
   Options options;
-  if (std::optional<ExportRun> wrong = ParseOptions(arguments, options)) return *wrong;
+  if (const std::optional<std::string> wrong = ParseOptions(arguments, options)) {
+    return Failure(kExportUsage, *wrong);
+  }
   ExportRun run;
   if (options.help) {
     run.output = kHelp;

@@ -166,7 +166,13 @@ ExportRun Failure(int exitCode, const std::string& message) {
   ExportRun run;
   run.exitCode = exitCode;
   run.messages = std::string(kName) + ": " + message + "\n";
-  if (exitCode == kExportUsage) run.messages += "Hilfe mit: horalis-export --help\n";
+  return run;
+}
+
+// A wrong argument, with the way to the help behind it.
+ExportRun WrongCall(const std::string& message) {
+  ExportRun run = Failure(kExportUsage, message);
+  run.messages += "Hilfe mit: horalis-export --help\n";
   return run;
 }
 
@@ -275,9 +281,9 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
                  const CalendarDate& today, const UtcTime& now) {
   const std::optional<ExportPeriod> period = ParsePeriod(options.period);
   if (!period) {
-    return Failure(kExportUsage, "Ungültiger Zeitraum \"" + options.period +
-                                     "\": erwartet ist ein Monat wie 1995.03 oder ein Jahr "
-                                     "wie 1995.");
+    return WrongCall("Ungültiger Zeitraum \"" + options.period +
+                     "\": erwartet ist ein Monat wie 1995.03 oder ein Jahr "
+                     "wie 1995.");
   }
   // A change of the parameter file and its history that a crash interrupted is completed
   // first, under the directory's lock; while a running HORALIS holds the lock, its change
@@ -372,7 +378,7 @@ ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsk
                     const CalendarDate& today, const std::optional<UtcTime>& now) {
   Options options;
   if (const std::optional<std::string> wrong = ParseOptions(arguments, options)) {
-    return Failure(kExportUsage, *wrong);
+    return WrongCall(*wrong);
   }
   ExportRun run;
   if (options.help) {
@@ -383,7 +389,8 @@ ExportRun RunExport(const std::vector<std::string>& arguments, const PasswordAsk
     run.output = std::string(kName) + " " + HORALIS_VERSION + "\n";
     return run;
   }
-  // Before any file is read, as if the program had been started there.
+  // Before any file is read, as if the program had been started there. The call was right,
+  // so, as with horalis, no help is offered.
   if (options.directory) {
     if (const std::optional<std::string> wrong = EnterDirectory(*options.directory)) {
       return Failure(kExportUsage, *wrong);

@@ -322,6 +322,34 @@ TEST_F(ExportProgram, ErrorsAndTheirExitCodes) {
   }
 }
 
+// A wrong call points to the help; a directory that cannot be entered is said alone, as
+// horalis says it.
+TEST_F(ExportProgram, OnlyAWrongCallPointsToTheHelp) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"an unknown option",
+       {"--csv", "1995.03"},
+       "horalis-export: Unbekannte Option \"--csv\".\nHilfe mit: horalis-export --help\n"},
+      {"a bad period",
+       {"1995.13"},
+       "horalis-export: Ungültiger Zeitraum \"1995.13\": erwartet ist ein Monat wie 1995.03 "
+       "oder ein Jahr wie 1995.\nHilfe mit: horalis-export --help\n"},
+      {"a directory that is not there",
+       {"-C", "/nonexistent", "1995.03"},
+       "horalis-export: In das Verzeichnis \"/nonexistent\" kann nicht gewechselt werden (No "
+       "such file or directory).\n"},
+  };
+  for (const Case& c : cases) {
+    const ChildProcess run = RunExportProgram(c.arguments, kDefaultPasswordLine);
+    EXPECT_EQ(run.exitCode, 2) << c.what;
+    EXPECT_EQ(run.errors, c.errors) << c.what;
+  }
+}
+
 // The year 0000 is no year of the calendar: a period in it is refused in every format,
 // also where month files of that name lie in the directory.
 TEST_F(ExportProgram, TheYearZeroIsNoPeriod) {

@@ -1,4 +1,4 @@
-// Fuzz target: the key decoder of the terminal backend.
+// Fuzz target: the key decoder that the terminal backend reads its keys with.
 //
 // Input: pieces, each one read of the keyboard: a byte with the milliseconds since the
 // read before, a byte with the length n, then n bytes. Whatever they are, the decoder gives
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "common/key_decoder.h"
+#include "common/keys.h"
 #include "fuzz_support.h"
-#include "platform/platform.h"
-#include "platform/terminal/key_decoder.h"
 
 namespace horalis::fuzzing {
 namespace {

@@ -22,8 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/key_decoder.h"
 #include "export/export_password.h"
-#include "platform/terminal/key_decoder.h"
 
 namespace horalis {
 

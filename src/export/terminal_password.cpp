@@ -13,8 +13,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "common/locale_characters.h"
 #include "export/password_typing.h"
-#include "platform/terminal/locale_characters.h"
 
 namespace horalis {
 namespace {

@@ -18,13 +18,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/key_decoder.h"
+#include "common/locale_characters.h"
 #include "platform/program_interrupted.h"
 #include "platform/terminal/delay_schedule.h"
 #include "platform/terminal/frame_encoder.h"
 #include "platform/terminal/input_wait.h"
-#include "platform/terminal/key_decoder.h"
 #include "platform/terminal/local_clock.h"
-#include "platform/terminal/locale_characters.h"
 #include "platform/terminal/signal_watch.h"
 #include "platform/terminal/terminal_description.h"
 #include "platform/terminal/terminal_display.h"

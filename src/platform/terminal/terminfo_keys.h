@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/terminal/key_decoder.h"
+#include "common/key_decoder.h"
 
 namespace horalis {
 

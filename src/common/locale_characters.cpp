@@ -1,4 +1,4 @@
-#include "platform/terminal/locale_characters.h"
+#include "common/locale_characters.h"
 
 #include <langinfo.h>
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/terminal/key_decoder.h"
+#include "common/key_decoder.h"
 
 namespace horalis {
 

@@ -1,4 +1,4 @@
-#include "platform/terminal/key_decoder.h"
+#include "common/key_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/cp437.h"
-#include "platform/platform.h"
+#include "common/keys.h"
 
 namespace horalis {
 namespace {

@@ -1,7 +1,7 @@
 // The character set in which the terminal sends its characters: the one of the locale.
 #pragma once
 
-#include "platform/terminal/key_decoder.h"
+#include "common/key_decoder.h"
 
 namespace horalis {
 

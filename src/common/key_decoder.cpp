@@ -1,11 +1,11 @@
-#include "platform/terminal/key_decoder.h"
+#include "common/key_decoder.h"
 
 #include <algorithm>
 
 #include "common/cp437.h"
+#include "common/key_sequences.h"
 #include "common/keys.h"
 #include "common/utf8.h"
-#include "platform/terminal/key_sequences.h"
 
 namespace horalis {
 

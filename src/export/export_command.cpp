@@ -9,6 +9,7 @@
 #include "account/settings_file.h"
 #include "common/command_line_parser.h"
 #include "common/cp437.h"
+#include "common/csv_dialect.h"
 #include "common/directory_lock.h"
 #include "common/enter_directory.h"
 #include "common/file_journal.h"
@@ -140,8 +141,6 @@ constexpr std::string_view kHelp =
     "Standardfehlerausgabe genannt und ändern den Ende-Status nicht.\n";
 
 enum class Format { kCsv, kJson, kHtml, kIcs };
-
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 struct Options {
   Format format = Format::kCsv;
@@ -364,8 +363,6 @@ ExportRun Export(const Options& options, const PasswordAsker& askPassword,
   } else if (options.format == Format::kIcs) {
     run.output = FormatIcs(data, now);
   } else {
-    // A spreadsheet opened by a double-click takes a file without the mark for the
-    // locale's code page (Windows-1252 in German) and garbles every umlaut.
     if (!options.withoutByteOrderMark) run.output = kUtf8ByteOrderMark;
     run.output += FormatCsv(data, options.decimalMark);
   }

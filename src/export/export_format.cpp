@@ -1,31 +1,12 @@
 #include "export/export_format.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "common/csv_dialect.h"
 #include "common/numbers.h"
 
 namespace horalis {
 namespace {
-
-constexpr std::string_view kCsvLineEnd = "\r\n";
-
-std::string Number(double value, int decimals) {
-  return FormatFixed(value, 0, decimals);
-}
-
-std::string CsvNumber(double value, int decimals, DecimalMark mark) {
-  return mark == DecimalMark::kComma ? DecimalComma(value, decimals) : Number(value, decimals);
-}
-
-// A row of fields already in their CSV form.
-void AppendCsvFields(std::string& out, const std::vector<std::string>& fields) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out += ';';
-    out += fields[i];
-  }
-  out += kCsvLineEnd;
-}
 
 // A row of our own labels and numbers.
 void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
@@ -33,7 +14,7 @@ void AppendCsvRow(std::string& out, const std::vector<std::string>& fields) {
   formed.reserve(fields.size());
   for (const std::string& field : fields)
     formed.push_back(CsvField(field));
-  AppendCsvFields(out, formed);
+  out += CsvRow(formed);
 }
 
 std::vector<std::string> CsvDayFields(const ExportDay& day, DecimalMark mark) {
@@ -45,8 +26,8 @@ std::vector<std::string> CsvDayFields(const ExportDay& day, DecimalMark mark) {
       CsvText(day.leave),
       CsvText(day.status),
       CsvText(day.statusText),
-      shown ? CsvNumber(day.hours, kHourDecimals, mark) : "",
-      shown ? CsvNumber(day.overtime, kHourDecimals, mark) : "",
+      shown ? DecimalFigure(day.hours, kHourDecimals, mark) : "",
+      shown ? DecimalFigure(day.overtime, kHourDecimals, mark) : "",
       CsvText(day.note),
   };
   for (const std::string& remark : day.remarks)
@@ -58,28 +39,7 @@ std::vector<std::string> CsvDayFields(const ExportDay& day, DecimalMark mark) {
 }  // namespace
 
 std::string DecimalComma(double value, int decimals) {
-  std::string text = Number(value, decimals);
-  std::replace(text.begin(), text.end(), '.', ',');
-  return text;
-}
-
-std::string CsvField(std::string_view text) {
-  const bool quoted = text.find_first_of(";\"\r\n") != std::string_view::npos ||
-                      (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-  if (!quoted) return std::string(text);
-  std::string field = "\"";
-  for (const char c : text) {
-    if (c == '"') field += '"';
-    field += c;
-  }
-  return field + "\"";
-}
-
-std::string CsvText(std::string_view text) {
-  const bool formula =
-      !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-  if (!formula) return CsvField(text);
-  return CsvField("'" + std::string(text));
+  return DecimalFigure(value, decimals, DecimalMark::kComma);
 }
 
 std::string FormatCsv(const ExportData& data, DecimalMark mark) {
@@ -88,14 +48,14 @@ std::string FormatCsv(const ExportData& data, DecimalMark mark) {
                      "Hinweis", "Bemerkung 1", "Bemerkung 2", "Bemerkung 3", "Bemerkung 4",
                      "Bemerkung 5", "Fremdes Passwort"});
   for (const ExportDay& day : data.days)
-    AppendCsvFields(out, CsvDayFields(day, mark));
+    out += CsvRow(CsvDayFields(day, mark));
   const Totals& totals = data.totals;
   out += kCsvLineEnd;
   AppendCsvRow(out, {"Zeitraum", data.period});
-  AppendCsvRow(out, {"Gesamtstundenzahl", CsvNumber(totals.totalHours, kHourDecimals, mark)});
-  AppendCsvRow(out, {"Überstunden", CsvNumber(totals.totalOvertime, kHourDecimals, mark)});
+  AppendCsvRow(out, {"Gesamtstundenzahl", DecimalFigure(totals.totalHours, kHourDecimals, mark)});
+  AppendCsvRow(out, {"Überstunden", DecimalFigure(totals.totalOvertime, kHourDecimals, mark)});
   AppendCsvRow(out, {"Arbeitstage", FormatInteger(totals.workingDays)});
-  AppendCsvRow(out, {"Urlaubstage", CsvNumber(totals.vacationDays, kVacationDecimals, mark)});
+  AppendCsvRow(out, {"Urlaubstage", DecimalFigure(totals.vacationDays, kVacationDecimals, mark)});
   AppendCsvRow(out, {"Krankheitstage", FormatInteger(totals.sickDays)});
   AppendCsvRow(out, {"Samstage", FormatInteger(totals.saturdays)});
   AppendCsvRow(out, {"Sonntage", FormatInteger(totals.sundays)});

@@ -1,5 +1,5 @@
-// The small texts of an export: CSV fields, JSON strings, the period argument and the
-// status legend.
+// The small texts of an export: JSON strings, the period argument and the status legend
+// (the CSV fields are common/'s, tested in tests/common/csv_dialect_test.cpp).
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,48 +24,6 @@ struct TextCase {
   std::string text;
   std::string expected;
 };
-
-TEST(ExportText, CsvFieldsAreQuotedWhereASpreadsheetWouldMisreadThem) {
-  const TextCase cases[] = {
-      {"a plain text stays as it is", "URLAUB", "URLAUB"},
-      {"an empty field stays empty", "", ""},
-      {"a comma needs no quotes with semicolon separators", "7,250", "7,250"},
-      {"inner blanks need no quotes", "OHNE PAUSE", "OHNE PAUSE"},
-      {"a semicolon would split the field", "Termin; Kunde", "\"Termin; Kunde\""},
-      {"a quote is doubled inside quotes", "Kunde \"Maier\"", "\"Kunde \"\"Maier\"\"\""},
-      {"a lone quote", "\"", "\"\"\"\""},
-      {"a line feed would end the row", "eins\nzwei", "\"eins\nzwei\""},
-      {"a carriage return would end the row", "eins\rzwei", "\"eins\rzwei\""},
-      {"a leading blank would be dropped", "  eingerückt", "\"  eingerückt\""},
-      {"a trailing blank would be dropped", "Ende ", "\"Ende \""},
-      {"a single blank", " ", "\" \""},
-      {"UTF-8 letters need no quotes", "Überstunden", "Überstunden"},
-  };
-  for (const TextCase& c : cases)
-    EXPECT_EQ(CsvField(c.text), c.expected) << c.what;
-}
-
-TEST(ExportText, CsvTextThatASpreadsheetWouldTakeForAFormulaGetsAnApostrophe) {
-  const TextCase cases[] = {
-      {"an equals sign", "=SUMME(A1:A9)", "'=SUMME(A1:A9)"},
-      {"a quoted formula: apostrophe, then quotes", "=HYPERLINK(\"x\")",
-       "\"'=HYPERLINK(\"\"x\"\")\""},
-      {"a plus sign", "+49 171", "'+49 171"},
-      {"a minus sign", "-KUNDE", "'-KUNDE"},
-      {"an at sign", "@SUMME(A1)", "'@SUMME(A1)"},
-      {"a tab", "\tX", "'\tX"},
-      {"a carriage return, then quoted for the line end", "\rX", "\"'\rX\""},
-      {"a formula with a semicolon is quoted after the apostrophe", "=1;2", "\"'=1;2\""},
-      {"a lone minus sign", "-", "'-"},
-      {"the signs inside the text are harmless", "A=B-C+D@E", "A=B-C+D@E"},
-      {"a blank in front: quoted, no apostrophe", " =1", "\" =1\""},
-      {"an apostrophe in front stays single", "'=1", "'=1"},
-      {"a plain text stays as it is", "URLAUB", "URLAUB"},
-      {"an empty text stays empty", "", ""},
-  };
-  for (const TextCase& c : cases)
-    EXPECT_EQ(CsvText(c.text), c.expected) << c.what;
-}
 
 TEST(ExportText, JsonStringsAreEscaped) {
   const TextCase cases[] = {

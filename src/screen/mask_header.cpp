@@ -12,7 +12,7 @@ void DrawMaskHeader(ScreenState& state) {
   console.WriteAt(2, 2, std::string(23, ' '));
   console.Write("H O R A L I S");
   console.Write(std::string(35, ' '));
-  console.Write("V 1.3");
+  console.Write(kDescribedScreenVersion);
   SetAttributeRun(state, 2, 2, 78, kAttrHighlight);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/product_version.h"
+
 namespace horalis {
 namespace {
 
@@ -94,7 +96,7 @@ TEST(CommandLine, Arguments) {
         EXPECT_EQ(line.answer, CommandLineHelp()) << c.what;
         break;
       case Answer::kVersion:
-        EXPECT_EQ(line.answer, "horalis 1.3\n") << c.what;
+        EXPECT_EQ(line.answer, testing::VersionLine("horalis")) << c.what;
         break;
     }
   }

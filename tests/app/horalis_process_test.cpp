@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "support/child_process.h"
+#include "support/product_version.h"
 #include "support/temporary_directory.h"
 
 #ifndef HORALIS_PROGRAM
@@ -47,11 +48,11 @@ TEST_F(HoralisProcess, HelpAndVersionWithoutATerminal) {
   const Case cases[] = {
       {"--help", {"--help"}, CommandLineHelp()},
       {"-h", {"-h"}, CommandLineHelp()},
-      {"--version", {"--version"}, "horalis 1.3\n"},
+      {"--version", {"--version"}, VersionLine("horalis")},
       {"help with -C", {"-C", data_.string(), "--help"}, CommandLineHelp()},
       {"a directory that is not there does not matter for them",
        {"-C", "/nonexistent", "--version"},
-       "horalis 1.3\n"},
+       VersionLine("horalis")},
   };
   for (const Case& c : cases) {
     const ChildProcess run = RunHoralis(c.arguments);

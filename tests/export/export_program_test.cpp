@@ -24,6 +24,7 @@
 #include "export/page_data.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
+#include "support/product_version.h"
 #include "support/temporary_directory.h"
 
 #ifndef HORALIS_EXPORT_PROGRAM
@@ -527,7 +528,7 @@ TEST_F(ExportProgram, HelpAndVersionNeedNoPassword) {
   EXPECT_NE(help.output.find("Leerzeile"), std::string::npos);  // where the totals are
   const ChildProcess version = RunExportProgram({"--version"}, "");
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.output, "horalis-export 1.3\n");
+  EXPECT_EQ(version.output, VersionLine("horalis-export"));
   // They read no file, so a directory that cannot be entered does not stop them.
   const ChildProcess helpElsewhere = RunExportProgram({"-C", "/nonexistent", "--help"}, "");
   EXPECT_EQ(helpElsewhere.exitCode, 0) << helpElsewhere.errors;

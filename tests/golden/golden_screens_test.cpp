@@ -4,7 +4,7 @@
 // program; they are never rewritten by a test run. After a deliberate change of a screen,
 // write them anew with
 //
-//   HORALIS_WRITE_GOLDEN=1 ctest --test-dir build/test -R golden
+//   HORALIS_WRITE_GOLDEN=1 ctest --test-dir build/test -R GoldenScreens
 //
 // and review the difference (git diff tests/golden) before committing it.
 #include <gtest/gtest.h>

@@ -6,20 +6,12 @@
 
 #include <string>
 
+#include "support/eight_hour_parameters.h"
+
 namespace horalis {
 namespace {
 
-// 8 hours a day, lunch half an hour, coffee a quarter, work begin 07:00: a normal day
-// needs 8.75 hours between arrival and leave.
-ParameterRecord Parameters(const std::string& method) {
-  ParameterRecord parameters = DefaultParameters();
-  parameters[ParameterSlot::hoursPerDay] = "8.00";
-  parameters[ParameterSlot::lunchBreak] = "0.50";
-  parameters[ParameterSlot::coffeeBreak] = "0.25";
-  parameters[ParameterSlot::workBegin] = "07:00";
-  parameters[ParameterSlot::calculationMethod] = method;
-  return parameters;
-}
+using testing::EightHourParameters;
 
 TEST(EarliestLeave, Table) {
   const struct {
@@ -65,26 +57,26 @@ TEST(EarliestLeave, Table) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::optional<int> leave =
-        EarliestLeave(c.arrival, c.status, Parameters(c.method), c.needed);
+        EarliestLeave(c.arrival, c.status, EightHourParameters(c.method), c.needed);
     ASSERT_TRUE(leave.has_value());
     EXPECT_EQ(ClockText(*leave), c.leave);
   }
 }
 
 TEST(EarliestLeave, NothingBeforeMidnight) {
-  EXPECT_EQ(EarliestLeave("15:15", "0", Parameters("1"), 0), std::nullopt);  // 24:00
-  EXPECT_EQ(EarliestLeave("20:00", "0", Parameters("1"), 0), std::nullopt);
-  EXPECT_EQ(EarliestLeave("07:00", "0", Parameters("1"), 100), std::nullopt);
-  EXPECT_EQ(EarliestLeave("23:59", "0", Parameters("2"), 0), std::nullopt);
+  EXPECT_EQ(EarliestLeave("15:15", "0", EightHourParameters("1"), 0), std::nullopt);  // 24:00
+  EXPECT_EQ(EarliestLeave("20:00", "0", EightHourParameters("1"), 0), std::nullopt);
+  EXPECT_EQ(EarliestLeave("07:00", "0", EightHourParameters("1"), 100), std::nullopt);
+  EXPECT_EQ(EarliestLeave("23:59", "0", EightHourParameters("2"), 0), std::nullopt);
 }
 
 TEST(EarliestLeave, AnArrivalThatDoesNotRead) {
   for (const std::string arrival : {"", "7:00", "07-00", "0700", "07:00 ", " 7:00", "24:00",
                                     "07:60", "ab:cd", "+7:00", "-1:00", "07:+5", "07: 5", "07:5 "})
-    EXPECT_EQ(EarliestLeave(arrival, "0", Parameters("1"), 0), std::nullopt)
+    EXPECT_EQ(EarliestLeave(arrival, "0", EightHourParameters("1"), 0), std::nullopt)
         << '"' << arrival << '"';
-  EXPECT_TRUE(EarliestLeave("00:00", "0", Parameters("1"), 0).has_value());
-  EXPECT_TRUE(EarliestLeave("23:59", "0", Parameters("1"), -100).has_value());
+  EXPECT_TRUE(EarliestLeave("00:00", "0", EightHourParameters("1"), 0).has_value());
+  EXPECT_TRUE(EarliestLeave("23:59", "0", EightHourParameters("1"), -100).has_value());
 }
 
 TEST(EarliestLeave, ClockText) {

@@ -5,20 +5,12 @@
 #include <string>
 
 #include "support/default_password.h"
+#include "support/eight_hour_parameters.h"
 
 namespace horalis {
 namespace {
 
-// The parameters of most cases: target 8.00, lunch 0.50, coffee break 0.25, begin 07:00.
-ParameterRecord Parameters(const std::string& method) {
-  ParameterRecord parameters = DefaultParameters();
-  parameters[ParameterSlot::hoursPerDay] = "8.00";
-  parameters[ParameterSlot::lunchBreak] = "0.50";
-  parameters[ParameterSlot::coffeeBreak] = "0.25";
-  parameters[ParameterSlot::workBegin] = "07:00";
-  parameters[ParameterSlot::calculationMethod] = method;
-  return parameters;
-}
+using testing::EightHourParameters;
 
 DayRecord Day(const std::string& status, const std::string& arrival, const std::string& leave,
               const std::string& overtime = "     ",
@@ -289,7 +281,7 @@ TEST(EvaluateDay, EveryStatus) {
        {.hours = 8.583333333, .dayOvertime = 0.583333333, .working = 1}},
   };
   for (const Case& c : cases)
-    Check(c, Parameters(c.method));
+    Check(c, EightHourParameters(c.method));
 }
 
 TEST(EvaluateDay, ParametersAreTakenFromFixedPositions) {
@@ -352,7 +344,7 @@ TEST(EvaluateDay, ParametersAreTakenFromFixedPositions) {
        {"", "2", Day("0", "06:40", "16:00"), {.hours = 8.15, .dayOvertime = 0.15, .working = 1}}},
   };
   for (const ParameterCase& c : cases) {
-    ParameterRecord parameters = Parameters(c.day.method);
+    ParameterRecord parameters = EightHourParameters(c.day.method);
     parameters[c.slot] = c.text;
     Case day = c.day;
     day.what = c.what;
@@ -361,7 +353,7 @@ TEST(EvaluateDay, ParametersAreTakenFromFixedPositions) {
 }
 
 TEST(EvaluateDay, DaysAddUpAndTheDayValuesStartAfresh) {
-  const ParameterRecord parameters = Parameters("1");
+  const ParameterRecord parameters = EightHourParameters("1");
   Totals totals;
   DayRecord first = Day("0", "07:00", "17:00");   // 10 - 0.75 = 9.25 hours, 1.25 over
   DayRecord second = Day("5", "07:00", "14:00");  // 7 - 0.25 = 6.75 hours, 1.25 short
@@ -400,7 +392,7 @@ TEST(EvaluateDayFigures, TheBreaksDeductedFromTheTimesBetween) {
       {Day("0", "07:00", "16:00", "001:0"), false, 0},  // direct overtime replaces the times
       {Day("Z", "07:00", "16:00"), false, 0},
   };
-  const ParameterRecord parameters = Parameters("1");
+  const ParameterRecord parameters = EightHourParameters("1");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day.Text(day_field::kStatus) + " " + c.day.Text(day_field::kOvertimeText));
     const DayFigures figures = EvaluateDayFigures(c.day, parameters);
@@ -410,7 +402,7 @@ TEST(EvaluateDayFigures, TheBreaksDeductedFromTheTimesBetween) {
 }
 
 TEST(EvaluateDayFigures, ThePasswordRuleStandsApart) {
-  const ParameterRecord parameters = Parameters("1");
+  const ParameterRecord parameters = EightHourParameters("1");
   const DayRecord own = Day("0", "07:00", "17:00");
   const DayRecord foreign = Day("0", "07:00", "17:00", "     ", "OTHER");
   EXPECT_TRUE(SavedUnderPassword(own, parameters));

@@ -303,20 +303,11 @@ TEST(SalaryOverview, TheFinalKeyIsTheReportsOwn) {
   WriteMonthFile("1995.03", {Worked(1)});
   OpenSalaryOverview(s);
   s.Type("q");
-  bool inMask = false;
-  int field = 0;
-  std::string year;
-  s.Then([&] {
-    inMask = s.InMask();
-    field = s.ActiveField();
-    year = s.Text(7, 21, 24);
-  });
+  MaskAfterReport after;
+  KeepMaskAfterReport(s, after);
   s.Run();
-  // The q ended the report and reached nothing else: the mask goes on with the prompt's
-  // Enter, and nothing is typed into it.
-  EXPECT_TRUE(inMask);
-  EXPECT_EQ(field, 3);
-  EXPECT_EQ(year, "1995");
+  // The q ended the report and reached nothing else.
+  ExpectMaskGoesOnUntouched(after);
 }
 
 }  // namespace

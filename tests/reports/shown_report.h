@@ -23,4 +23,19 @@ struct Shown {
 // The scenario's screen now; taken in a Then step, while the report waits.
 Shown ShownNow(Scenario& s);
 
+// Where the main mask stands once a report has ended: back or not, its active field and
+// the year it shows.
+struct MaskAfterReport {
+  bool inMask = false;
+  int field = 0;
+  std::string year;
+};
+
+// Keeps in `after`, at this point of the script, where the mask stands.
+void KeepMaskAfterReport(Scenario& s, MaskAfterReport& after);
+
+// The keys the report read, and the one that ended it, were its own: the mask of 1995 goes
+// on with the prompt's Enter (in field 3), and nothing was typed into it.
+void ExpectMaskGoesOnUntouched(const MaskAfterReport& after);
+
 }  // namespace horalis::testing

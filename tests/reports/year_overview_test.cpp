@@ -270,23 +270,13 @@ TEST(YearOverview, OtherKeysWhileReadingAreIgnored) {
     std::optional<Shown> shown;
     s.Then([&] { shown = ShownNow(s); });
     s.Type("q");
-    bool inMask = false;
-    int field = 0;
-    std::string year;
-    s.Then([&] {
-      inMask = s.InMask();
-      field = s.ActiveField();
-      year = s.Text(7, 21, 24);
-    });
+    MaskAfterReport after;
+    KeepMaskAfterReport(s, after);
     s.Run();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->Row(7), "        1995.03    8.000      0.800  0.00     0        0        0");
     EXPECT_EQ(shown->Row(9), "                    8.000     0.800   0.00    0        0        0");
-    // Keys read by the report, and the key that ends it, are the report's own: the main
-    // mask goes on with the Enter of the prompt, and nothing is typed into it.
-    EXPECT_TRUE(inMask);
-    EXPECT_EQ(field, 3);
-    EXPECT_EQ(year, "1995");
+    ExpectMaskGoesOnUntouched(after);
   }
 }
 

@@ -9,16 +9,13 @@
 
 #include "core/core_files.h"
 #include "core/parameter_file.h"
+#include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
 namespace {
 
-ParameterRecord WithHours(const std::string& hours) {
-  ParameterRecord record = DefaultParameters();
-  record[ParameterSlot::hoursPerDay] = hours;
-  return record;
-}
+using testing::WithHours;
 
 class HistoryChange : public ::testing::Test {
  protected:

@@ -13,16 +13,13 @@
 #include "common/io_error.h"
 #include "core/core_files.h"
 #include "core/parameter_file.h"
+#include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
 namespace {
 
-ParameterRecord WithHours(const std::string& hours) {
-  ParameterRecord record = DefaultParameters();
-  record[ParameterSlot::hoursPerDay] = hours;
-  return record;
-}
+using testing::WithHours;
 
 // An entry's bytes as the file holds them: the date's ten characters, then the record.
 std::string EntryBytes(const std::string& date, const ParameterRecord& record) {

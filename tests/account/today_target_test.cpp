@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "support/eight_hour_parameters.h"
+#include "support/parameter_records.h"
 
 namespace horalis {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/default_password.h"
-#include "support/eight_hour_parameters.h"
+#include "support/parameter_records.h"
 
 namespace horalis {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "common/io_error.h"
 #include "core/last_times_file.h"
+#include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
@@ -27,11 +28,7 @@ std::string RecordBytes(const ParameterRecord& record) {
   return {bytes.begin(), bytes.end()};
 }
 
-ParameterRecord WithHours(const char* hours) {
-  ParameterRecord record = DefaultParameters();
-  record[ParameterSlot::hoursPerDay] = hours;
-  return record;
-}
+using testing::WithHours;
 
 class ParameterFile : public ::testing::Test {
   testing::TemporaryDirectory directory_;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,21 +21,10 @@
 #include "february_beyond_its_end.h"
 #include "support/scenario.h"
 #include "support/temporary_directory.h"
+#include "text_parts.h"
 
 namespace horalis::testing {
 namespace {
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;)
-    words.push_back(word);
-  return words;
-}
 
 class DaysBeyondMonthEnd : public ::testing::Test {
  protected:

@@ -24,6 +24,7 @@
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
+#include "text_parts.h"
 
 #ifndef HORALIS_EXPORT_PROGRAM
 #error "HORALIS_EXPORT_PROGRAM must name the built horalis-export"
@@ -33,10 +34,6 @@ namespace horalis::testing {
 namespace {
 
 const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 void WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;

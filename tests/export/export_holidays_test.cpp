@@ -20,16 +20,13 @@
 #include "export/page_data.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
+#include "text_parts.h"
 
 namespace horalis::testing {
 namespace {
 
 // The day the check judges against: 2026 is not over yet.
 constexpr CalendarDate kToday{2026, 12, 24};
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
 
 void WriteFile(const std::string& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;

@@ -2,7 +2,6 @@
 // those the month overview shows for the same files.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/temporary_directory.h"
+#include "text_parts.h"
 
 namespace horalis::testing {
 namespace {
@@ -373,15 +373,6 @@ TEST(ExportParameters, ValueAndTextOfEach) {
                                                                             << json;
     EXPECT_EQ(json.find("QZ9XY"), std::string::npos) << c.what;
   }
-}
-
-// The words of a screen row between two columns.
-std::vector<std::string> Words(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text);
-  for (std::string word; in >> word;)
-    words.push_back(word);
-  return words;
 }
 
 TEST(ExportYear, TotalsEqualTheYearOverview) {

@@ -14,16 +14,13 @@
 #include "export/svg_writer.h"
 #include "page_month_fixture.h"
 #include "support/temporary_directory.h"
+#include "text_parts.h"
 
 namespace horalis::testing {
 namespace {
 
 std::string PageOf(const char* period) {
   return FormatHtml(CollectPage(*ParsePeriod(period), DefaultParameters()));
-}
-
-bool Holds(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
 }
 
 class HtmlPage : public ::testing::Test {

@@ -75,7 +75,7 @@ RecordTexts DayOf1995(int month, int day, const std::string& arrival, const std:
 // What a save of the record into `slot` makes of a month file (empty: none yet).
 std::string Saved(std::string file, int slot, const RecordTexts& record) {
   if (file.empty()) return NewMonthFile(record, slot);
-  return WithSlot(WithSlot(std::move(file), slot, record), kCopySlotNumber, record);
+  return WithSavedDay(std::move(file), slot, record);
 }
 
 Scenario& OpenHolidays(Scenario& s) {

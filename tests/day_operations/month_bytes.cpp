@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "common/cp437.h"
@@ -87,6 +88,10 @@ std::string SlotBytes(std::string_view file, int slot) {
 std::string WithSlot(std::string file, int slot, const RecordTexts& texts) {
   file.replace(static_cast<std::size_t>(slot) * kRecordSize, kRecordSize, RecordBytes(texts));
   return file;
+}
+
+std::string WithSavedDay(std::string file, int daySlot, const RecordTexts& saved) {
+  return WithSlot(WithSlot(std::move(file), daySlot, saved), kCopySlotNumber, saved);
 }
 
 std::string AfterSaveIntoShortFile(std::string_view shortFile, int slot, const RecordTexts& saved,

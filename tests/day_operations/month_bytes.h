@@ -75,6 +75,9 @@ std::string NewMonthFile(const RecordTexts& saved, int daySlot);
 // One slot of a file's bytes; the file with one slot replaced.
 std::string SlotBytes(std::string_view file, int slot);
 std::string WithSlot(std::string file, int slot, const RecordTexts& texts);
+// A whole file after a save (or a note) of `saved` into `daySlot`: the day in its slot and
+// in the copy slot 35, the other slots as they were.
+std::string WithSavedDay(std::string file, int daySlot, const RecordTexts& saved);
 
 // What saving `saved` into `slot` makes of a file that ends before the copy slot: its bytes
 // with the day in place, a record cut short completed from `filler`, filler records up to

@@ -61,9 +61,8 @@ TEST(SaveNote, ANoteOnANewMonthThenTheSameDaySaved) {
   });
   s.Press(Key::kF2);
   s.Run();
-  std::string expected = NewMonthFile(AsNote(SavedRecord(day)), 12);
-  expected = WithSlot(expected, 12, SavedRecord(day));
-  expected = WithSlot(expected, kCopySlotNumber, SavedRecord(day));
+  const std::string expected =
+      WithSavedDay(NewMonthFile(AsNote(SavedRecord(day)), 12), 12, SavedRecord(day));
   ExpectSameFile(s.FileBytes(kMonthFile), expected, "after F2 on the note");
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "08:00\r\n16:30\r\n");
 }
@@ -78,9 +77,8 @@ TEST(SaveNote, ANoteOnAnExistingMonthLeavesTheLastTimesOfTheSave) {
   EnterDay(s, note);
   s.Press(Key::kF4);
   s.Run();
-  std::string expected = NewMonthFile(SavedRecord(saved), 3);
-  expected = WithSlot(expected, 12, AsNote(SavedRecord(note)));
-  expected = WithSlot(expected, kCopySlotNumber, AsNote(SavedRecord(note)));
+  const std::string expected =
+      WithSavedDay(NewMonthFile(SavedRecord(saved), 3), 12, AsNote(SavedRecord(note)));
   ExpectSameFile(s.FileBytes(kMonthFile), expected, "day 3 saved, note on day 12");
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "07:00\r\n15:00\r\n");
 }

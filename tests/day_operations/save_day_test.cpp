@@ -145,9 +145,8 @@ TEST(SaveDay, ASecondDayReplacesItsSlotAndTheCopySlot) {
   EnterDay(s, third);
   s.Press(Key::kF2);
   s.Run();
-  std::string expected = NewMonthFile(SavedRecord(twelfth), 12);
-  expected = WithSlot(expected, 3, SavedRecord(third));
-  expected = WithSlot(expected, kCopySlotNumber, SavedRecord(third));
+  const std::string expected =
+      WithSavedDay(NewMonthFile(SavedRecord(twelfth), 12), 3, SavedRecord(third));
   ExpectSameFile(s.FileBytes(kMonthFile), expected, "day 12, then day 3");
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "07:15\r\n13:45\r\n");
 }
@@ -169,8 +168,7 @@ TEST(SaveDay, SavingADayAgainReplacesOnlyItsSlotAndTheCopySlot) {
   s.Press(Key::kF2);
   s.Run();
   ASSERT_EQ(before.size(), kFileSize);
-  std::string expected = WithSlot(before, 12, SavedRecord(second));
-  expected = WithSlot(expected, kCopySlotNumber, SavedRecord(second));
+  const std::string expected = WithSavedDay(before, 12, SavedRecord(second));
   ExpectSameFile(s.FileBytes(kMonthFile), expected, "day 12 saved again");
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "09:30\r\n18:00\r\n");
 }

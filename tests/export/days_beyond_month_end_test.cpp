@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "common/numbers.h"
 #include "core/parameter_file.h"
 #include "export/export_command.h"
 #include "export/export_data.h"
@@ -22,6 +21,7 @@
 #include "support/scenario.h"
 #include "support/temporary_directory.h"
 #include "text_parts.h"
+#include "year_overview_sums.h"
 
 namespace horalis::testing {
 namespace {
@@ -215,17 +215,10 @@ TEST(DaysBeyondMonthEndInTheYear, TheTotalsAreTheYearOverviews) {
   WriteMonthFile(kFebruary1995, FebruaryBeyondItsEnd());
   const Totals totals = CollectPeriod(*ParsePeriod("1995"), ReadParameterFile()).totals;
   EXPECT_NEAR(totals.totalHours, 31.2, 1e-9);
-  // Item 2, the proposed 1995; the pause keeps the final key out of sight while the
-  // report reads the months.
-  s.Press(Key::kF5).Press(Key::kDown).Press(Key::kEnter).Press(Key::kEnter).Idle(1);
   std::vector<std::string> sums;
-  s.Then([&] { sums = Words(s.Text(9, 20, 68)); });  // below the one month row and the rule
-  s.Press(Key::kEnter);
+  KeepYearOverviewSums(s, 9, sums);  // below the one month row and the rule
   s.Run();
-  EXPECT_EQ(sums, (std::vector<std::string>{
-                      FormatFixed(totals.totalHours, 0, 3), FormatFixed(totals.totalOvertime, 0, 3),
-                      FormatFixed(totals.vacationDays, 0, 2), FormatInteger(totals.sickDays),
-                      FormatInteger(totals.saturdays), FormatInteger(totals.sundays)}));
+  EXPECT_EQ(sums, YearOverviewSums(totals));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "support/scenario.h"
 #include "support/temporary_directory.h"
 #include "text_parts.h"
+#include "year_overview_sums.h"
 
 namespace horalis::testing {
 namespace {
@@ -384,17 +385,10 @@ TEST(ExportYear, TotalsEqualTheYearOverview) {
   WriteMonthFile("1995.06", EveryKindOfDay());
   WriteMonthFile("1995.11", {Worked(4, "08:00", "12:30", "7"), Worked(5, "09:00", "11:00", "J")});
   const Totals totals = ExportOf("1995").totals;
-  // Item 2, the proposed 1995; the pause keeps the final key out of sight while the
-  // report reads the months.
-  s.Press(Key::kF5).Press(Key::kDown).Press(Key::kEnter).Press(Key::kEnter).Idle(1);
   std::vector<std::string> sums;
-  s.Then([&] { sums = Words(s.Text(11, 20, 68)); });  // below three month rows and the rule
-  s.Press(Key::kEnter);
+  KeepYearOverviewSums(s, 11, sums);  // below three month rows and the rule
   s.Run();
-  EXPECT_EQ(sums, (std::vector<std::string>{
-                      FormatFixed(totals.totalHours, 0, 3), FormatFixed(totals.totalOvertime, 0, 3),
-                      FormatFixed(totals.vacationDays, 0, 2), FormatInteger(totals.sickDays),
-                      FormatInteger(totals.saturdays), FormatInteger(totals.sundays)}));
+  EXPECT_EQ(sums, YearOverviewSums(totals));
 }
 
 TEST(ExportYear, WithoutFilesAnEmptyListAndZeroTotals) {

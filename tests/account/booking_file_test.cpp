@@ -21,6 +21,14 @@ Booking Of(CalendarDate date, BookingKind kind, double hours, std::string text, 
   return {date, kind, hours, std::move(text), line};
 }
 
+// A booking read has the date, kind, hours (to the last bit) and text expected.
+void ExpectBooking(const Booking& read, const Booking& expected) {
+  EXPECT_EQ(read.date, expected.date);
+  EXPECT_EQ(read.kind, expected.kind);
+  EXPECT_EQ(read.hours, expected.hours);
+  EXPECT_EQ(read.text, expected.text);
+}
+
 constexpr CalendarDate kMarch1{2024, 3, 1};
 // Fifty characters, twelve of them two bytes long in UTF-8.
 const std::string kFiftyCharacters = "Überstunden für Änderungen am Öltank, Größe ÄÖÜäöü";
@@ -62,10 +70,7 @@ TEST(BookingLine, ReadsEveryValidForm) {
     SCOPED_TRACE(c.line);
     const std::optional<Booking> read = ParseBookingLine(c.line, 7);
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->date, c.expected.date);
-    EXPECT_EQ(read->kind, c.expected.kind);
-    EXPECT_DOUBLE_EQ(read->hours, c.expected.hours);
-    EXPECT_EQ(read->text, c.expected.text);
+    ExpectBooking(*read, c.expected);
     EXPECT_EQ(read->line, 7);
   }
 }
@@ -150,10 +155,7 @@ TEST(BookingLine, WrittenAsTheFileHoldsIt) {
     // What the program writes, it reads back.
     const std::optional<Booking> read = ParseBookingLine(c.line, 1);
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->date, c.booking.date);
-    EXPECT_EQ(read->kind, c.booking.kind);
-    EXPECT_EQ(read->hours, c.booking.hours);
-    EXPECT_EQ(read->text, c.booking.text);
+    ExpectBooking(*read, c.booking);
   }
 }
 

@@ -23,14 +23,7 @@ std::string PageOf(const char* period) {
   return FormatHtml(CollectPage(*ParsePeriod(period), DefaultParameters()));
 }
 
-class HtmlPage : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WriteParameterFile(DefaultParameters());
-    WriteMonthFile("1995.03", MarchOfEveryKind());
-  }
-  TemporaryDirectory directory_;
-};
+class HtmlPage : public MarchOfEveryKindTest {};
 
 TEST(SvgWriter, EscapesTheFiveMarkupCharacters) {
   const struct {

@@ -23,14 +23,7 @@ PageData PageOf(const char* period, const ParameterRecord& parameters = DefaultP
 }
 
 // A page of a year with March of every kind.
-class PageData1995 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    WriteParameterFile(DefaultParameters());
-    WriteMonthFile("1995.03", MarchOfEveryKind());
-  }
-  TemporaryDirectory directory_;
-};
+class PageData1995 : public MarchOfEveryKindTest {};
 
 const CalendarCell& CellOf(const PageData& page, int month, int day) {
   return page.cells.at(static_cast<std::size_t>((month - 1) * 31 + day - 1));

@@ -1,10 +1,14 @@
 // The month files the tests of the HTML page read, with the figures worked out by hand.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "core/parameter_file.h"
 #include "support/month_file_fixture.h"
+#include "support/temporary_directory.h"
 
 namespace horalis::testing {
 
@@ -30,6 +34,16 @@ inline const std::string kMarkupRemark = "<script>&\"'";
 // Hours 53.85; working days 9 (all but the vacation and the sick day, and not the day
 // under another password), so the target is 9 x 7.2 = 64.8; vacation taken 1.5.
 std::vector<StoredDay> MarchOfEveryKind();
+
+// A fresh directory with the default parameter file and MarchOfEveryKind in 1995.03.
+class MarchOfEveryKindTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteParameterFile(DefaultParameters());
+    WriteMonthFile("1995.03", MarchOfEveryKind());
+  }
+  TemporaryDirectory directory_;
+};
 
 // Every date of `year` (four digits) saved, in twelve month files: Monday to Friday
 // 07:00-16:00 with five full remark lines each, the Saturdays worked 08:00-12:00, a

@@ -20,6 +20,14 @@ struct Shown {
   std::string Row(int row) const { return Cells(row, 2, 79); }
 };
 
+// The rule under a report's title, inside the frame: 78 cells of U+2500.
+inline const std::string kReportRule = [] {
+  std::string rule;
+  for (int i = 0; i < 78; ++i)
+    rule += "─";
+  return rule;
+}();
+
 // The scenario's screen now; taken in a Then step, while the report waits.
 Shown ShownNow(Scenario& s);
 

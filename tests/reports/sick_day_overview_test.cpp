@@ -6,6 +6,7 @@
 
 #include "common/io_error.h"
 #include "screen/attributes.h"
+#include "shown_report.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"
@@ -48,10 +49,7 @@ TEST(SickDayOverview, FourSickDays) {
   const TextScreen& list = pages.list;
   EXPECT_EQ(ScreenText(list, 4, 2, 79),
             std::string(23, ' ') + "Krankheits-Übersicht 1995" + std::string(30, ' '));
-  std::string rule;
-  for (int i = 0; i < 78; ++i)
-    rule += "─";
-  EXPECT_EQ(ScreenText(list, 5, 2, 79), rule);
+  EXPECT_EQ(ScreenText(list, 5, 2, 79), kReportRule);
   const std::pair<int, std::string> listRows[] = {
       {6, ""},  {7, "  2.3.1995"}, {8, "  9.3.1995"}, {9, "  20.3.1995"}, {10, "  4.4.1995"},
       {11, ""},
@@ -63,7 +61,7 @@ TEST(SickDayOverview, FourSickDays) {
 
   const TextScreen& summary = pages.summary;
   EXPECT_EQ(ScreenText(summary, 4, 25, 49), "Krankheits-Übersicht 1995") << "the title stays";
-  EXPECT_EQ(ScreenText(summary, 5, 2, 79), rule) << "the rule stays";
+  EXPECT_EQ(ScreenText(summary, 5, 2, 79), kReportRule) << "the rule stays";
   const std::pair<int, std::string> summaryRows[] = {
       {6, ""}, {7, ""}, {8, "        Krankheitstage 1995   : 4 Tage"}, {9, ""}, {10, ""},
   };

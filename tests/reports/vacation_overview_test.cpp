@@ -8,6 +8,7 @@
 #include "common/io_error.h"
 #include "core/last_times_file.h"
 #include "core/parameter_file.h"
+#include "shown_report.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 #include "support/screen_dump.h"
@@ -49,10 +50,7 @@ TEST(VacationOverview, ListAndSummaryLayout) {
   const TextScreen& list = pages.list;
   EXPECT_EQ(ScreenText(list, 4, 2, 79),
             std::string(25, ' ') + "Urlaubsübersicht 1995" + std::string(32, ' '));
-  std::string rule;
-  for (int i = 0; i < 78; ++i)
-    rule += "─";
-  EXPECT_EQ(ScreenText(list, 5, 2, 79), rule);
+  EXPECT_EQ(ScreenText(list, 5, 2, 79), kReportRule);
   EXPECT_EQ(Trimmed(ScreenText(list, 6, 2, 79)), "") << "the prompt is cleared away";
   EXPECT_EQ(ScreenText(list, 7, 2, 16), "  3.3.1995     ");
   EXPECT_EQ(ScreenText(list, 8, 2, 16), "  14.3.1995 ½  ");
@@ -63,7 +61,7 @@ TEST(VacationOverview, ListAndSummaryLayout) {
 
   const TextScreen& summary = pages.summary;
   EXPECT_EQ(ScreenText(summary, 4, 27, 47), "Urlaubsübersicht 1995") << "the title stays";
-  EXPECT_EQ(ScreenText(summary, 5, 2, 79), rule) << "the rule stays";
+  EXPECT_EQ(ScreenText(summary, 5, 2, 79), kReportRule) << "the rule stays";
   const std::pair<int, std::string> rows[] = {
       {6, ""},
       {7, ""},

@@ -26,13 +26,6 @@ struct File {
 };
 using MonthFiles = std::vector<File>;
 
-const std::string kRule = [] {
-  std::string rule;
-  for (int i = 0; i < 78; ++i)
-    rule += "─";
-  return rule;
-}();
-
 // Opens menu item 2 and answers its prompt: with the proposed 1995, or with `year` typed
 // over it.
 void OpenYearOverview(Scenario& s, std::string_view year = "") {
@@ -81,11 +74,11 @@ TEST(YearOverview, MarchAndJulyOnly) {
   SCOPED_TRACE(shown->dump);
   EXPECT_EQ(shown->Row(4), "         Jahr/   Arbeits-   Über-");
   EXPECT_EQ(shown->Row(5), "         Monat   Stunden   Stunden  Urlaub  Krank  Samstage  Sonntage");
-  EXPECT_EQ(shown->Row(6), kRule);
+  EXPECT_EQ(shown->Row(6), kReportRule);
   // Column:      10        20        30       39       48       57       66
   EXPECT_EQ(shown->Row(7), "        1995.03   30.900      2.100  1.00     1        0        0");
   EXPECT_EQ(shown->Row(8), "        1995.07    7.000     -0.200  0.00     0        1        1");
-  EXPECT_EQ(shown->Row(9), kRule);
+  EXPECT_EQ(shown->Row(9), kReportRule);
   EXPECT_EQ(shown->Row(10), "                   37.900     1.900   1.00    1        1        1");
   for (int row = 11; row <= 22; ++row)
     EXPECT_EQ(shown->Row(row), "") << row;
@@ -157,17 +150,17 @@ TEST(YearOverview, ZerosAreWrittenInFullWidth) {
   } cases[] = {
       {"no month of the year has a file",
        {{"1994.03", {Worked(1)}}},
-       {kRule, "                    0.000     0.000   0.00    0        0        0", ""}},
+       {kReportRule, "                    0.000     0.000   0.00    0        0        0", ""}},
       {"a month of empty slots and notes",
        {{"1995.05", {Note(3, {"NOTIZ"})}}},
-       {"        1995.05    0.000      0.000  0.00     0        0        0", kRule,
+       {"        1995.05    0.000      0.000  0.00     0        0        0", kReportRule,
         "                    0.000     0.000   0.00    0        0        0", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const auto shown = YearOverviewOf(c.files);
     ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->Row(6), kRule);
+    EXPECT_EQ(shown->Row(6), kReportRule);
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
       EXPECT_EQ(shown->Row(7 + static_cast<int>(i)), c.rows[i]) << "row " << 7 + i;
     }
@@ -182,10 +175,10 @@ TEST(YearOverview, MonthsWithoutFileAreSkipped) {
   } cases[] = {
       {"twelve months, four with a file",
        "",
-       {"        1995.01", "        1995.06", "        1995.10", "        1995.12", kRule}},
-      {"another year", "1996", {"        1996.02", kRule}},
-      {"a year typed with a letter", "199X", {kRule}},
-      {"a year typed with a slash names no file here", "19/5", {kRule}},
+       {"        1995.01", "        1995.06", "        1995.10", "        1995.12", kReportRule}},
+      {"another year", "1996", {"        1996.02", kReportRule}},
+      {"a year typed with a letter", "199X", {kReportRule}},
+      {"a year typed with a slash names no file here", "19/5", {kReportRule}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

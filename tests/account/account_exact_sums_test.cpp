@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "account/account.h"
-#include "core/core_files.h"
+#include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 

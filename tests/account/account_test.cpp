@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "calendar_date_printer.h"
-#include "core/core_files.h"
+#include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "core/core_files.h"
 #include "core/parameter_file.h"
+#include "support/file_bytes.h"
 #include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 

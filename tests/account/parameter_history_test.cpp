@@ -11,8 +11,8 @@
 
 #include "calendar_date_printer.h"
 #include "common/io_error.h"
-#include "core/core_files.h"
 #include "core/parameter_file.h"
+#include "support/file_bytes.h"
 #include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 

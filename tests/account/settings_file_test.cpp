@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calendar_date_printer.h"
-#include "core/core_files.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {

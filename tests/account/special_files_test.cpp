@@ -17,8 +17,8 @@
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
 #include "common/io_error.h"
-#include "core/core_files.h"
 #include "core/parameter_file.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/io_error.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
@@ -21,14 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Read(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void Write(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+using testing::BytesOf;
+using testing::PutFile;
 
 ino_t InodeOf(const std::string& name) {
   struct stat info {};
@@ -94,31 +89,31 @@ class FileJournalOnDisk : public ::testing::Test {
 };
 
 TEST_F(FileJournalOnDisk, WithoutAJournalTheStartChangesNothing) {
-  Write("horalis.par", "old");
+  PutFile("horalis.par", "old");
   EXPECT_FALSE(CompleteInterruptedChange());
   EXPECT_EQ(Names(), (std::vector<std::string>{"horalis.par"}));
-  EXPECT_EQ(Read("horalis.par"), "old");
+  EXPECT_EQ(BytesOf("horalis.par"), "old");
 }
 
 // Killed after the first rename: the parameter file new, the history old. The start writes
 // only what is not new yet, and removes the journal.
 TEST_F(FileJournalOnDisk, TheStartCompletesAChangeHalfDone) {
-  Write("horalis.par", kTwoFiles[0].bytes);
-  Write("horalis.hst", "old history");
-  Write("horalis.jnl", EncodeJournal(kTwoFiles));
+  PutFile("horalis.par", kTwoFiles[0].bytes);
+  PutFile("horalis.hst", "old history");
+  PutFile("horalis.jnl", EncodeJournal(kTwoFiles));
   const ino_t parameterFile = InodeOf("horalis.par");
   EXPECT_TRUE(CompleteInterruptedChange());
-  EXPECT_TRUE(Read("horalis.par") == kTwoFiles[0].bytes);
-  EXPECT_TRUE(Read("horalis.hst") == kTwoFiles[1].bytes);
+  EXPECT_TRUE(BytesOf("horalis.par") == kTwoFiles[0].bytes);
+  EXPECT_TRUE(BytesOf("horalis.hst") == kTwoFiles[1].bytes);
   EXPECT_EQ(InodeOf("horalis.par"), parameterFile) << "a file already new was written again";
   EXPECT_EQ(Names(), (std::vector<std::string>{"horalis.hst", "horalis.par"}));
   EXPECT_FALSE(CompleteInterruptedChange());
 }
 
 TEST_F(FileJournalOnDisk, ADamagedJournalIsAnErrorAndStays) {
-  Write("horalis.par", "old");
+  PutFile("horalis.par", "old");
   const std::string whole = EncodeJournal(kTwoFiles);
-  Write("horalis.jnl", whole.substr(0, whole.size() - 3));
+  PutFile("horalis.jnl", whole.substr(0, whole.size() - 3));
   try {
     CompleteInterruptedChange();
     FAIL() << "a damaged journal was taken";
@@ -126,23 +121,23 @@ TEST_F(FileJournalOnDisk, ADamagedJournalIsAnErrorAndStays) {
     EXPECT_EQ(error.FileName(), "horalis.jnl");
     EXPECT_EQ(error.ErrorNumber(), EBADMSG);
   }
-  EXPECT_EQ(Read("horalis.par"), "old");
+  EXPECT_EQ(BytesOf("horalis.par"), "old");
   EXPECT_EQ(Names(), (std::vector<std::string>{"horalis.jnl", "horalis.par"}));
 }
 
 TEST_F(FileJournalOnDisk, AChangeTogetherLeavesNoJournal) {
-  Write("horalis.par", "old");
+  PutFile("horalis.par", "old");
   ReplaceFilesTogether(
       {{"horalis.par", "new parameters", Existing::kMustExist}, {"horalis.hst", "new history"}});
-  EXPECT_EQ(Read("horalis.par"), "new parameters");
-  EXPECT_EQ(Read("horalis.hst"), "new history");
+  EXPECT_EQ(BytesOf("horalis.par"), "new parameters");
+  EXPECT_EQ(BytesOf("horalis.hst"), "new history");
   EXPECT_EQ(Names(), (std::vector<std::string>{"horalis.hst", "horalis.par"}));
 }
 
 // The journal cannot take its place: nothing is committed, so nothing changes, and the
 // failure is an ordinary one.
 TEST_F(FileJournalOnDisk, AJournalThatCannotBeWrittenChangesNothing) {
-  Write("horalis.par", "old");
+  PutFile("horalis.par", "old");
   fs::create_directory("horalis.jnl");
   try {
     ReplaceFilesTogether({{"horalis.par", "new", Existing::kMustExist}, {"horalis.hst", "new"}});
@@ -153,7 +148,7 @@ TEST_F(FileJournalOnDisk, AJournalThatCannotBeWrittenChangesNothing) {
     EXPECT_EQ(error.FileName(), "horalis.jnl");
     EXPECT_EQ(error.ErrorNumber(), EISDIR);
   }
-  EXPECT_EQ(Read("horalis.par"), "old");
+  EXPECT_EQ(BytesOf("horalis.par"), "old");
   EXPECT_EQ(Names(), (std::vector<std::string>{"horalis.jnl", "horalis.par"}));
 }
 
@@ -161,17 +156,17 @@ TEST_F(FileJournalOnDisk, AJournalThatCannotBeWrittenChangesNothing) {
 // while the change was under way): the failure says the change is committed, and the
 // journal stays for the next start.
 TEST_F(FileJournalOnDisk, AFailureAfterTheCommitKeepsTheJournal) {
-  Write("horalis.par", "old");
-  Write("horalis.hst", "old");
-  Write("horalis.jnl", EncodeJournal({{"horalis.par", "new"}, {"horalis.hst", "new"}}));
+  PutFile("horalis.par", "old");
+  PutFile("horalis.hst", "old");
+  PutFile("horalis.jnl", EncodeJournal({{"horalis.par", "new"}, {"horalis.hst", "new"}}));
   fs::remove("horalis.hst");
   fs::create_directory("horalis.hst");
   EXPECT_THROW(CompleteInterruptedChange(), IoError);
   EXPECT_TRUE(fs::exists("horalis.jnl"));
   fs::remove("horalis.hst");
   EXPECT_TRUE(CompleteInterruptedChange());
-  EXPECT_EQ(Read("horalis.par"), "new");
-  EXPECT_EQ(Read("horalis.hst"), "new");
+  EXPECT_EQ(BytesOf("horalis.par"), "new");
+  EXPECT_EQ(BytesOf("horalis.hst"), "new");
 }
 
 }  // namespace

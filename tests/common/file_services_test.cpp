@@ -13,19 +13,14 @@
 #include <iterator>
 
 #include "common/io_error.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
 namespace {
 
-std::string Read(const std::string& name) {
-  std::ifstream file(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void Write(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+using testing::BytesOf;
+using testing::PutFile;
 
 std::vector<std::string> Names() {
   std::vector<std::string> names;
@@ -41,7 +36,7 @@ class FileServices : public ::testing::Test {
 
 TEST_F(FileServices, ProbeReportsTheErrorNumber) {
   EXPECT_EQ(ProbeFile("missing"), ENOENT);
-  Write("here", "x");
+  PutFile("here", "x");
   EXPECT_EQ(ProbeFile("here"), 0);
   std::filesystem::create_symlink("loop", "loop");
   EXPECT_EQ(ProbeFile("loop"), ELOOP);
@@ -51,7 +46,7 @@ TEST_F(FileServices, ProbeReportsTheErrorNumber) {
 TEST_F(FileServices, ReplaceWritesAPrivateFileAndLeavesNoTemporary) {
   ReplaceFile("data", "first");
   ReplaceFile("data", "second");
-  EXPECT_EQ(Read("data"), "second");
+  EXPECT_EQ(BytesOf("data"), "second");
   struct stat info {};
   ASSERT_EQ(::stat("data", &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
@@ -72,7 +67,7 @@ TEST_F(FileServices, FailedReplaceKeepsTheOldContentAndNoTemporary) {
 }
 
 TEST_F(FileServices, RecordsAreReadByNumber) {
-  Write("records", "aaaabbbbcccc");
+  PutFile("records", "aaaabbbbcccc");
   RecordFile file("records", 4);
   std::array<std::byte, 4> record{};
   file.Read(1, record);
@@ -91,18 +86,18 @@ TEST_F(FileServices, AReadOnlyFileIsNeverReplaced) {
   } modes[] = {{0444, "0444"}, {0400, "0400"}, {0500, "0500"}, {0000, "0000"}};
   for (const auto& [mode, shown] : modes) {
     SCOPED_TRACE(shown);
-    Write("data", "old");
+    PutFile("data", "old");
     ASSERT_EQ(::chmod("data", mode), 0);
     EXPECT_THROW(ReplaceFile("data", "new"), IoError);
     EXPECT_THROW(ReplaceFiles({{"first", "new"}, {"data", "new"}}), IoError);
     ASSERT_EQ(::chmod("data", 0600), 0);
-    EXPECT_EQ(Read("data"), "old");
+    EXPECT_EQ(BytesOf("data"), "old");
     EXPECT_EQ(Names(), std::vector<std::string>{"data"});
   }
 }
 
 TEST_F(FileServices, ReadingPastTheEndIsAnError) {
-  Write("records", "aaaabb");
+  PutFile("records", "aaaabb");
   RecordFile file("records", 4);
   std::array<std::byte, 4> record{};
   try {
@@ -137,16 +132,16 @@ TEST_F(FileServices, TextLines) {
       {"a\r\nb\r\nc\r\n", {"a", "b"}},
   };
   for (const Case& c : cases) {
-    Write("lines", c.content);
+    PutFile("lines", c.content);
     EXPECT_EQ(ReadTextLines("lines", 2, 512), c.lines) << c.content;
   }
   // Only the first bytes are read: nothing behind the limit can make a line.
-  Write("lines", "07:00\r\n15:12\r\n");
+  PutFile("lines", "07:00\r\n15:12\r\n");
   EXPECT_EQ(ReadTextLines("lines", 2, 9), (std::vector<std::string>{"07:00", "15"}));
 }
 
 TEST_F(FileServices, AFileIsReadOnlyAsFarAsItsFormatReaches) {
-  Write("long", std::string(100, 'x'));
+  PutFile("long", std::string(100, 'x'));
   EXPECT_EQ(ReadFileStart("long", 10), std::string(10, 'x'));
   EXPECT_EQ(ReadFileStart("long", 1000), std::string(100, 'x'));
   // An endless file gives no more than the format holds.
@@ -217,9 +212,9 @@ TEST_F(FileServices, StaleTemporaryFilesAreOursOnly) {
       "1995.03",
   };
   for (const std::string& name : removed)
-    Write(name, "half");
+    PutFile(name, "half");
   for (const std::string& name : kept)
-    Write(name, "kept");
+    PutFile(name, "kept");
   std::filesystem::create_directory(".horalis-1995.04.Ab12Cd");  // only files are removed
 
   RemoveStaleTemporaryFiles();
@@ -227,7 +222,7 @@ TEST_F(FileServices, StaleTemporaryFilesAreOursOnly) {
   for (const std::string& name : removed)
     EXPECT_FALSE(std::filesystem::exists(name)) << name << " was left";
   for (const std::string& name : kept)
-    EXPECT_EQ(Read(name), "kept") << name << " was removed";
+    EXPECT_EQ(BytesOf(name), "kept") << name << " was removed";
   EXPECT_TRUE(std::filesystem::is_directory(".horalis-1995.04.Ab12Cd"));
 }
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/io_error.h"
-#include "core_files.h"
 #include "day_operations/month_bytes.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
 namespace horalis::testing {

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/last_times_file.h"
-#include "core_files.h"
 #include "day_operations/month_bytes.h"
+#include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 
 namespace horalis::testing {

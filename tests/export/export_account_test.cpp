@@ -22,6 +22,7 @@
 #include "export/page_charts.h"
 #include "export/svg_writer.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 #include "text_parts.h"
@@ -34,10 +35,6 @@ namespace horalis::testing {
 namespace {
 
 const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
-
-void WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Every file of the current directory with its bytes.
 std::map<std::string, std::string> Files() {
@@ -93,24 +90,24 @@ class AccountDirectory : public ::testing::Test {
   void SetUp() override {
     WriteParameterFile(InForce());
     // The third entry is a piece cut short: damaged.
-    WriteFile("horalis.hst", HistoryEntry("0001-01-01", Before()) +
-                                 HistoryEntry("1995-03-02", InForce()) + std::string(100, 'x'));
+    PutFile("horalis.hst", HistoryEntry("0001-01-01", Before()) +
+                               HistoryEntry("1995-03-02", InForce()) + std::string(100, 'x'));
     WriteMonthFile("1995.02",
                    {Worked(1), Worked(2, "07:00", "12:00"), Worked(3, "07:00", "16:00", "1")});
     WriteMonthFile("1995.03", {Worked(1), Worked(2), Worked(3), Worked(6, "07:00", "16:00", "1")});
-    WriteFile("horalis.kto",
-              "# Arbeitszeitkonto\n"
-              "1995-01-02;UEBERTRAG;12,5;Übertrag aus dem alten System\n"
-              "1995-01-16;KORREKTUR;+1.25;Nachtrag\n"
-              "1995-02-28;AUSZAHLUNG;3;Auszahlung Februar\n"
-              "1995-03-02;KAPPUNG;9;Kappung auf 9 Stunden\n"
-              "1995-03-15;AUSZAHLUNG;-2;eine Auszahlung ist nie negativ\n"
-              "\n"
-              "1995-03-31;KORREKTUR;-0,25;\"Korrektur\"\n");
-    WriteFile("horalis.cfg",
-              "# Einstellungen\n"
-              "resturlaub_verfall=keiner\n"
-              "eine Zeile ohne Gleichheitszeichen\n");
+    PutFile("horalis.kto",
+            "# Arbeitszeitkonto\n"
+            "1995-01-02;UEBERTRAG;12,5;Übertrag aus dem alten System\n"
+            "1995-01-16;KORREKTUR;+1.25;Nachtrag\n"
+            "1995-02-28;AUSZAHLUNG;3;Auszahlung Februar\n"
+            "1995-03-02;KAPPUNG;9;Kappung auf 9 Stunden\n"
+            "1995-03-15;AUSZAHLUNG;-2;eine Auszahlung ist nie negativ\n"
+            "\n"
+            "1995-03-31;KORREKTUR;-0,25;\"Korrektur\"\n");
+    PutFile("horalis.cfg",
+            "# Einstellungen\n"
+            "resturlaub_verfall=keiner\n"
+            "eine Zeile ohne Gleichheitszeichen\n");
   }
 
   static ChildProcess Export(const std::vector<std::string>& arguments) {
@@ -307,7 +304,7 @@ TEST_F(AccountDirectory, OnlyTheJsonAndTheYearsPageShowTheAccount) {
     }
   }
   // Any one of the files is enough.
-  WriteFile("horalis.cfg", "");
+  PutFile("horalis.cfg", "");
   EXPECT_TRUE(Holds(Export({"--format", "json", "1995"}).output, "\"account\": {"));
 }
 
@@ -355,7 +352,7 @@ TEST_F(AccountDirectory, AnAccountFileThatCannotBeReadIsAFileError) {
     EXPECT_TRUE(run.errors.starts_with("horalis-export: E/A-Fehler 21 beim "));
     EXPECT_TRUE(Holds(run.errors, std::string("\"") + name + "\"")) << run.errors;
     std::filesystem::remove(name);
-    WriteFile(name, bytes);
+    PutFile(name, bytes);
   }
 }
 
@@ -387,8 +384,8 @@ TEST_F(AccountDirectory, CarriedOverVacationLapsesOnceItsDayIsPast) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.setting) + " " + IsoText(c.today));
-    WriteFile("horalis.cfg", std::string("# Einstellungen\nresturlaub_verfall=") + c.setting +
-                                 "\neine Zeile ohne Gleichheitszeichen\n");
+    PutFile("horalis.cfg", std::string("# Einstellungen\nresturlaub_verfall=") + c.setting +
+                               "\neine Zeile ohne Gleichheitszeichen\n");
     const ExportRun run = RunExport(
         {"--format", "json", "1995"}, [] { return std::string(kDefaultPassword); }, c.today);
     EXPECT_EQ(run.exitCode, 0) << run.messages;

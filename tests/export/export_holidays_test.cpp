@@ -18,6 +18,7 @@
 #include "export/html_page.h"
 #include "export/json_format.h"
 #include "export/page_data.h"
+#include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 #include "text_parts.h"
@@ -27,10 +28,6 @@ namespace {
 
 // The day the check judges against: 2026 is not over yet.
 constexpr CalendarDate kToday{2026, 12, 24};
-
-void WriteFile(const std::string& name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 std::string Joined(const std::vector<std::string>& arguments) {
   std::string line;
@@ -225,7 +222,7 @@ TEST_F(HolidayDirectory, TheSettingOfTheFileAndTheFindingsOfTheCheck) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings + (c.state.empty() ? "" : "--state " + c.state[1]));
-    WriteFile("horalis.cfg", c.settings);
+    PutFile("horalis.cfg", c.settings);
     std::vector<std::string> arguments = {"--format", "json"};
     arguments.insert(arguments.end(), c.state.begin(), c.state.end());
     arguments.emplace_back("2026.04");
@@ -245,7 +242,7 @@ TEST_F(HolidayDirectory, TheSettingOfTheFileAndTheFindingsOfTheCheck) {
 // The year's findings: the days of April, and each holiday Monday to Friday without a day
 // saved from the first day saved on and before today: not 1 and 6 January, nor 25 December.
 TEST_F(HolidayDirectory, TheFindingsOfAYear) {
-  WriteFile("horalis.cfg", "bundesland=BY\n");
+  PutFile("horalis.cfg", "bundesland=BY\n");
   const ExportRun run = Export({"--format", "json", "2026"});
   EXPECT_EQ(run.exitCode, kExportOk) << run.messages;
   const auto feiertag = [](const char* date, const char* name) {
@@ -273,7 +270,7 @@ TEST_F(HolidayDirectory, TheFindingsOfAYear) {
 // December and 3 January: the two weeks around each Sunday hold no free weekday, as the
 // holidays are none, with the holidays of the other year too.
 TEST_F(HolidayDirectory, TheCheckKnowsTheHolidaysOfTheYearsAround) {
-  WriteFile("horalis.cfg", "bundesland=BY\n");
+  PutFile("horalis.cfg", "bundesland=BY\n");
   std::vector<StoredDay> december;
   for (int day = 14; day <= 31; ++day) {
     if (day != 20 && day != 25 && day != 26) december.push_back(Worked(day));
@@ -325,7 +322,7 @@ TEST_F(HolidayDirectory, TheRestIsJudgedAgainstTheMinimumOfTheSettings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);
-    WriteFile("horalis.cfg", c.settings);
+    PutFile("horalis.cfg", c.settings);
     const ExportRun run = Export({"--format", "json", "2026.09"});
     EXPECT_EQ(run.messages, "");
     EXPECT_TRUE(run.output.ends_with(ListKey("findings", c.findings) + "}\n")) << run.output;
@@ -335,8 +332,8 @@ TEST_F(HolidayDirectory, TheRestIsJudgedAgainstTheMinimumOfTheSettings) {
 // A setting of the holidays or the check whose value does not read is named, with the
 // default used; the page of a month names only these of the account's files.
 TEST_F(HolidayDirectory, ASettingThatDoesNotReadIsNamed) {
-  WriteFile("horalis.cfg",
-            "bundesland=Bayern\nmindestruhezeit=9\neine Zeile ohne Gleichheitszeichen\n");
+  PutFile("horalis.cfg",
+          "bundesland=Bayern\nmindestruhezeit=9\neine Zeile ohne Gleichheitszeichen\n");
   const std::string said =
       "horalis-export: horalis.cfg Zeile 1 nicht lesbar, es gilt bundesland=keiner\n"
       "horalis-export: horalis.cfg Zeile 2 nicht lesbar, es gilt mindestruhezeit=11\n";
@@ -399,7 +396,7 @@ TEST_F(HolidayDirectory, TheCalendarsMarkTheHolidaysAndShadeTheWeekend) {
 }
 
 TEST_F(HolidayDirectory, ThePagesListTheFindings) {
-  WriteFile("horalis.cfg", "bundesland=BY\n");
+  PutFile("horalis.cfg", "bundesland=BY\n");
   const std::string rows =
       "<table><tr><th>Datum</th><th>Regel</th><th>Befund</th></tr><tr><td>03.04.2026</td>"
       "<td>feiertag</td><td>Feiertag Karfreitag ohne gespeicherten Tag</td></tr>\n<tr><td>"

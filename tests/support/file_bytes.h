@@ -1,5 +1,5 @@
-// The few file services the core's tests need around the core: a file's bytes, or
-// nothing when it is no regular file, and a file written as given.
+// A file's bytes, or nothing when it is no regular file, and a file written as given: the
+// few file services the tests need without the program's own.
 #pragma once
 
 #include <filesystem>

@@ -1,10 +1,6 @@
 // A file of the account that is a link into a directory where another HORALIS runs: every
 // change of the account's pages is refused with the message, the file is left as it is,
 // and the account goes on; opening the account is never refused.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,24 +8,13 @@
 #include <vector>
 
 #include "account_session.h"
-#include "common/unique_fd.h"
 #include "support/month_file_fixture.h"
+#include "support/other_program_lock.h"
 
 namespace horalis::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The lock of another program running in "other", on a descriptor of its own.
-class OtherProgram {
- public:
-  OtherProgram() : fd_(::open("other", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    EXPECT_EQ(::flock(fd_.Get(), LOCK_EX | LOCK_NB), 0);
-  }
-
- private:
-  UniqueFd fd_;
-};
 
 TEST(AccountInALockedDirectory, EveryChangeIsRefusedAndTheFileLeftAsItIs) {
   const std::string twoEntries = HistoryEntry("0001-01-01", DefaultParameters()) +
@@ -83,7 +68,7 @@ TEST(AccountInALockedDirectory, EveryChangeIsRefusedAndTheFileLeftAsItIs) {
     fs::create_directory("other");
     s.WriteFile("other/" + c.file, c.content);
     fs::create_symlink("other/" + c.file, c.file);
-    const OtherProgram other;
+    const OtherProgram other("other");
     std::string parameters;
     OpenAccount(s).Then([&] { parameters = s.FileBytes("horalis.par"); });
     s.Play(c.keys);
@@ -106,7 +91,7 @@ TEST(AccountInALockedDirectory, StatusBStopsAtTheMonthThatIsThere) {
   WriteMonthFile("other/1995.04", {Worked(3)});
   const std::string april = s.FileBytes("other/1995.04");
   fs::create_symlink("other/1995.04", "1995.04");
-  const OtherProgram other;
+  const OtherProgram other("other");
   OpenAccount(s).Press(Key::kF7).Press(Key::kF2).Type("j");
   s.Run();
   SCOPED_TRACE(s.Dump());
@@ -127,7 +112,7 @@ TEST(AccountInALockedDirectory, TheAccountOpensWhereItsHistoryCannotBeBegun) {
   Scenario s{kToday};
   fs::create_directory("other");
   fs::create_symlink("other/horalis.hst", "horalis.hst");
-  const OtherProgram other;
+  const OtherProgram other("other");
   OpenAccount(s).Press(Key::kF6);
   s.Run();
   SCOPED_TRACE(s.Dump());

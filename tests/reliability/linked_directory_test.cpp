@@ -2,10 +2,6 @@
 // that directory's lock. While another program holds it, the save is refused with a
 // message, nothing is written, and the mask keeps what was typed; once the lock is free,
 // the same save goes through.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,31 +9,17 @@
 #include <string>
 
 #include "common/cp437.h"
-#include "common/unique_fd.h"
 #include "core/last_times_file.h"
 #include "core/parameter_file.h"
 #include "reliability_support.h"
 #include "support/month_file_fixture.h"
+#include "support/other_program_lock.h"
 #include "support/scenario.h"
 
 namespace horalis::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The lock another program running in `directory` holds, taken on a descriptor of its
-// own: the kernel refuses a second one on the directory, from this process too.
-class OtherProgram {
- public:
-  explicit OtherProgram(const std::string& directory)
-      : fd_(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-    EXPECT_EQ(::flock(fd_.Get(), LOCK_EX | LOCK_NB), 0);
-  }
-  void End() { fd_.Reset(); }
-
- private:
-  UniqueFd fd_;
-};
 
 // Our directory with the parameter and last-times files, and the month 1995.03 kept in
 // "other" (another program's data directory), reached through a link.

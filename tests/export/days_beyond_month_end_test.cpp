@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "balance_check.h"
 #include "core/parameter_file.h"
 #include "export/export_command.h"
 #include "export/export_data.h"
@@ -159,21 +160,12 @@ TEST_F(DaysBeyondMonthEnd, ThePagesNameThemWithoutADate) {
 // The overtime balance counts them on the month's last day, never on a day of March.
 TEST_F(DaysBeyondMonthEnd, TheBalanceCountsThemOnTheMonthsLastDay) {
   const PageData page = CollectPage(*ParsePeriod("1995"), DefaultParameters());
-  struct Point {
-    int dayOfYear;
-    const char* date;
-    double balance;
-  };
-  const Point expected[] = {{32, "01.02.1995", 0.8},
-                            {59, "28.02.1995", 1.6},
-                            {59, "28.02.1995", 1.6},
-                            {59, "28.02.1995", 2.4}};
-  ASSERT_EQ(page.balance.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(page.balance[i].dayOfYear, expected[i].dayOfYear) << i;
-    EXPECT_EQ(page.balance[i].date, expected[i].date) << i;
-    EXPECT_NEAR(page.balance[i].balance, expected[i].balance, 1e-9) << i;
-  }
+  // dayOfYear, date, balance
+  const std::vector<BalancePoint> expected = {{32, "01.02.1995", 0.8},
+                                              {59, "28.02.1995", 1.6},
+                                              {59, "28.02.1995", 1.6},
+                                              {59, "28.02.1995", 2.4}};
+  ExpectBalance(page.balance, expected);
 }
 
 // Through the command, in every format, for the month and for its year: named on stderr,

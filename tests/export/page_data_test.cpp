@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "balance_check.h"
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
 #include "export/export_format.h"
@@ -110,23 +111,14 @@ TEST_F(PageData1995, HoverTextsShowTheDayAndNothingOfAnotherPassword) {
 
 TEST_F(PageData1995, BalanceAddsTheOvertimeDayByDay) {
   const PageData page = PageOf("1995");
-  struct Point {
-    int dayOfYear;  // 1 March 1995 is day 60
-    const char* date;
-    double balance;
-  };
-  const Point expected[] = {
+  // dayOfYear, date, balance; 1 March 1995 is day 60
+  const std::vector<BalancePoint> expected = {
       {60, "01.03.1995", 0.80}, {61, "02.03.1995", 0.85}, {62, "03.03.1995", 0.85},
       {63, "04.03.1995", 4.35}, {65, "06.03.1995", 4.35}, {66, "07.03.1995", 4.35},
       {69, "10.03.1995", 4.15}, {71, "12.03.1995", 5.15}, {72, "13.03.1995", 7.65},
       {73, "14.03.1995", 7.65}, {74, "15.03.1995", 7.65},
   };
-  ASSERT_EQ(page.balance.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    EXPECT_EQ(page.balance[i].dayOfYear, expected[i].dayOfYear) << i;
-    EXPECT_EQ(page.balance[i].date, expected[i].date) << i;
-    EXPECT_NEAR(page.balance[i].balance, expected[i].balance, 1e-9) << i;
-  }
+  ExpectBalance(page.balance, expected);
 }
 
 // The target of a month is the account's: each day's hours less its overtime. March's

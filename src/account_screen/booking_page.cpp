@@ -11,8 +11,8 @@
 #include "common/numbers.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
-#include "screen/typed_keys.h"
 #include "widgets/fixed_cell_prompt.h"
+#include "widgets/page_loop.h"
 #include "widgets/yes_no_question.h"
 
 namespace horalis {
@@ -74,22 +74,19 @@ std::string LineText(const ListLine& line) {
 
 struct BookingList {
   std::vector<ListLine> lines;
-  int selected = 0;
-  int top = 0;
+  ScrolledList scroll{kListRows};
 
-  void Keep() {
-    selected = std::clamp(selected, 0, std::max(0, static_cast<int>(lines.size()) - 1));
-    top = std::clamp(top, std::max(0, selected - kListRows + 1), selected);
-    // A list that got shorter (a line deleted near its end) fills the rows again.
-    top = std::min(top, std::max(0, static_cast<int>(lines.size()) - kListRows));
+  // The file read again after a change.
+  void Read() {
+    lines = ListOf(ReadBookingFile());
+    scroll.SetCount(static_cast<int>(lines.size()));
   }
 };
 
-void DrawList(ScreenState& state, BookingList& list) {
-  list.Keep();
+void DrawList(ScreenState& state, const BookingList& list) {
   Console& console = state.console;
   for (int row = 0; row < kListRows; ++row) {
-    const int index = list.top + row;
+    const int index = list.scroll.Top() + row;
     const int screenRow = kFirstListRow + row;
     const bool there = index < static_cast<int>(list.lines.size());
     console.WriteAt(kListColumn, screenRow,
@@ -97,12 +94,12 @@ void DrawList(ScreenState& state, BookingList& list) {
                           : std::string(kListWidth, ' '));
     std::uint8_t attribute = kAttrNormal;
     if (there && !list.lines[static_cast<std::size_t>(index)].booking) attribute = kAttrNotice;
-    if (there && index == list.selected) attribute = kAttrHighlight;
+    if (there && list.scroll.IsSelected(index)) attribute = kAttrHighlight;
     SetAttributeRun(state, kListColumn, screenRow, kListWidth, attribute);
   }
 }
 
-void DrawPage(AccountView& view, BookingList& list) {
+void DrawPage(AccountView& view, const BookingList& list) {
   ScreenState& state = view.program.screen;
   DrawPageFrame(state, "BUCHUNGEN (horalis.kto)");
   state.console.WriteAt(kListColumn, kHeadingRow,
@@ -222,79 +219,55 @@ int IndexOfLine(const BookingList& list, const Booking& booking) {
   return 0;
 }
 
+// F2: a new booking typed and added, the bar on it; the message to show.
+std::string AddTypedBooking(AccountView& view, BookingList& list) {
+  const std::optional<Booking> booking = TypeBooking(view);
+  if (!booking) return {};
+  bool added = false;
+  if (const std::optional<std::string> refused = RefusalOf([&] { added = AddBooking(*booking); }))
+    return *refused;
+  view.Reload();
+  list.Read();
+  list.scroll.Select(IndexOfLine(list, *booking));
+  if (!added) return std::string("Die Buchung ist nicht möglich !"_cp);
+  return {};
+}
+
+// F7: the booking under the bar deleted after J; the message to show.
+std::string DeleteSelected(AccountView& view, BookingList& list) {
+  if (list.lines.empty()) return {};
+  const ListLine& line = list.lines[static_cast<std::size_t>(list.scroll.Selected())];
+  if (!line.booking)
+    return std::string("Eine nicht lesbare Zeile wird nicht gelöscht: bitte von Hand ändern."_cp);
+  const Answer answer = AskYesNo(view.program.screen, 55, kFormTitleRow, "Löschen ?  J/N   "_cp);
+  if (answer != Answer::kYes) return {};
+  bool removed = false;
+  if (const std::optional<std::string> refused =
+          RefusalOf([&] { removed = RemoveBooking(*line.booking); }))
+    return *refused;
+  view.Reload();
+  list.Read();
+  if (!removed) return std::string("horalis.kto wurde inzwischen geändert: nichts gelöscht !"_cp);
+  return {};
+}
+
 }  // namespace
 
 void BookingPage(AccountView& view) {
   ScreenState& state = view.program.screen;
-  BookingList list{ListOf(ReadBookingFile())};
+  BookingList list;
+  list.Read();
   std::string message;
-  for (;;) {
-    DrawPage(view, list);
-    ShowPageMessage(state, message);
-    message.clear();
-    const KeyPress key = ReadKeyPress(state.platform);
-    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
-    if (!key.IsExtended()) continue;
-    switch (key.Code()) {
-      case scan::kUp:
-        --list.selected;
-        break;
-      case scan::kDown:
-        ++list.selected;
-        break;
-      case scan::kPgUp:
-        list.selected -= kListRows;
-        break;
-      case scan::kPgDn:
-        list.selected += kListRows;
-        break;
-      case scan::kHome:
-        list.selected = 0;
-        break;
-      case scan::kEnd:
-        list.selected = static_cast<int>(list.lines.size()) - 1;
-        break;
-      case scan::kF3:
-        ShowAccountHelp(state);
-        break;
-      case scan::kF2:
-        if (const std::optional<Booking> booking = TypeBooking(view)) {
-          bool added = false;
-          if (const std::optional<std::string> refused =
-                  RefusalOf([&] { added = AddBooking(*booking); })) {
-            message = *refused;
-            break;
-          }
-          if (!added) message = "Die Buchung ist nicht möglich !"_cp;
-          view.Reload();
-          list.lines = ListOf(ReadBookingFile());
-          list.selected = IndexOfLine(list, *booking);
-        }
-        break;
-      case scan::kF7: {
-        if (list.lines.empty()) break;
-        const ListLine& line = list.lines[static_cast<std::size_t>(list.selected)];
-        if (!line.booking) {
-          message = "Eine nicht lesbare Zeile wird nicht gelöscht: bitte von Hand ändern."_cp;
-          break;
-        }
-        const Answer answer = AskYesNo(state, 55, kFormTitleRow, "Löschen ?  J/N   "_cp);
-        if (answer != Answer::kYes) break;
-        bool removed = false;
-        if (const std::optional<std::string> refused =
-                RefusalOf([&] { removed = RemoveBooking(*line.booking); })) {
-          message = *refused;
-          break;
-        }
-        if (!removed) message = "horalis.kto wurde inzwischen geändert: nichts gelöscht !"_cp;
-        view.Reload();
-        list.lines = ListOf(ReadBookingFile());
-        break;
-      }
-      default:
-        break;
-    }
-  }
+  RunPage(state, {.draw =
+                      [&] {
+                        DrawPage(view, list);
+                        ShowPageMessage(state, message);
+                        message.clear();
+                      },
+                  .help = [&] { ShowAccountHelp(state); },
+                  .keys = {{scan::kF2, [&] { message = AddTypedBooking(view, list); }},
+                           {scan::kF7, [&] { message = DeleteSelected(view, list); }}},
+                  .list = &list.scroll});
 }
 
 }  // namespace horalis

@@ -11,7 +11,7 @@
 #include "reports/printer.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
-#include "screen/typed_keys.h"
+#include "widgets/page_loop.h"
 
 namespace horalis {
 namespace {
@@ -30,8 +30,7 @@ constexpr std::string_view kLimits =
 
 struct CheckPeriod {
   int month = 0;  // 0: the whole year
-  int selected = 0;
-  int top = 0;
+  ScrolledList findings{kRows};
 };
 
 std::string PeriodText(const AccountView& view, const CheckPeriod& period) {
@@ -61,27 +60,24 @@ std::string FindingLine(const Finding& finding, bool printer = false) {
   return GermanText(finding.date) + "  " + Padded(rule, 13) + Utf8ToCp437(finding.text);
 }
 
-void DrawPage(AccountView& view, CheckPeriod& period, const std::vector<Finding>& findings) {
+void DrawPage(AccountView& view, const CheckPeriod& period, const std::vector<Finding>& findings) {
   ScreenState& state = view.program.screen;
   Console& console = state.console;
   DrawPageFrame(state, std::string(kTitle) + PeriodText(view, period));
   console.WriteAt(kListColumn, kHeadingRow, Padded("DATUM       REGEL        BEFUND", kListWidth));
   SetAttributeRun(state, kListColumn, kHeadingRow, kListWidth, kAttrHighlight);
-  const int count = static_cast<int>(findings.size());
-  period.selected = std::clamp(period.selected, 0, std::max(0, count - 1));
-  period.top = std::clamp(period.top, std::max(0, period.selected - kRows + 1), period.selected);
-  period.top = std::min(period.top, std::max(0, count - kRows));
+  const ScrolledList& list = period.findings;
   if (findings.empty()) console.WriteAt(kListColumn, kFirstRow, "Keine Befunde.");
-  for (int row = 0; row < kRows && period.top + row < count; ++row) {
-    const int index = period.top + row;
+  for (int row = 0; row < list.ShownRows(); ++row) {
+    const int index = list.Top() + row;
     const int screenRow = kFirstRow + row;
     console.WriteAt(kListColumn, screenRow,
                     Padded(FindingLine(findings[static_cast<std::size_t>(index)]), kListWidth));
-    if (index == period.selected)
+    if (list.IsSelected(index))
       SetAttributeRun(state, kListColumn, screenRow, kListWidth, kAttrHighlight);
   }
   if (!findings.empty()) {
-    const Finding& finding = findings[static_cast<std::size_t>(period.selected)];
+    const Finding& finding = findings[static_cast<std::size_t>(list.Selected())];
     console.WriteAt(kListColumn, kTextRow, Padded(Utf8ToCp437(finding.text), kListWidth));
     console.WriteAt(kListColumn, kExplanationRow,
                     Padded(Utf8ToCp437(RuleExplanation(finding.rule)), kListWidth));
@@ -97,8 +93,7 @@ void DrawPage(AccountView& view, CheckPeriod& period, const std::vector<Finding>
 }
 
 void StepPeriod(AccountView& view, CheckPeriod& period, int step) {
-  period.selected = 0;
-  period.top = 0;
+  period.findings.Reset();
   if (period.month == 0) {
     view.StepYear(step);
     return;
@@ -154,41 +149,26 @@ void PrintFindings(AccountView& view, const CheckPeriod& period,
 void CheckPage(AccountView& view) {
   ScreenState& state = view.program.screen;
   CheckPeriod period;
-  for (;;) {
-    const std::vector<Finding> findings = FindingsOf(view, period);
-    DrawPage(view, period, findings);
-    const KeyPress key = ReadKeyPress(state.platform);
-    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
-    if (!key.IsExtended()) continue;
-    switch (key.Code()) {
-      case scan::kUp:
-        --period.selected;
-        break;
-      case scan::kDown:
-        ++period.selected;
-        break;
-      case scan::kPgUp:
-        StepPeriod(view, period, -1);
-        break;
-      case scan::kPgDn:
-        StepPeriod(view, period, 1);
-        break;
-      case scan::kF3:
-        ShowAccountHelp(state);
-        break;
-      case scan::kF4:
-        period.month =
-            period.month == 0 ? (view.year == view.today.year ? view.today.month : 1) : 0;
-        period.selected = 0;
-        period.top = 0;
-        break;
-      case scan::kF5:
-        PrintFindings(view, period, findings);
-        break;
-      default:
-        break;
-    }
-  }
+  std::vector<Finding> findings;
+  RunPage(state, {.draw =
+                      [&] {
+                        findings = FindingsOf(view, period);
+                        period.findings.SetCount(static_cast<int>(findings.size()));
+                        DrawPage(view, period, findings);
+                      },
+                  .help = [&] { ShowAccountHelp(state); },
+                  .keys = {{scan::kPgUp, [&] { StepPeriod(view, period, -1); }},
+                           {scan::kPgDn, [&] { StepPeriod(view, period, 1); }},
+                           {scan::kF4,
+                            [&] {
+                              period.month =
+                                  period.month == 0
+                                      ? (view.year == view.today.year ? view.today.month : 1)
+                                      : 0;
+                              period.findings.Reset();
+                            }},
+                           {scan::kF5, [&] { PrintFindings(view, period, findings); }}},
+                  .list = &period.findings});
 }
 
 }  // namespace horalis

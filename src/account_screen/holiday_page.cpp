@@ -2,7 +2,6 @@
 // Friday without a saved day is marked, since its target hours are missing from the
 // account; F2 saves status B on all of them after J, through the same save as F2 on the
 // main mask, under the current password. A day already saved is never touched.
-#include <algorithm>
 
 #include "account/account_file_fault.h"
 #include "account/holidays.h"
@@ -14,7 +13,7 @@
 #include "core/stored_day.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
-#include "screen/typed_keys.h"
+#include "widgets/page_loop.h"
 #include "widgets/yes_no_question.h"
 
 namespace horalis {
@@ -56,13 +55,9 @@ int MarkedCount(const std::vector<HolidayLine>& lines) {
   return count;
 }
 
-// The first line shown: a year with more holidays than rows (Bavaria with Augsburg before
-// 1995 has 16) scrolls with Up and Down.
-int TopLine(int top, const std::vector<HolidayLine>& lines) {
-  return std::clamp(top, 0, std::max(0, static_cast<int>(lines.size()) - kRows));
-}
-
-void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, int top) {
+// A year with more holidays than rows (Bavaria with Augsburg before 1995 has 16) scrolls
+// its lines; there is no bar.
+void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, const ScrolledList& list) {
   ScreenState& state = view.program.screen;
   Console& console = state.console;
   std::string title = "FEIERTAGE " + FormatInteger(view.year);
@@ -75,9 +70,8 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, int top)
     console.WriteAt(kListColumn, kFirstRow, "Kein Bundesland eingestellt: F6 auf der Kontoseite");
     console.WriteAt(kListColumn, kFirstRow + 1, "(bundesland= in horalis.cfg).");
   }
-  const int shown = std::min(kRows, static_cast<int>(lines.size()) - top);
-  for (int n = 0; n < shown; ++n) {
-    const std::size_t index = static_cast<std::size_t>(top) + static_cast<std::size_t>(n);
+  for (int n = 0; n < list.ShownRows(); ++n) {
+    const std::size_t index = static_cast<std::size_t>(list.Top()) + static_cast<std::size_t>(n);
     const HolidayLine& line = lines[index];
     const int row = kFirstRow + n;
     const std::string weekday(kWeekdays[Weekday(line.holiday.date) - 1]);
@@ -164,23 +158,25 @@ std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& line
 void HolidayPage(AccountView& view) {
   ScreenState& state = view.program.screen;
   std::string message;
-  int top = 0;
-  for (;;) {
-    const std::vector<HolidayLine> lines = LinesOf(view);
-    top = TopLine(top, lines);
-    DrawPage(view, lines, top);
-    ShowPageMessage(state, message);
-    message.clear();
-    const KeyPress key = ReadKeyPress(state.platform);
-    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
-    if (key.IsScanCode(scan::kPgUp) || key.IsScanCode(scan::kPgDn)) top = 0;
-    if (key.IsScanCode(scan::kPgUp)) view.StepYear(-1);
-    if (key.IsScanCode(scan::kPgDn)) view.StepYear(1);
-    if (key.IsScanCode(scan::kUp)) --top;
-    if (key.IsScanCode(scan::kDown)) ++top;
-    if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
-    if (key.IsScanCode(scan::kF2)) message = SaveHolidays(view, lines);
-  }
+  std::vector<HolidayLine> lines;
+  ScrolledList list(kRows, ListBar::kNone);
+  const auto stepYear = [&](int step) {
+    list.Reset();
+    view.StepYear(step);
+  };
+  RunPage(state, {.draw =
+                      [&] {
+                        lines = LinesOf(view);
+                        list.SetCount(static_cast<int>(lines.size()));
+                        DrawPage(view, lines, list);
+                        ShowPageMessage(state, message);
+                        message.clear();
+                      },
+                  .help = [&] { ShowAccountHelp(state); },
+                  .keys = {{scan::kPgUp, [&] { stepYear(-1); }},
+                           {scan::kPgDn, [&] { stepYear(1); }},
+                           {scan::kF2, [&] { message = SaveHolidays(view, lines); }}},
+                  .list = &list});
 }
 
 }  // namespace horalis

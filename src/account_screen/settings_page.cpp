@@ -14,8 +14,8 @@
 #include "common/numbers.h"
 #include "screen/attributes.h"
 #include "screen/screen_text.h"
-#include "screen/typed_keys.h"
 #include "widgets/fixed_cell_prompt.h"
+#include "widgets/page_loop.h"
 
 namespace horalis {
 namespace {
@@ -285,19 +285,19 @@ std::string MoveLatest(AccountView& view) {
 void SettingsPage(AccountView& view) {
   ScreenState& state = view.program.screen;
   std::string message;
-  int selected = 0;
-  for (;;) {
-    DrawPage(view, selected);
-    ShowPageMessage(state, message);
-    message.clear();
-    const KeyPress key = ReadKeyPress(state.platform);
-    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
-    if (key.IsScanCode(scan::kUp)) selected = (selected + kSettingCount - 1) % kSettingCount;
-    if (key.IsScanCode(scan::kDown)) selected = (selected + 1) % kSettingCount;
-    if (key.IsScanCode(scan::kF2)) message = ChangeSetting(view, selected);
-    if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
-    if (key.IsScanCode(scan::kF4)) message = MoveLatest(view);
-  }
+  // All the settings stand on the page; the bar goes round.
+  ScrolledList list(kSettingCount, ListBar::kWrap);
+  list.SetCount(kSettingCount);
+  RunPage(state, {.draw =
+                      [&] {
+                        DrawPage(view, list.Selected());
+                        ShowPageMessage(state, message);
+                        message.clear();
+                      },
+                  .help = [&] { ShowAccountHelp(state); },
+                  .keys = {{scan::kF2, [&] { message = ChangeSetting(view, list.Selected()); }},
+                           {scan::kF4, [&] { message = MoveLatest(view); }}},
+                  .list = &list});
 }
 
 }  // namespace horalis

@@ -11,7 +11,7 @@
 #include "screen/attributes.h"
 #include "screen/saved_screen.h"
 #include "screen/screen_text.h"
-#include "screen/typed_keys.h"
+#include "widgets/page_loop.h"
 
 namespace horalis {
 namespace {
@@ -92,43 +92,16 @@ int FirstYear(const MaskEntry& typed, const CalendarDate& today) {
 // The year page and the pages it opens, until Esc.
 void RunYearPage(AccountView& view) {
   ScreenState& state = view.program.screen;
-  for (;;) {
-    DrawYearPage(view);
-    const KeyPress key = ReadKeyPress(state.platform);
-    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) break;
-    if (!key.IsExtended()) continue;
-    switch (key.Code()) {
-      case scan::kPgUp:
-        view.StepYear(-1);
-        break;
-      case scan::kPgDn:
-        view.StepYear(1);
-        break;
-      case scan::kF2:
-        BookingPage(view);
-        break;
-      case scan::kF3:
-        ShowAccountHelp(state);
-        break;
-      case scan::kF4:
-        VacationPage(view);
-        break;
-      case scan::kF5:
-        PrintAccountYear(view);
-        break;
-      case scan::kF6:
-        SettingsPage(view);
-        break;
-      case scan::kF7:
-        HolidayPage(view);
-        break;
-      case scan::kF8:
-        CheckPage(view);
-        break;
-      default:
-        break;
-    }
-  }
+  RunPage(state, {.draw = [&] { DrawYearPage(view); },
+                  .help = [&] { ShowAccountHelp(state); },
+                  .keys = {{scan::kPgUp, [&] { view.StepYear(-1); }},
+                           {scan::kPgDn, [&] { view.StepYear(1); }},
+                           {scan::kF2, [&] { BookingPage(view); }},
+                           {scan::kF4, [&] { VacationPage(view); }},
+                           {scan::kF5, [&] { PrintAccountYear(view); }},
+                           {scan::kF6, [&] { SettingsPage(view); }},
+                           {scan::kF7, [&] { HolidayPage(view); }},
+                           {scan::kF8, [&] { CheckPage(view); }}}});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "account_screen/key_bar.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
-#include "screen/typed_keys.h"
+#include "widgets/page_loop.h"
 #include "widgets/yes_no_question.h"
 
 namespace horalis {
@@ -117,18 +117,18 @@ std::optional<std::string> CarriedOverText(double days) {
 void VacationPage(AccountView& view) {
   ScreenState& state = view.program.screen;
   std::string message;
-  for (;;) {
-    const AccountVacation vacation = view.account->Vacation(view.year);
-    DrawPage(view, vacation);
-    ShowPageMessage(state, message);
-    message.clear();
-    const KeyPress key = ReadKeyPress(state.platform);
-    if (key.IsControl(kEsc) || key.IsScanCode(scan::kF10)) return;
-    if (key.IsScanCode(scan::kPgUp)) view.StepYear(-1);
-    if (key.IsScanCode(scan::kPgDn)) view.StepYear(1);
-    if (key.IsScanCode(scan::kF3)) ShowAccountHelp(state);
-    if (key.IsScanCode(scan::kF2)) message = CloseYear(view, vacation);
-  }
+  AccountVacation vacation;
+  RunPage(state, {.draw =
+                      [&] {
+                        vacation = view.account->Vacation(view.year);
+                        DrawPage(view, vacation);
+                        ShowPageMessage(state, message);
+                        message.clear();
+                      },
+                  .help = [&] { ShowAccountHelp(state); },
+                  .keys = {{scan::kPgUp, [&] { view.StepYear(-1); }},
+                           {scan::kPgDn, [&] { view.StepYear(1); }},
+                           {scan::kF2, [&] { message = CloseYear(view, vacation); }}}});
 }
 
 }  // namespace horalis

@@ -128,6 +128,8 @@ TEST(AccountCheck, UpAndDownMoveTheBarAndTheExplanationFollows) {
        kExplained4},
       {"Up above the first stays there", {Key::kUp}, 6, kNoBreak, kExplained4},
       {"Down and Up", {Key::kDown, Key::kDown, Key::kUp}, 7, kLong, kExplained3},
+      {"End: the last", {Key::kEnd}, 8, kShortBreak, kExplained4},
+      {"End and Home: the first", {Key::kEnd, Key::kHome}, 6, kNoBreak, kExplained4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -378,6 +378,8 @@ TEST(AccountHolidays, AYearLongerThanTheListScrollsAndCountsEveryMarkedDay) {
       {"Up again", {Key::kDown, Key::kDown, Key::kUp}, 1},
       {"no higher than the beginning", {Key::kUp, Key::kUp}, 0},
       {"another year begins at the top", {Key::kDown, Key::kDown, Key::kPgDn, Key::kPgUp}, 0},
+      {"End: the last lines", {Key::kEnd}, 2},
+      {"End and Home: the first lines", {Key::kEnd, Key::kHome}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

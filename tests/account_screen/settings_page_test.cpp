@@ -149,6 +149,10 @@ TEST(AccountSettings, TheFiveSettingsAndTheOneSelected) {
       {"Down from the last to the first", {Key::kUp, Key::kDown}, 6},
       {"Up from the first to the last", {Key::kUp}, 10},
       {"Up and Down", {Key::kDown, Key::kDown, Key::kDown, Key::kUp}, 8},
+      {"End: the last", {Key::kEnd}, 10},
+      {"End and Home: the first", {Key::kEnd, Key::kHome}, 6},
+      {"PgDn: the last, not round", {Key::kPgDn, Key::kPgDn}, 10},
+      {"PgUp: the first, not round", {Key::kDown, Key::kPgUp, Key::kPgUp}, 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

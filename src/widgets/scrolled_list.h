@@ -17,7 +17,7 @@ enum class ListBar : std::uint8_t {
 
 class ScrolledList {
  public:
-  ScrolledList(int rows, ListBar bar = ListBar::kStop) : rows_(rows), bar_(bar) {}
+  explicit ScrolledList(int rows, ListBar bar = ListBar::kStop) : rows_(rows), bar_(bar) {}
 
   // The number of lines, after the lines were read (again); keeps the selection on a line
   // and the rows filled as far as the lines reach.

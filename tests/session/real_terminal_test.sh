@@ -15,6 +15,7 @@ case_name=$2
 file_printer_binary=${3:-}
 export_binary=${4:-}
 work=$(mktemp -d)
+# A tmux server of this run alone, so that tests run in parallel.
 socket="horalis-test-$$"
 term=${HORALIS_TEST_TERM:-screen-256color}
 # Shell commands run before the program (to leave the terminal in some mode).
@@ -116,7 +117,11 @@ start() {
 
 keys() { tm send-keys -t horalis "$@"; }
 
-program_pid() { pgrep -f -n "^$binary\$" || true; }
+# The program in this test's pane: other tests run the same binary at the same time, so
+# only the processes of the pane's session count.
+program_pid() {
+  pgrep -n -s "$(tm display-message -p -t horalis '#{pane_pid}')" -f "^$binary\$" || true
+}
 
 # After the program: the shell line is there, the terminal has left the alternate screen and
 # shows the cursor again.

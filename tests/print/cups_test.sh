@@ -6,7 +6,7 @@
 # its check are printed; each must come out as one PDF of its own, named after its title,
 # one sheet each, with its lines readable (read by OCR, as a person would read the sheet).
 #
-#   cups_test.sh <horalis binary> <real_terminal_test.sh> <README.md>
+#   cups_test.sh <horalis binary> <terminal_session.sh> <README.md>
 #
 # Needs root (the cups-pdf backend runs only as root) and a mount namespace (cups-pdf reads
 # its settings from /etc/cups only, so the test lays its own over it, for the scheduler
@@ -18,8 +18,8 @@ session_script=$2
 readme=$3
 
 # The terminal helpers (tm, keys, wait_for, first_start, skip, ...) and the program's directory.
-# shellcheck source=../session/real_terminal_test.sh
-source "$session_script" "$binary" helpers
+# shellcheck source=../session/terminal_session.sh
+source "$session_script" "$binary"
 
 for program in cupsd lpadmin lpstat lp pdfinfo pdftoppm tesseract tmux iconv unshare; do
   command -v "$program" >/dev/null || skip "$program is not installed"

@@ -17,8 +17,8 @@ xterm_case=$2
 # fail, wait_for, screen_matches_within, expect_absent, to_remark_line and the default
 # password. They read the screen and press keys through screen and keys, which this script
 # defines again for xterm.
-# shellcheck source-path=SCRIPTDIR source=../session/real_terminal_test.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../session/real_terminal_test.sh" "$binary" helpers
+# shellcheck source-path=SCRIPTDIR source=../session/terminal_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../session/terminal_session.sh" "$binary"
 
 for program in Xvfb xterm xdotool; do
   command -v "$program" >/dev/null || skip "$program is not installed (Debian: xvfb, xterm, xdotool)"

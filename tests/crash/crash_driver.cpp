@@ -22,13 +22,12 @@
 // script or left a temporary file behind after its start.
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <stdio.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -69,12 +68,14 @@ void AfterWrite(Write write) {
 // The program's renames and pwrites come here: these definitions take the place of the C
 // library's for the code linked into this executable. Both do the same as the library's,
 // and count.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): libc names them otherwise
 extern "C" int rename(const char* from, const char* to) noexcept {
   const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
   if (result == 0) horalis::testing::AfterWrite(horalis::testing::Write::kRename);
   return result;
 }
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): libc names them otherwise
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
   const auto result = static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, count, offset));
   if (result >= 0) horalis::testing::AfterWrite(horalis::testing::Write::kPwrite);
@@ -90,8 +91,8 @@ class DriverFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-constexpr std::size_t kParameterRecordSize = 26 * 81;
-constexpr std::size_t kPasswordSlotOffset = 2 * kParameterRecordSize + 20 * 81;
+constexpr std::size_t kParameterRecordSize = std::size_t{26} * 81;
+constexpr std::size_t kPasswordSlotOffset = 2 * kParameterRecordSize + std::size_t{20} * 81;
 constexpr std::size_t kRemarkWidth = 52;
 constexpr std::string_view kDayCodes = "0123456789ABCDEFGHIJK";
 constexpr std::string_view kNoteCodes = "0123456789AB";
@@ -103,7 +104,7 @@ const std::vector<std::string> kWords = {
     "Inventur", "Urlaub", "Feiertag", "Sitzung",     "Köln",   "München",     "Düsseldorf"};
 
 void Report(char what) {
-  ssize_t written;
+  ssize_t written = 0;
   do {
     written = ::write(STDOUT_FILENO, &what, 1);
   } while (written < 0 && errno == EINTR);
@@ -291,7 +292,7 @@ class RunScript {
   // A month file that is there (mostly), or one that is not yet.
   std::string PickMonthFile() {
     if (!monthFiles_.empty() && Chance(3, 5)) return OneOf(monthFiles_);
-    const std::string name = FourDigit(Between(1980, 2039)) + "." + TwoDigit(Between(1, 12));
+    std::string name = FourDigit(Between(1980, 2039)) + "." + TwoDigit(Between(1, 12));
     monthFiles_.push_back(name);
     return name;
   }
@@ -442,7 +443,7 @@ class RunScript {
   // One field typed full, which moves the editor on to the next one.
   void EditParameter() {
     constexpr int kFields = 17;
-    int field;
+    int field = 0;
     switch (Between(1, 4)) {
       case 1:
         field = 1;  // hours per day: three digits around the decimal point

@@ -12,7 +12,10 @@
 set -euo pipefail
 
 binary=$1
+# Read by the case scripts, as is wrong_password below.
+# shellcheck disable=SC2034
 file_printer_binary=${2:-}
+# shellcheck disable=SC2034
 export_binary=${3:-}
 work=$(mktemp -d)
 # A tmux server of this run alone, so that tests run in parallel.
@@ -27,6 +30,7 @@ arguments=""
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 default_password="${HORALIS_TEST_DEFAULT_PASSWORD:?must hold the default password of the build}"
 # A password one key off the default: its last character changed.
+# shellcheck disable=SC2034
 if [ "${default_password:4:1}" = 7 ]; then
   wrong_password="${default_password:0:4}8"
 else
@@ -41,6 +45,40 @@ cleanup() {
 trap cleanup EXIT
 
 screen() { tm capture-pane -p -t horalis; }
+
+# The pane's 25 rows as the screen dump of the scripted tests prints its text rows: the row
+# number, then the row between bars, padded to 80 characters.
+pane_dump() {
+  local row=0 line
+  while IFS= read -r line; do
+    row=$((row + 1))
+    printf '%2d|%s%*s|\n' "$row" "$line" $((80 - ${#line})) ''
+  done < <(tm capture-pane -p -t horalis)
+}
+
+# Waits until the pane shows exactly the screen of cases/<name>.screen, in which {DAY},
+# {MONTH} and {YEAR} stand for today's date and {PASSWORD} for the build's default
+# password; for at most ten seconds. On failure the difference is shown, expected lines
+# first. With HORALIS_WRITE_GOLDEN=1 the pane as it stands is written to the file instead,
+# to be reviewed (and its date put back as the placeholders).
+expect_screen() {
+  local file expected actual deadline=$((SECONDS + 10))
+  file="$(dirname "${BASH_SOURCE[0]}")/cases/$1.screen"
+  if [ "${HORALIS_WRITE_GOLDEN:-}" = 1 ]; then
+    pane_dump >"$file"
+    return 0
+  fi
+  [ -f "$file" ] || fail "no expected screen $file"
+  expected=$(sed -e "s/{DAY}/$(date +%d)/g" -e "s/{MONTH}/$(date +%m)/g" \
+    -e "s/{YEAR}/$(date +%Y)/g" -e "s/{PASSWORD}/$default_password/g" "$file")
+  until actual=$(pane_dump) && [ "$actual" = "$expected" ]; do
+    if ((SECONDS >= deadline)); then
+      diff <(echo "$expected") <(echo "$actual") >&2 || true
+      fail "the screen is not the one of $1.screen"
+    fi
+    sleep 0.02
+  done
+}
 
 fail() {
   echo "FAILED: $*" >&2

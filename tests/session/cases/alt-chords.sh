@@ -12,6 +12,7 @@ screen | grep -qF "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !" |
   fail "Alt-x left the remark line"
 expect_absent "XZ"
 expect_absent "~"
+expect_screen alt-chords
 keys F3
 wait_for "Dieses Programm dient der Stunden-Erfassung,"
 keys M-v

@@ -9,6 +9,7 @@ screen | grep -qF "ÜBERSTUNDEN :" || fail "no overtime label"
 screen | grep -qF "F1MASKEF2SICHERNF3HILFEF4NOTIZF5AUSGABEF6PARAF7LÖSCHENF8KONTO  F9       F10ENDE" ||
   fail "no key bar"
 screen | grep -qF "╔══════" || fail "no frame"
+expect_screen first-start
 keys F10 n
 wait_for_exit 0
 expect_terminal_restored

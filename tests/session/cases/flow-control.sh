@@ -7,5 +7,6 @@ keys -l ab
 wait_for "BEMERKUNG   :  ‼AB"
 keys C-q C-v C-o
 wait_for "BEMERKUNG   :  ‼AB◄▬☼"
+expect_screen flow-control
 end_without_saving
 expect_terminal_restored

@@ -11,6 +11,7 @@ wait_for "Dieses Programm dient der Stunden-Erfassung,"
 keys PageDown
 wait_for "Tastenbeschreibungen :"
 expect_absent "Dieses Programm dient der Stunden-Erfassung,"
+expect_screen function-keys
 keys PageUp
 wait_for "Dieses Programm dient der Stunden-Erfassung,"
 keys Escape

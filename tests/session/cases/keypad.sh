@@ -30,6 +30,7 @@ wait_for "BEMERKUNG   :  +-*/."
 keys KPEnter
 wait_for "Hier kann eine kurze Anmerkung zu dem Tag gemacht werden !"
 [ "$(tm display-message -p -t horalis '#{cursor_y}')" = 16 ] || fail "keypad Enter did not move on"
+expect_screen keypad
 keys F5
 wait_for "BILDSCHIRMAUSGABE  :"
 keys KPEnter

@@ -16,6 +16,7 @@ expect_absent "Normaler Tag"
 keys -l "hallo welt"
 wait_for "BEMERKUNG   :  HALLO WELT"
 screen | grep -qF "JAHR        :  1995" || fail "the year was not typed"
+expect_screen typing
 keys F3
 wait_for "Dieses Programm dient der Stunden-Erfassung,"
 wait_for "STANDARDPASSWORT = $default_password"

@@ -3,7 +3,7 @@
 // parameter history of five entries, about a hundred bookings and the settings file.
 #pragma once
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 
 namespace horalis::bench {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/parameter_history.h"
 #include "common/numbers.h"
 #include "common/random.h"

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/parameter_history.h"
 #include "core/parameter_record.h"
 #include "fuzz_support.h"

@@ -13,7 +13,7 @@
 
 #include "account/account_hours.h"
 #include "account/booking_file.h"
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
 #include "account/stored_days.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/text_file.h"
 
 namespace horalis {

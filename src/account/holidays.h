@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "account/today_target.h"
+#include "common/clock_time.h"
 #include "common/file_services.h"
 #include "common/io_error.h"
 #include "core/day_figures.h"

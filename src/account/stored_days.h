@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "account/account_hours.h"
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/parameter_history.h"
 #include "core/parameter_record.h"
 

@@ -1,25 +1,13 @@
 #include "account/today_target.h"
 
 #include "account/account_hours.h"
+#include "common/clock_time.h"
 #include "common/numbers.h"
 #include "core/day_figures.h"
 #include "core/day_record.h"
 #include "core/day_status.h"
 
 namespace horalis {
-std::optional<int> ClockMinute(std::string_view text) {
-  if (text.size() != 5 || text[2] != ':') return std::nullopt;
-  const std::optional<long> hours = ParseInteger(text.substr(0, 2));
-  const std::optional<long> minutes = ParseInteger(text.substr(3, 2));
-  if (!hours || !minutes || text[0] < '0' || text[3] < '0' || *hours > 23 || *minutes > 59)
-    return std::nullopt;
-  return static_cast<int>(*hours * 60 + *minutes);
-}
-
-std::string ClockText(int minutes) {
-  return TwoDigits(minutes / 60) + ":" + TwoDigits(minutes % 60);
-}
-
 std::optional<int> EarliestLeave(std::string_view arrival, std::string_view status,
                                  const ParameterRecord& parameters, double needed) {
   const std::optional<int> from = ClockMinute(arrival);

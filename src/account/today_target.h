@@ -18,10 +18,4 @@ namespace horalis {
 std::optional<int> EarliestLeave(std::string_view arrival, std::string_view status,
                                  const ParameterRecord& parameters, double needed);
 
-// The minute of the day of a time "HH:MM" (00:00 to 23:59); nothing when it does not read.
-std::optional<int> ClockMinute(std::string_view text);
-
-// "HH:MM" of a minute of the day.
-std::string ClockText(int minutes);
-
 }  // namespace horalis

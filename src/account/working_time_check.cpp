@@ -44,6 +44,7 @@
 #include <set>
 
 #include "account/today_target.h"
+#include "common/clock_time.h"
 #include "common/numbers.h"
 
 namespace horalis {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/check_rule.h"
 #include "account/holidays.h"
 #include "account/stored_days.h"

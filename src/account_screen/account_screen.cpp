@@ -6,6 +6,7 @@
 #include "account_screen/account_table.h"
 #include "account_screen/account_view.h"
 #include "account_screen/key_bar.h"
+#include "common/clock_time.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "screen/attributes.h"

@@ -1,6 +1,6 @@
 #include "core/mask_entry.h"
 
-#include "common/month_length.h"
+#include "common/calendar_date.h"
 #include "common/numbers.h"
 #include "core/month_file.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "account/account.h"
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/settings_file.h"
 #include "account/working_time_check.h"
 #include "core/parameter_record.h"

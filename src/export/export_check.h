@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
 #include "account/stored_days.h"

@@ -4,7 +4,7 @@
 #include <cerrno>
 #include <string_view>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
 #include "common/cp437.h"

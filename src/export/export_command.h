@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "export/ics_writer.h"
 
 namespace horalis {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "common/cp437.h"
-#include "common/month_length.h"
+#include "common/calendar_date.h"
 #include "common/numbers.h"
 #include "core/day_status.h"
 #include "core/evaluate_day.h"

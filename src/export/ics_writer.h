@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

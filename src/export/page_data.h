@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "core/day_status.h"
 #include "core/parameter_record.h"
 #include "core/vacation.h"

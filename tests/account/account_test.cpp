@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_date_printer.h"
+#include "support/calendar_date_printer.h"
 #include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_date_printer.h"
+#include "support/calendar_date_printer.h"
 #include "support/file_bytes.h"
 #include "support/temporary_directory.h"
 

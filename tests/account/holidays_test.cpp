@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calendar_date_printer.h"
+#include "support/calendar_date_printer.h"
 
 namespace horalis {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar_date_printer.h"
+#include "support/calendar_date_printer.h"
 #include "common/io_error.h"
 #include "core/parameter_file.h"
 #include "support/file_bytes.h"

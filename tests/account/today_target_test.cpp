@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/clock_time.h"
 #include "support/parameter_records.h"
 
 namespace horalis {

@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "account/today_target.h"
-#include "calendar_date_printer.h"
+#include "support/calendar_date_printer.h"
+#include "common/clock_time.h"
 
 namespace horalis {
 namespace {

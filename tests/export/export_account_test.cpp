@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "account/account.h"
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
 #include "export/export_command.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
 #include "export/export_command.h"

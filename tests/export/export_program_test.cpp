@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 #include "common/cp437.h"
 #include "common/file_journal.h"
 #include "core/parameter_file.h"

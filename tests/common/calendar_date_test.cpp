@@ -1,11 +1,11 @@
-// The calendar of the account: day numbers, steps, weekdays, and the dates as text.
-#include "account/calendar_date.h"
+// The program's calendar: day numbers, steps, weekdays, ISO weeks, and the dates as text.
+#include "common/calendar_date.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calendar_date_printer.h"
+#include "support/calendar_date_printer.h"
 
 namespace horalis {
 namespace {
@@ -83,6 +83,29 @@ TEST(CalendarDate, Steps) {
   EXPECT_EQ(AddDays({2024, 3, 1}, 0), (CalendarDate{2024, 3, 1}));
   EXPECT_LT((CalendarDate{2024, 12, 31}), (CalendarDate{2025, 1, 1}));
   EXPECT_LT((CalendarDate{2024, 2, 29}), (CalendarDate{2024, 3, 1}));
+}
+
+// Weeks of ISO 8601 where they are easy to get wrong: the turns of the years, a year of 53
+// weeks, and a 1 January in the last week of the year before.
+TEST(CalendarDate, IsoWeeksAndOrdinalDays) {
+  const struct {
+    CalendarDate date;
+    int week;
+    int ordinal;
+  } cases[] = {
+      {{1995, 1, 1}, 52, 1},     {{1995, 1, 2}, 1, 2},      {{1995, 3, 5}, 9, 64},
+      {{2004, 12, 31}, 53, 366}, {{2005, 1, 2}, 53, 2},     {{2005, 1, 3}, 1, 3},
+      {{2008, 12, 29}, 1, 364},  {{2020, 12, 31}, 53, 366}, {{2021, 1, 4}, 1, 4},
+      {{2026, 12, 31}, 53, 365}, {{2027, 1, 4}, 1, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(IsoText(c.date));
+    EXPECT_EQ(IsoWeek(c.date), c.week);
+    EXPECT_EQ(OrdinalDay(c.date), c.ordinal);
+  }
+  EXPECT_EQ(DaysInYear(2024), 366);
+  EXPECT_EQ(DaysInYear(2100), 365);
+  EXPECT_EQ(FromSysDays(ToSysDays({1995, 3, 5})), (CalendarDate{1995, 3, 5}));
 }
 
 TEST(CalendarDate, IsoText) {

@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

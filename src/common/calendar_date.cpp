@@ -1,4 +1,4 @@
-#include "account/calendar_date.h"
+#include "common/calendar_date.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +7,12 @@
 
 namespace horalis {
 namespace {
+
+using std::chrono::sys_days;
+
+// 0001-01-01, day 0 of DayNumber.
+constexpr sys_days kFirstDay =
+    sys_days{std::chrono::year{1} / std::chrono::January / std::chrono::day{1}};
 
 bool AllDigits(std::string_view text) {
   return !text.empty() &&
@@ -27,6 +33,21 @@ std::optional<CalendarDate> Checked(const CalendarDate& date) {
 
 }  // namespace
 
+bool IsLeapYear(int year) {
+  return std::chrono::year{year}.is_leap();
+}
+
+int DaysInMonth(int year, int month) {
+  if (month < 1 || month > 12) return 0;
+  const auto last = std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                    std::chrono::last;
+  return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
+int DaysInYear(int year) {
+  return IsLeapYear(year) ? 366 : 365;
+}
+
 std::string_view GermanMonthName(int month) {
   static constexpr std::string_view kNames[] = {"Januar",    "Februar", "M\x84rz",  "April",
                                                 "Mai",       "Juni",    "Juli",     "August",
@@ -39,37 +60,42 @@ bool IsValidDate(const CalendarDate& date) {
          date.day >= 1 && date.day <= DaysInMonth(date.year, date.month);
 }
 
-// The days-from-civil reckoning of the proleptic Gregorian calendar, shifted so that
-// 0001-01-01 is day 0.
+sys_days ToSysDays(const CalendarDate& date) {
+  return sys_days{std::chrono::year{date.year} /
+                  std::chrono::month{static_cast<unsigned>(date.month)} /
+                  std::chrono::day{static_cast<unsigned>(date.day)}};
+}
+
+CalendarDate FromSysDays(sys_days days) {
+  const std::chrono::year_month_day date{days};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
 long DayNumber(const CalendarDate& date) {
-  const long year = date.month <= 2 ? date.year - 1 : date.year;
-  const long era = (year >= 0 ? year : year - 399) / 400;
-  const long yearOfEra = year - era * 400;
-  const long dayOfYear = (153L * (date.month + (date.month > 2 ? -3 : 9)) + 2) / 5 + date.day - 1;
-  const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468 + 719162;
+  return static_cast<long>((ToSysDays(date) - kFirstDay).count());
 }
 
 CalendarDate DateOfDayNumber(long number) {
-  const long z = number - 719162 + 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long dayOfEra = z - era * 146097;
-  const long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const long shiftedMonth = (5 * dayOfYear + 2) / 153;
-  const int day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-  const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-  const long year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-  return {static_cast<int>(year), month, day};
+  return FromSysDays(kFirstDay + std::chrono::days{number});
 }
 
 CalendarDate AddDays(const CalendarDate& date, long days) {
-  return DateOfDayNumber(DayNumber(date) + days);
+  return FromSysDays(ToSysDays(date) + std::chrono::days{days});
 }
 
 int Weekday(const CalendarDate& date) {
-  // 0001-01-01 was a Monday.
-  return static_cast<int>(DayNumber(date) % 7) + 1;
+  return static_cast<int>(std::chrono::weekday{ToSysDays(date)}.iso_encoding());
+}
+
+int OrdinalDay(const CalendarDate& date) {
+  return static_cast<int>(DayNumber(date) - DayNumber({date.year, 1, 1})) + 1;
+}
+
+int IsoWeek(const CalendarDate& date) {
+  // The week belongs to the year of its Thursday.
+  const CalendarDate thursday = AddDays(date, 4 - Weekday(date));
+  return (OrdinalDay(thursday) - 1) / 7 + 1;
 }
 
 std::string IsoText(const CalendarDate& date) {

@@ -13,7 +13,7 @@
 namespace horalis::bench {
 
 // The day the scripted runs take place on: the prompts propose March 1995 and 1995.
-inline const Date kBenchDate{1995, 3, 5};
+inline const CalendarDate kBenchDate{1995, 3, 5};
 inline constexpr int kBenchYear = 1995;
 
 // A full month: 31 saved days, each with five remark lines; weekdays worked, weekends,

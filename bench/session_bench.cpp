@@ -62,7 +62,7 @@ struct SessionRun {
 };
 
 SessionRun RunSession() {
-  Scenario s{Date{1995, 3, 31}};
+  Scenario s{CalendarDate{1995, 3, 31}};
   Keys keys(s);
   s.StartInMask();
   keys.Add(5);  // the password

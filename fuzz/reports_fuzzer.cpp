@@ -82,7 +82,7 @@ void CheckScreen(const ScriptedPlatform& platform, const ScreenState& state) {
 }
 
 void RunReport(Report report) {
-  ScriptedPlatform platform(Date{1995, 3, 5}, TimeOfDay{8, 0, 0, 0});
+  ScriptedPlatform platform(CalendarDate{1995, 3, 5}, TimeOfDay{8, 0, 0, 0});
   Program program(platform);
   ScreenState& state = program.screen;
   program.settings.parameterRecord = DefaultParameters();

@@ -111,7 +111,7 @@ std::optional<std::string> AccountScreen(Program& program, const MaskEntry& type
   ScreenState& state = program.screen;
   const SavedScreen saved(state.platform.Screen());
   SetCursorVisible(state, false);
-  const CalendarDate today = ToCalendarDate(state.platform.Today());
+  const CalendarDate today = state.platform.Today();
   AccountView view(program, today, typed, FirstYear(typed, today));
   // A file of the account that cannot be read (when the account opens, or read again on a
   // page) closes the account, never the program: the mask comes back as it was.

@@ -75,10 +75,6 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-CalendarDate ToCalendarDate(const Date& date) {
-  return {date.year, date.month, date.day};
-}
-
 std::string Hours(double value, int width) {
   return FormatColumn(value, width, kAccountHourDecimals);
 }

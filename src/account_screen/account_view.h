@@ -47,8 +47,6 @@ struct AccountView {
   void Reload();
 };
 
-CalendarDate ToCalendarDate(const Date& date);
-
 // A text as `width` cells of a page: padded with blanks, or cut.
 std::string Padded(std::string text, std::size_t width);
 

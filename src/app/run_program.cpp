@@ -53,7 +53,7 @@ int RunProgram(Program& program) {
   for (;;) {
     screen.console.Window(1, 1, kScreenColumns, kScreenRows);
     screen.console.ClearWindow();
-    const Date today = DrawMainMask(screen, program.settings);
+    const CalendarDate today = DrawMainMask(screen, program.settings);
     SetMaskColours(screen);
     if (EditMainMask(program, today) == MaskResult::kEndProgram) break;
   }

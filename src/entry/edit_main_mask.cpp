@@ -48,11 +48,11 @@ void WholeScreen(Console& console) {
 
 // What the editor keeps while it runs, made afresh for every mask it edits.
 struct MainMaskState {
-  explicit MainMaskState(const Date& shownToday) : today(shownToday) {}
+  explicit MainMaskState(const CalendarDate& shownToday) : today(shownToday) {}
 
   FieldCursor cursor{kMainFieldCount};
   // The date the mask shows as today; the output menu's prompts propose it.
-  Date today;
+  CalendarDate today;
   // The mask after the last look-up, F1 or save; nothing before the first one.
   std::optional<MaskSnapshot> lookedUp;
 };
@@ -243,7 +243,7 @@ KeyPress LeaveStatusField(ScreenState& state, FieldCursor& cursor, const KeyPres
 
 }  // namespace
 
-MaskResult EditMainMask(Program& program, const Date& today) {
+MaskResult EditMainMask(Program& program, const CalendarDate& today) {
   ScreenState& state = program.screen;
   MainMaskState mask(today);
   FieldCursor& cursor = mask.cursor;

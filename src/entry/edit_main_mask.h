@@ -16,6 +16,6 @@ enum class MaskResult {
 
 // Runs the mask that DrawMainMask has drawn with `today` until F10: then the program
 // ends, or starts the mask afresh because the save asked for with F10 was rejected.
-MaskResult EditMainMask(Program& program, const Date& today);
+MaskResult EditMainMask(Program& program, const CalendarDate& today);
 
 }  // namespace horalis

@@ -33,8 +33,8 @@ std::string Padded(std::string_view text) {
 
 }  // namespace
 
-Date DrawMainMask(ScreenState& state, const Settings& settings) {
-  const Date today = state.platform.Today();
+CalendarDate DrawMainMask(ScreenState& state, const Settings& settings) {
+  const CalendarDate today = state.platform.Today();
 
   Console& console = state.console;
   console.ClearWindow();

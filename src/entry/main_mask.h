@@ -19,7 +19,7 @@ namespace horalis {
 // Reads the system date, clears the active window and draws the whole mask with today's
 // date and the times of the last-times file; leaves the whole screen as the window.
 // Returns the date it drew: the mask shows it as today until it is drawn again.
-Date DrawMainMask(ScreenState& state, const Settings& settings);
+CalendarDate DrawMainMask(ScreenState& state, const Settings& settings);
 
 // Shows the cursor and writes the legend of the status codes into columns 29-78 from row
 // 4; the legend window stays active.

@@ -1,11 +1,11 @@
 #include "export/page_charts.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "common/calendar_date.h"
 #include "common/numbers.h"
 #include "export/export_format.h"
 #include "export/svg_writer.h"
@@ -72,10 +72,6 @@ void DrawValueAxis(SvgPicture& svg, const Axis& axis, double left, double right,
     svg.Line(left, y, right, y, "grid");
     svg.Text(left - 4, y + 3, axis.Label(value), {}, TextAnchor::kEnd);
   }
-}
-
-int DaysInYear(int year) {
-  return std::chrono::year{year}.is_leap() ? 366 : 365;
 }
 
 }  // namespace

@@ -1,11 +1,10 @@
 #include "export/page_data.h"
 
 #include <algorithm>
-#include <chrono>
 #include <utility>
 
-#include "common/cp437.h"
 #include "common/calendar_date.h"
+#include "common/cp437.h"
 #include "common/numbers.h"
 #include "core/evaluate_day.h"
 #include "core/month_reader.h"
@@ -13,21 +12,7 @@
 namespace horalis {
 
 int DaysBefore(int year, int month) {
-  using std::chrono::sys_days;
-  const std::chrono::year y{year};
-  return static_cast<int>(
-      (sys_days{y / std::chrono::month{static_cast<unsigned>(month)} / 1} - sys_days{y / 1 / 1})
-          .count());
-}
-
-int IsoWeek(int year, int month, int day) {
-  using namespace std::chrono;
-  const sys_days date{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-                      std::chrono::day{static_cast<unsigned>(day)}};
-  // The week belongs to the year of its Thursday.
-  const sys_days thursday = date - days{weekday{date}.iso_encoding() - 1} + days{3};
-  const std::chrono::year isoYear = year_month_day{thursday}.year();
-  return static_cast<int>((thursday - sys_days{isoYear / January / 1}).count() / 7) + 1;
+  return OrdinalDay({year, month, 1}) - 1;
 }
 
 namespace {
@@ -42,7 +27,7 @@ std::vector<WeekSum> WeeksOf(int year, int month, const std::vector<CalendarCell
   for (const CalendarCell& cell : cells) {
     if (!cell.realDate) continue;
     if (weeks.empty() || cell.weekday == 0) {
-      weeks.push_back({IsoWeek(year, month, cell.day), cell.day, cell.day, 0, 0});
+      weeks.push_back({IsoWeek({year, month, cell.day}), cell.day, cell.day, 0, 0});
     }
     WeekSum& week = weeks.back();
     week.lastDay = cell.day;
@@ -58,11 +43,6 @@ std::string Utf8Trimmed(std::string_view cp437) {
   return text;
 }
 
-std::chrono::year_month_day DateOf(int year, int month, int day) {
-  return std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
-         std::chrono::day{static_cast<unsigned>(day)};
-}
-
 // Every slot of the months, each named by its date; a slot beyond its month's end, which
 // has none, by its slot and month file.
 std::vector<CalendarCell> EmptyCells(const ExportPeriod& period, int year, int firstMonth,
@@ -73,10 +53,10 @@ std::vector<CalendarCell> EmptyCells(const ExportPeriod& period, int year, int f
       CalendarCell cell;
       cell.month = month;
       cell.day = day;
-      const std::chrono::year_month_day date = DateOf(year, month, day);
-      cell.realDate = date.ok();
+      const CalendarDate date{year, month, day};
+      cell.realDate = IsValidDate(date);
       if (cell.realDate) {
-        cell.weekday = static_cast<int>(std::chrono::weekday{date}.iso_encoding()) - 1;
+        cell.weekday = Weekday(date) - 1;
         cell.details.date = TwoDigits(day) + "." + TwoDigits(month) + "." + period.year;
       } else {
         cell.details.date = ImpossibleDayName(MonthFileOf(period, month), day);

@@ -88,9 +88,6 @@ struct WeekSum {
   double overtime = 0;
 };
 
-// The ISO week of a real date: 1 January 1995 (a Sunday) is in week 52 of 1994.
-int IsoWeek(int year, int month, int day);
-
 // The parameters the page's figures were worked out with, as the evaluation reads them.
 struct PageParameters {
   double hoursPerDay = 0;

@@ -228,8 +228,7 @@ StoreOutcome SaveParameters(ScreenState& state, ParameterRecord& parameters, int
   }
   std::string& method = typed[calculationMethod];
   if (method != "1" && method != "2") method = "1";
-  const Date clock = state.platform.Today();
-  const CalendarDate today{clock.year, clock.month, clock.day};
+  const CalendarDate today = state.platform.Today();
   CalendarDate effective = today;
   // The parameter file and the history of the records in force, the stored record in force
   // from today on. A locked directory, or a fault of the history or of the journal found

@@ -10,16 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/calendar_date.h"
 #include "common/keys.h"
 #include "platform/text_screen.h"
 
 namespace horalis {
-
-struct Date {
-  int year = 0;
-  int month = 0;  // 1-12
-  int day = 0;    // 1-31
-};
 
 struct TimeOfDay {
   int hours = 0;
@@ -71,7 +66,7 @@ class Platform {
   virtual void WaitForInput(int milliseconds) = 0;
 
   // Clock.
-  virtual Date Today() = 0;
+  virtual CalendarDate Today() = 0;
   virtual TimeOfDay Now() = 0;
   virtual void Delay(int milliseconds) = 0;
 

@@ -78,7 +78,7 @@ int ChooseItem(ScreenState& state) {
 }
 
 // The item chosen with Enter: its prompt, then its report. Returns the last key read.
-KeyPress RunItem(Program& program, const MenuItem& item, const Date& today) {
+KeyPress RunItem(Program& program, const MenuItem& item, const CalendarDate& today) {
   if (item.period == Period::kNone) return kEnterKey;
   const std::optional<ReportPeriod> period = item.period == Period::kMonth
                                                  ? AskMonth(program.screen, today)
@@ -94,7 +94,7 @@ KeyPress RunItem(Program& program, const MenuItem& item, const Date& today) {
 
 }  // namespace
 
-KeyPress OutputMenu(Program& program, const Date& today) {
+KeyPress OutputMenu(Program& program, const CalendarDate& today) {
   ScreenState& state = program.screen;
   SetCursorVisible(state, false);
   const SavedScreen saved(state.platform.Screen());

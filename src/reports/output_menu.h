@@ -13,6 +13,6 @@ namespace horalis {
 // Returns the last key of the menu, its prompt or the printer dialog: Enter after a choice
 // carried through, Esc after a cancel in the menu or a prompt, or the key pressed in the
 // printer dialog. The main mask acts on it.
-KeyPress OutputMenu(Program& program, const Date& today);
+KeyPress OutputMenu(Program& program, const CalendarDate& today);
 
 }  // namespace horalis

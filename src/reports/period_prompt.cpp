@@ -33,7 +33,7 @@ bool Ask(ScreenState& state, std::string_view question, const std::string& propo
 
 }  // namespace
 
-std::optional<ReportPeriod> AskMonth(ScreenState& state, const Date& today) {
+std::optional<ReportPeriod> AskMonth(ScreenState& state, const CalendarDate& today) {
   const std::string proposal = TwoDigits(today.month) + "." + FormatInteger(today.year);
   if (!Ask(state, "Welcher Monat soll ausgegeben werden    :    ", proposal)) return std::nullopt;
   ReportPeriod period;
@@ -58,7 +58,7 @@ bool MonthFileReadable(ScreenState& state, std::string_view periodName) {
   return false;
 }
 
-std::optional<ReportPeriod> AskYear(ScreenState& state, const Date& today) {
+std::optional<ReportPeriod> AskYear(ScreenState& state, const CalendarDate& today) {
   if (!Ask(state, "Welches Jahr  soll ausgegeben werden    :    ", FormatInteger(today.year))) {
     return std::nullopt;
   }

@@ -13,10 +13,10 @@
 namespace horalis {
 
 // The month: name, month and year.
-std::optional<ReportPeriod> AskMonth(ScreenState& state, const Date& today);
+std::optional<ReportPeriod> AskMonth(ScreenState& state, const CalendarDate& today);
 
 // The year (name and month stay empty).
-std::optional<ReportPeriod> AskYear(ScreenState& state, const Date& today);
+std::optional<ReportPeriod> AskYear(ScreenState& state, const CalendarDate& today);
 
 // For a month report on the screen, after AskMonth: true when the month's file can be
 // read; otherwise it says for three seconds that the file is missing or unreadable. The

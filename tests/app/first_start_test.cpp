@@ -8,7 +8,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 std::string ExpectedParameterFile(const std::string& password) {
   ParameterRecord record = DefaultParameters();

@@ -15,7 +15,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 const MainField& kLastRemark = kMainFieldTable[11];
 
 // The mask, with the cursor on the last remark line (two fields up from the month).

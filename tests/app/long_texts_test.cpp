@@ -11,7 +11,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 // A parameter file whose work begin holds 65 characters and whose text line holds 80.
 Scenario& StartWithLongTexts(Scenario& s) {

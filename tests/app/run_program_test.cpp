@@ -18,7 +18,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 void PrepareFiles() {
   WriteParameterFile(DefaultParameters());

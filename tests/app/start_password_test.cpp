@@ -8,7 +8,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 // A directory of an earlier start, with the given password.
 void PrepareFiles(const std::string& password) {

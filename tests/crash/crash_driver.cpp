@@ -41,10 +41,10 @@
 #include <vector>
 
 #include "app/run_program.h"
+#include "common/calendar_date.h"
 #include "common/cp437.h"
 #include "common/directory_lock.h"
 #include "common/file_journal.h"
-#include "common/calendar_date.h"
 #include "common/io_error.h"
 #include "platform/scripted/scripted_platform.h"
 #include "program/program.h"
@@ -484,7 +484,7 @@ int Drive(const std::string& directory, std::uint64_t seed, long runs) {
   }
   std::mt19937_64 random(seed);
   for (long run = 0; runs == 0 || run < runs; ++run) {
-    ScriptedPlatform platform(Date{1995, 3, 5}, TimeOfDay{9, 0, 0, 0});
+    ScriptedPlatform platform(CalendarDate{1995, 3, 5}, TimeOfDay{9, 0, 0, 0});
     Program program(platform);
     const char endReport = RunScript(platform, random).Build();
     try {

@@ -12,7 +12,7 @@
 namespace horalis::testing {
 
 // The date every scenario of this folder starts on: the mask shows 05.03.1995.
-inline const Date kToday{1995, 3, 5};
+inline const CalendarDate kToday{1995, 3, 5};
 inline constexpr char kMonthFile[] = "1995.03";
 // horalis1.dat as StartInMask writes it.
 inline constexpr char kStartTimes[] = "07:00\r\n15:12\r\n";

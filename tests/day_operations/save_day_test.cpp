@@ -231,7 +231,7 @@ TEST(SaveDay, AShortMonthFileForTodayIsNamedAtTheStartAndFilledUpBySaving) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const std::string shortFile = oldFile.substr(0, c.length);
-    Scenario s{Date{1995, 3, 17}};
+    Scenario s{CalendarDate{1995, 3, 17}};
     s.WriteFile(kMonthFile, shortFile);
     s.StartInMask().Then([&s] {
       EXPECT_TRUE(s.InMask()) << s.Dump();

@@ -15,7 +15,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 // A session in the mask: the given keys, then the script runs out and the state is read.
 struct Session {

@@ -31,7 +31,7 @@ class MainMaskTest : public ::testing::Test {
 };
 
 TEST_F(MainMaskTest, LabelsAndValues) {
-  const Date today = DrawMainMask(state, settings);
+  const CalendarDate today = DrawMainMask(state, settings);
   SCOPED_TRACE(testing::DumpScreen(platform));
   struct Case {
     int row;

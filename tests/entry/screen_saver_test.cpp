@@ -12,7 +12,7 @@ namespace horalis::testing {
 namespace {
 
 // The mask starts at 09:00:00, so the seconds value first changes one second later.
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 struct Watch {
   std::string before;  // the screen when the idle time began

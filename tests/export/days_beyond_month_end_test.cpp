@@ -202,7 +202,7 @@ TEST_F(DaysBeyondMonthEnd, EveryFormatNamesThemAndWritesNoDateOfThem) {
 
 // The screen's year overview counts them as before; the export's totals are the same.
 TEST(DaysBeyondMonthEndInTheYear, TheTotalsAreTheYearOverviews) {
-  Scenario s{Date{1995, 3, 5}};
+  Scenario s{CalendarDate{1995, 3, 5}};
   s.StartInMask();
   WriteMonthFile(kFebruary1995, FebruaryBeyondItsEnd());
   const Totals totals = CollectPeriod(*ParsePeriod("1995"), ReadParameterFile()).totals;

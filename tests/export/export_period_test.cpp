@@ -216,7 +216,7 @@ TEST(ExportMonth, SixMinuteStepsAndNegativeOvertime) {
 // The month overview's summary page of the same files: label and value of rows 4-10.
 std::vector<std::pair<std::string, std::string>> MonthOverviewTotals(
     const std::vector<StoredDay>& days, ExportData& exported) {
-  Scenario s{Date{1995, 3, 5}};
+  Scenario s{CalendarDate{1995, 3, 5}};
   s.StartInMask();
   WriteMonthFile("1995.03", days);
   exported = ExportOf("1995.03");
@@ -377,7 +377,7 @@ TEST(ExportParameters, ValueAndTextOfEach) {
 }
 
 TEST(ExportYear, TotalsEqualTheYearOverview) {
-  Scenario s{Date{1995, 3, 5}};
+  Scenario s{CalendarDate{1995, 3, 5}};
   s.StartInMask();
   StoredDay foreign = Worked(4, "07:00", "16:00", "3");
   foreign.password = "other";

@@ -95,7 +95,7 @@ TEST(ExportText, MonthFilesOfAYear) {
 TEST(ExportText, StatusTextsAreThoseOfTheMaskLegend) {
   ParameterRecord parameters = DefaultParameters();
   parameters[ParameterSlot::workBegin] = "06:45";
-  Scenario s{Date{1995, 3, 5}};
+  Scenario s{CalendarDate{1995, 3, 5}};
   WriteParameterFile(parameters);
   WriteLastTimesFile({"07:00", "15:12"});
   s.StartWith(kDefaultPassword);

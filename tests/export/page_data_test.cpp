@@ -191,7 +191,8 @@ TEST(PageData, IsoWeeks) {
       {2020, 12, 31, 53}, {2021, 1, 3, 53}, {2021, 1, 4, 1}, {1996, 12, 30, 1},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(IsoWeek(c.year, c.month, c.day), c.week) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(IsoWeek({c.year, c.month, c.day}), c.week)
+        << c.year << "-" << c.month << "-" << c.day;
 }
 
 // A month page's weeks: every week the month touches, cut at the month's ends, with the

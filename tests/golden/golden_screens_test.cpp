@@ -87,7 +87,7 @@ const GoldenCase kCases[] = {
 
 TEST(GoldenScreens, ShowWhatTheReviewedFilesHold) {
   for (const GoldenCase& c : kCases) {
-    Scenario s{Date{1995, 3, 5}};
+    Scenario s{CalendarDate{1995, 3, 5}};
     s.StartInMask();
     c.script(s);
     s.Run();

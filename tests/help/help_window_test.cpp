@@ -12,7 +12,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 // The text area as it stands: rows 4-21, columns 15-65, in code page 437.
 std::vector<std::string> TextArea(Scenario& s) {

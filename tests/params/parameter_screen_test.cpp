@@ -13,7 +13,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 std::string SlotText(const std::string& file, std::size_t record, std::size_t slot) {
   const std::size_t offset = record * 2106 + slot * 81;

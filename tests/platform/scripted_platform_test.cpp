@@ -18,7 +18,7 @@ TEST(ScriptedPlatform, TheVirtualClockRunsOnlyWhenTheProgramWaits) {
   EXPECT_EQ(now.hours, 0);
   EXPECT_EQ(now.seconds, 1);
   EXPECT_EQ(now.hundredths, 50);
-  const Date today = platform.Today();
+  const CalendarDate today = platform.Today();
   EXPECT_EQ(today.year, 1996);
   EXPECT_EQ(today.month, 1);
   EXPECT_EQ(today.day, 1);

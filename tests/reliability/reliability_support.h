@@ -19,7 +19,7 @@
 
 namespace horalis::testing {
 
-inline const Date kReliabilityToday{1995, 3, 5};  // the mask shows 05.03.1995
+inline const CalendarDate kReliabilityToday{1995, 3, 5};  // the mask shows 05.03.1995
 inline constexpr char kMonthName[] = "1995.03";
 
 // The entries of a directory: the bytes of each regular file; a directory, a link or

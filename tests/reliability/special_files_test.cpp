@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 std::function<void(const std::string&)> Fifo() {
   return [](const std::string& name) { ASSERT_EQ(::mkfifo(name.c_str(), 0600), 0); };

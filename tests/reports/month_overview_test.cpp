@@ -14,7 +14,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 // What the screen showed each time the report waited for a key: rows 1-25 as text.
 using Screens = std::vector<std::vector<std::string>>;

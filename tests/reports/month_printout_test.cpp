@@ -10,7 +10,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 const std::string kRule = std::string(78, '\xC4') + "\r\n";
 const std::string kHead = "\r\n" + std::string(25, ' ') + "STUNDENUEBERSICHT 03.1995\r\n" +
                           std::string(25, ' ') + std::string(25, '=') + "\r\n" +

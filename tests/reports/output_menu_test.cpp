@@ -17,7 +17,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 // Which menu bar is highlighted, by the attribute of its first cell (0: none).
 int HighlightedItem(Scenario& s) {
@@ -203,7 +203,7 @@ TEST_F(PeriodPrompt, EnterAtOnceTakesTodaysMonth) {
 TEST_F(PeriodPrompt, TheProposalIsTheDateTheMaskShows) {
   Keys("\r\r");
   // The mask was drawn on the last day of a year; the clock has gone on since.
-  const Date shown{1994, 12, 31};
+  const CalendarDate shown{1994, 12, 31};
   EXPECT_EQ(AskMonth(state, shown)->name, "1994.12");
   EXPECT_EQ(AskYear(state, shown)->year, "1994");
 }

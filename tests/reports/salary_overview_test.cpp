@@ -19,7 +19,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 
 // The left-hand half of a row (labels from column 2) and the right-hand half (from
 // column 45).

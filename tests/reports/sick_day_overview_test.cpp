@@ -15,7 +15,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date& kDate = kReportDate;
+const CalendarDate& kDate = kReportDate;
 const std::string& kPassword = kOwnPassword;
 const std::string kOtherPassword = "other";
 const std::string kNote = "        PASSWORTSCHUTZ WAR AKTIV !";

@@ -12,7 +12,7 @@
 
 namespace horalis::testing {
 
-inline const Date kReportDate{1995, 3, 5};
+inline const CalendarDate kReportDate{1995, 3, 5};
 inline const std::string kOwnPassword{kDefaultPassword};
 
 struct MonthFileContent {

@@ -11,7 +11,7 @@
 namespace horalis::testing {
 namespace {
 
-const Date kDate{1995, 3, 5};
+const CalendarDate kDate{1995, 3, 5};
 const std::string kRule = std::string(78, '\xC4') + "\r\n";
 const std::string kHead = "\r\n" + std::string(25, ' ') + "STUNDENUEBERSICHT 1995\r\n" +
                           std::string(25, ' ') + std::string(22, '=') + "\r\n\r\n\r\n" +

@@ -77,7 +77,8 @@ std::vector<std::uint8_t> KeyBytes(Key key) {
   throw std::logic_error("unknown key");
 }
 
-Scenario::Scenario(Date date, TimeOfDay time) : platform_(date, time), program_(platform_) {}
+Scenario::Scenario(CalendarDate date, TimeOfDay time)
+    : platform_(date, time), program_(platform_) {}
 
 Scenario& Scenario::Type(std::string_view text) {
   for (std::size_t pos = 0; pos < text.size();) {

@@ -1,6 +1,6 @@
 // A user's session with the whole program on the scripted backend, in a fresh directory:
 //
-//   Scenario s{Date{1995, 3, 5}};
+//   Scenario s{CalendarDate{1995, 3, 5}};
 //   s.Press(Key::Enter).Type(kDefaultPassword).Press(Key::F10);
 //   s.Run();
 //   EXPECT_EQ(s.Text(2, 25, 37), "H O R A L I S");
@@ -57,7 +57,7 @@ using KeyStep = std::variant<std::string, Key>;
 
 class Scenario {
  public:
-  explicit Scenario(Date date, TimeOfDay time = {9, 0, 0, 0});
+  explicit Scenario(CalendarDate date, TimeOfDay time = {9, 0, 0, 0});
 
   // Script steps.
   // Each character as its code page 437 key, as the terminal gives it: "•" (7) and "♪"

@@ -38,7 +38,7 @@ TEST(LocalClockTest, PointsInTimeBecomeLocalDateAndTime) {
     const char* zone;
     std::time_t seconds;
     long nanoseconds;
-    Date date;
+    CalendarDate date;
     TimeOfDay time;
   };
   // Central European time as a rule, so that no zone database is needed.

@@ -22,7 +22,7 @@ struct WidgetScreen {
     return s.Text(row, firstColumn, lastColumn);
   }
 
-  Scenario s{Date{1995, 3, 5}};
+  Scenario s{CalendarDate{1995, 3, 5}};
 };
 
 }  // namespace horalis::testing

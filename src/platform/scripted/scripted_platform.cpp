@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 
 namespace horalis {
 namespace {
@@ -13,7 +12,7 @@ constexpr long kBusyPollLimit = 100000;
 
 }  // namespace
 
-ScriptedPlatform::ScriptedPlatform(Date date, TimeOfDay time)
+ScriptedPlatform::ScriptedPlatform(CalendarDate date, TimeOfDay time)
     : startDate_(date),
       startMilliseconds_(((time.hours * 60L + time.minutes) * 60 + time.seconds) * 1000 +
                          time.hundredths * 10L) {}
@@ -100,14 +99,8 @@ void ScriptedPlatform::Delay(int milliseconds) {
   Advance(milliseconds);
 }
 
-Date ScriptedPlatform::Today() {
-  using namespace std::chrono;
-  const auto start =
-      sys_days{year{startDate_.year} / month{static_cast<unsigned>(startDate_.month)} /
-               day{static_cast<unsigned>(startDate_.day)}};
-  const year_month_day today{start + days{(startMilliseconds_ + elapsed_) / kMillisecondsPerDay}};
-  return {static_cast<int>(today.year()), static_cast<int>(static_cast<unsigned>(today.month())),
-          static_cast<int>(static_cast<unsigned>(today.day()))};
+CalendarDate ScriptedPlatform::Today() {
+  return AddDays(startDate_, (startMilliseconds_ + elapsed_) / kMillisecondsPerDay);
 }
 
 TimeOfDay ScriptedPlatform::Now() {

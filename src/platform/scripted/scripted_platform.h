@@ -31,7 +31,7 @@ class BusyLoop : public std::logic_error {
 class ScriptedPlatform final : public Platform {
  public:
   // The virtual clock starts at this date and time.
-  ScriptedPlatform(Date date, TimeOfDay time);
+  ScriptedPlatform(CalendarDate date, TimeOfDay time);
 
   // Script steps, played in order. `glyph`: the byte comes from a typed glyph whose byte is
   // also a control code (see LastKeyIsGlyph).
@@ -69,7 +69,7 @@ class ScriptedPlatform final : public Platform {
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;
   void WaitForInput(int milliseconds) override;
-  Date Today() override;
+  CalendarDate Today() override;
   TimeOfDay Now() override;
   void Delay(int milliseconds) override;
   VideoAdapter DetectVideoAdapter() override { return adapter_; }
@@ -99,7 +99,7 @@ class ScriptedPlatform final : public Platform {
   void Advance(long milliseconds);
 
   std::deque<Step> steps_;
-  Date startDate_;
+  CalendarDate startDate_;
   long startMilliseconds_;  // time of day at start, in milliseconds
   long elapsed_ = 0;
   long idlePolls_ = 0;

@@ -8,7 +8,7 @@
 namespace horalis {
 
 struct LocalDateTime {
-  Date date;
+  CalendarDate date;
   TimeOfDay time;
 };
 

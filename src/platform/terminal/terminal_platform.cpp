@@ -274,7 +274,7 @@ void TerminalPlatform::Delay(int milliseconds) {
   session.WaitUntil(deadline, false);
 }
 
-Date TerminalPlatform::Today() {
+CalendarDate TerminalPlatform::Today() {
   return CurrentLocalDateTime().date;
 }
 

@@ -37,7 +37,7 @@ class TerminalPlatform final : public Platform {
   bool KeyPressed() override;
   std::uint8_t ReadKey() override;
   void WaitForInput(int milliseconds) override;
-  Date Today() override;
+  CalendarDate Today() override;
   TimeOfDay Now() override;
   void Delay(int milliseconds) override;
   VideoAdapter DetectVideoAdapter() override;

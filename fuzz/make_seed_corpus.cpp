@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/parameter_history.h"
+#include "common/calendar_date.h"
 #include "common/numbers.h"
 #include "common/random.h"
 #include "core/day_record.h"

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/parameter_history.h"
+#include "common/calendar_date.h"
 #include "core/parameter_record.h"
 #include "fuzz_support.h"
 

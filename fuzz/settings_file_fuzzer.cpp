@@ -22,10 +22,10 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
 #include "account/text_file.h"
+#include "common/calendar_date.h"
 #include "fuzz_support.h"
 #include "text_lines.h"
 

@@ -13,10 +13,10 @@
 
 #include "account/account_hours.h"
 #include "account/booking_file.h"
-#include "common/calendar_date.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
 #include "account/stored_days.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

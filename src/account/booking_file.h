@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/text_file.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

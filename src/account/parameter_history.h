@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/text_file.h"
+#include "common/calendar_date.h"
 #include "core/parameter_record.h"
 
 namespace horalis {

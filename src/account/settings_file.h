@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/holidays.h"
 #include "account/text_file.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "account/account_hours.h"
-#include "common/calendar_date.h"
 #include "account/parameter_history.h"
+#include "common/calendar_date.h"
 #include "core/parameter_record.h"
 
 namespace horalis {

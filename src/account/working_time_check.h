@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/check_rule.h"
 #include "account/holidays.h"
 #include "account/stored_days.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "account/account.h"
-#include "common/calendar_date.h"
 #include "account/settings_file.h"
 #include "account/working_time_check.h"
+#include "common/calendar_date.h"
 #include "core/parameter_record.h"
 #include "export/export_check.h"
 #include "export/export_period.h"

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calendar_date.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
 #include "account/stored_days.h"
 #include "account/working_time_check.h"
+#include "common/calendar_date.h"
 
 namespace horalis {
 

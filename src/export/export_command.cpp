@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <string_view>
 
-#include "common/calendar_date.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
+#include "common/calendar_date.h"
 #include "common/cp437.h"
 #include "common/csv_dialect.h"
 #include "common/directory_lock.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "common/cp437.h"
 #include "common/calendar_date.h"
+#include "common/cp437.h"
 #include "common/numbers.h"
 #include "core/day_status.h"
 #include "core/evaluate_day.h"

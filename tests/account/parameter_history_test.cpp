@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "support/calendar_date_printer.h"
 #include "common/io_error.h"
 #include "core/parameter_file.h"
+#include "support/calendar_date_printer.h"
 #include "support/file_bytes.h"
 #include "support/parameter_records.h"
 #include "support/temporary_directory.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "account/today_target.h"
-#include "support/calendar_date_printer.h"
 #include "common/clock_time.h"
+#include "support/calendar_date_printer.h"
 
 namespace horalis {
 namespace {

@@ -4,6 +4,7 @@
 mkdir "$work/daten"
 arguments="-C daten"
 first_start
+expect_screen first-start
 [ -s "$work/daten/horalis.par" ] || fail "horalis.par is not in the directory of -C"
 [ "$(ls -A "$work")" = daten ] || fail "files in the working directory: $(ls -A "$work")"
 expect_second_instance_refused -C daten

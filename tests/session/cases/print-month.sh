@@ -4,6 +4,7 @@ binary=$file_printer_binary
 first_start
 keys F2
 print_this_month
+expect_screen print-month
 keys Enter
 wait_for "KOMMTZEIT   :  07:00"
 keys F10 n

@@ -4,6 +4,7 @@
 # check, the command without them; nothing the command writes reaches the screen.
 print_month_and_quit() {
   print_this_month
+  expect_screen print-month
   expect_absent "PIPED-"
   # The print job has ended before the program waits for the key.
   [ -z "$(pgrep -P "$(program_pid)" || true)" ] || fail "a print job is still running"

@@ -9,6 +9,7 @@ keys -l "nicht gesichert"
 wait_for "BEMERKUNG   :  NICHT GESICHERT"
 print_this_month
 wait_for "Druckausgabe fehlgeschlagen !"
+expect_screen printer-fails
 keys Enter
 wait_for "BEMERKUNG   :  NICHT GESICHERT"
 wait_for "F10ENDE"

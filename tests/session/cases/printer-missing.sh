@@ -20,6 +20,7 @@ wait_for "DRUCKERAUSGABE  :"
 keys Down Down Down Down Down Enter Enter
 wait_for "Drucker nicht bereit !"
 wait_for "<Enter>     Drucker in Ordnung"
+expect_screen printer-missing
 keys Escape
 wait_for "KOMMTZEIT   :  07:00"
 keys F10 n

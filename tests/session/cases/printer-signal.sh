@@ -8,6 +8,7 @@ keys F2
 start_month_printout
 # The command has read the whole printout: the program waits for its end.
 wait_for_file job.pid
+expect_screen printer-signal
 kill -TERM "$(program_pid)"
 wait_for_exit 143 3
 screen | grep -qF "horalis: Das Programm wurde durch das Signal SIGTERM beendet." ||

@@ -10,5 +10,6 @@ start
 wait_for "Passwort    :"
 keys -l "$default_password"
 wait_for "KOMMTZEIT   :  07:00"
+expect_screen first-start
 keys F10 n
 wait_for_exit 0

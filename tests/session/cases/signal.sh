@@ -7,8 +7,18 @@ first_start
 keys -l 0745
 case "$place" in
   mask) ;;
-  parameters) keys F6; wait_for "Stunden pro Tag      : 7.20" ;;
-  report) keys F5; wait_for "BILDSCHIRMAUSGABE  :"; keys Enter; wait_for "Welcher Monat" ;;
+  parameters)
+    keys F6
+    wait_for "Stunden pro Tag      : 7.20"
+    expect_screen signal-parameters
+    ;;
+  report)
+    keys F5
+    wait_for "BILDSCHIRMAUSGABE  :"
+    keys Enter
+    wait_for "Welcher Monat"
+    expect_screen signal-report
+    ;;
 esac
 pid=$(program_pid)
 [ -n "$pid" ] || fail "the program is not running"

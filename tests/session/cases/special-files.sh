@@ -10,6 +10,7 @@ start
 wait_for "Passwort    :"
 keys -l "$default_password"
 wait_for "Die Datei $month ist nicht lesbar !"
+expect_screen special-files
 pid=$(program_pid)
 kill -TERM "$pid"
 wait_for_exit 143

@@ -9,6 +9,7 @@ ctrl_z_keeps_the_screen() {
   keys -l d
   wait_for "BEMERKUNG   :  ABCD"
   expect_whole_mask "after Ctrl-Z"
+  expect_screen suspend-orphaned
   case "$(ps -o stat= -p "$(program_pid)" || true)" in
     T*) fail "the program is stopped" ;;
   esac

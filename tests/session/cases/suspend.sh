@@ -31,6 +31,7 @@ keys Enter
 wait_for "BEMERKUNG   :  ABC"
 wait_for "F10ENDE"
 expect_whole_mask "after fg"
+expect_screen suspend
 keys -l d
 wait_for "BEMERKUNG   :  ABCD"
 keys F10 n

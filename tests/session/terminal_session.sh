@@ -56,11 +56,24 @@ pane_dump() {
   done < <(tm capture-pane -p -t horalis)
 }
 
-# Waits until the pane shows exactly the screen of cases/<name>.screen, in which {DAY},
-# {MONTH} and {YEAR} stand for today's date and {PASSWORD} for the build's default
-# password; for at most ten seconds. On failure the difference is shown, expected lines
-# first. With HORALIS_WRITE_GOLDEN=1 the pane as it stands is written to the file instead,
-# to be reviewed (and its date put back as the placeholders).
+# The screen of an expected-screen file as it must stand today: {DAY}, {MONTH} and {YEAR}
+# are today's date, {YEAR-1} and {YEAR-2} the years before, {PASSWORD} the build's default
+# password; {UPTO MM:text} is the text in the months up to MM (two digits) and blanks of its
+# width after it, for the rows of a year's table that fill in as the months begin.
+expected_screen() {
+  local day month year
+  IFS=- read -r day month year < <(date +%d-%m-%Y)
+  DAY=$day MONTH=$month YEAR=$year PASSWORD=$default_password perl -CSD -pe '
+    s/\{UPTO (\d\d):([^}]*)\}/$1 <= $ENV{MONTH} ? $2 : " " x length $2/ge;
+    s/\{YEAR-(\d)\}/$ENV{YEAR} - $1/ge;
+    s/\{(DAY|MONTH|YEAR|PASSWORD)\}/$ENV{$1}/g;
+  ' "$1"
+}
+
+# Waits until the pane shows exactly the screen of cases/<name>.screen, read by
+# expected_screen; for at most ten seconds. On failure the difference is shown, expected
+# lines first. With HORALIS_WRITE_GOLDEN=1 the pane as it stands is written to the file
+# instead, to be reviewed (and what changes with the day put back as the placeholders).
 expect_screen() {
   local file expected actual deadline=$((SECONDS + 10))
   file="$(dirname "${BASH_SOURCE[0]}")/cases/$1.screen"
@@ -69,8 +82,7 @@ expect_screen() {
     return 0
   fi
   [ -f "$file" ] || fail "no expected screen $file"
-  expected=$(sed -e "s/{DAY}/$(date +%d)/g" -e "s/{MONTH}/$(date +%m)/g" \
-    -e "s/{YEAR}/$(date +%Y)/g" -e "s/{PASSWORD}/$default_password/g" "$file")
+  expected=$(expected_screen "$file")
   until actual=$(pane_dump) && [ "$actual" = "$expected" ]; do
     if ((SECONDS >= deadline)); then
       diff <(echo "$expected") <(echo "$actual") >&2 || true

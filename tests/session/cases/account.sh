@@ -10,6 +10,7 @@ today=$(date +%d.%m.%Y)
 keys F8
 wait_for "ARBEITSZEITKONTO $year"
 wait_for "ESCZURÜCK"
+expect_screen account-year
 expect_absent "BEMERKUNG"
 keys F2
 wait_for "Keine Buchungen."
@@ -21,6 +22,7 @@ keys Enter
 keys -l "test"
 keys Enter
 wait_for "$today  KORREKTUR      1.500  TEST"
+expect_screen account-booking
 [ "$(cat "$work/horalis.kto")" = "$(date +%Y-%m-%d);KORREKTUR;1.5;TEST" ] ||
   fail "horalis.kto does not hold the booking: $(cat -v "$work/horalis.kto")"
 keys F7
@@ -34,6 +36,7 @@ wait_for "ARBEITSZEITKONTO $year"
 keys PageUp
 wait_for "ARBEITSZEITKONTO $((year - 1))"
 wait_for "Übertrag aus $((year - 2))"
+expect_screen account-last-year
 keys Escape
 wait_for "BEMERKUNG   :  VOR DEM KONTO"
 wait_for "F8KONTO"

@@ -73,21 +73,22 @@ void RemoveJournal() {
     throw CommittedChangeError("Sichern", name, errno);
 }
 
+bool HoldsAlready(const JournalFile& file) {
+  if (ProbeFile(file.name) != 0) return false;
+  return ReadFileStart(file.name, file.bytes.size() + 1) == file.bytes;
+}
+
 // Writes the journal as a whole: its rename is the commit. A failure once the journal has
-// taken its place (flushing the directory) is a committed one.
+// taken its place (flushing the directory) is a committed one; any other, say a directory
+// in the journal's place, commits nothing.
 void WriteJournal(const std::string& bytes) {
   try {
     ReplaceFile(kJournalFileName, bytes);
   } catch (const IoError& error) {
-    if (JournalIsThere())
+    if (HoldsAlready({std::string(kJournalFileName), bytes}))
       throw CommittedChangeError(error.Operation(), error.FileName(), error.ErrorNumber());
     throw;
   }
-}
-
-bool HoldsAlready(const JournalFile& file) {
-  if (ProbeFile(file.name) != 0) return false;
-  return ReadFileStart(file.name, file.bytes.size() + 1) == file.bytes;
 }
 
 }  // namespace
@@ -124,7 +125,6 @@ std::optional<std::vector<JournalFile>> DecodeJournal(std::string_view bytes) {
 }
 
 void ReplaceFilesTogether(std::initializer_list<FileContent> files) {
-  CompleteInterruptedChange();
   std::vector<JournalFile> journal;
   for (const FileContent& file : files)
     journal.push_back({std::string(file.name), std::string(file.bytes)});

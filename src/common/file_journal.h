@@ -38,7 +38,8 @@ std::optional<std::vector<JournalFile>> DecodeJournal(std::string_view bytes);
 
 // Replaces the files all or nothing (see above). A failure before the commit is an IoError
 // and nothing has changed; after it, a CommittedChangeError, and the next start completes
-// the change. A change left by an earlier run is completed first.
+// the change. The caller completes a change left by an earlier run
+// (CompleteInterruptedChange) before it reads what it changes.
 void ReplaceFilesTogether(std::initializer_list<FileContent> files);
 
 // Completes the change whose journal a crash or a failure left behind, and removes the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/day_figures.h"
 #include "core/vacation.h"
 
 namespace horalis {
@@ -15,22 +16,41 @@ CalendarDate LastOfMonth(int year, int month) {
 }  // namespace
 
 bool AccountPeriod::DiffersFromOverview() const {
+  // A missing day is none of the overviews' days: only the stored days are compared.
   return std::any_of(months.begin(), months.end(), [](const AccountMonth& month) {
     return !(month.worked - month.overviewWorked).ShowsAsZero() ||
-           !(month.overtime - month.overviewOvertime).ShowsAsZero();
+           !(month.overtime + month.missingTarget - month.overviewOvertime).ShowsAsZero();
   });
 }
 
 Account::Account(StoredDays days, const BookingFile& bookings, ParameterHistory history,
-                 ParameterRecord today, VacationLapse lapse, CalendarDate todayDate)
+                 ParameterRecord today, VacationLapse lapse, CalendarDate todayDate,
+                 AccountCalendar calendar)
     : days_(std::move(days)),
       history_(std::move(history)),
       today_(std::move(today)),
       lapse_(std::move(lapse)),
-      todayDate_(todayDate) {
+      todayDate_(todayDate),
+      calendar_(std::move(calendar)) {
   std::vector<Booking> ordered = bookings.Bookings();
+  std::erase_if(ordered, [&](const Booking& booking) { return todayDate_ < booking.date; });
   std::stable_sort(ordered.begin(), ordered.end(),
                    [](const Booking& a, const Booking& b) { return a.date < b.date; });
+  begin_ = calendar_.begin;
+  if (!begin_) {
+    const auto first = std::find_if(days_.days.begin(), days_.days.end(),
+                                    [&](const AccountDay& day) { return day.counted; });
+    if (first != days_.days.end() && first->date <= todayDate_) begin_ = first->date;
+    // A balance carried in (UEBERTRAG) stands at the end of its day, the last day of the
+    // record it comes from: the account's own days begin the day after.
+    for (const Booking& booking : ordered) {
+      const CalendarDate from =
+          booking.kind == BookingKind::kCarryIn ? AddDays(booking.date, 1) : booking.date;
+      if (!begin_ || from < *begin_) begin_ = from;
+    }
+  }
+  missing_ = FindMissingDays();
+
   AccountHours balance;
   auto booking = ordered.begin();
   // Applies the bookings dated before `date` (all of them without one).
@@ -55,34 +75,64 @@ Account::Account(StoredDays days, const BookingFile& bookings, ParameterHistory 
       steps_.push_back({booking->date, change, balance, static_cast<int>(applied_.size()) - 1});
     }
   };
+  // The bookings of the days before come first; those of a day after its overtime.
+  const auto addDay = [&](const CalendarDate& date, AccountHours overtime) {
+    applyBookingsBefore(date);
+    balance += overtime;
+    steps_.push_back({date, overtime, balance, -1});
+  };
+  auto missing = missing_.begin();
   for (const AccountDay& day : days_.days) {
-    // The bookings of the days before come first; those of this day after its overtime.
-    applyBookingsBefore(day.date);
-    if (!day.counted) continue;
-    balance += day.overtime;
-    steps_.push_back({day.date, day.overtime, balance, -1});
+    for (; missing != missing_.end() && missing->date < day.date; ++missing)
+      addDay(missing->date, -missing->target);
+    if (Counts(day)) addDay(day.date, day.overtime);
   }
+  for (; missing != missing_.end(); ++missing)
+    addDay(missing->date, -missing->target);
   applyBookingsBefore(std::nullopt);
 }
 
-std::optional<CalendarDate> Account::Begin() const {
-  std::optional<CalendarDate> begin;
-  for (const AccountDay& day : days_.days) {
-    if (day.counted) {
-      begin = day.date;
-      break;
+bool Account::Counts(const AccountDay& day) const {
+  return day.counted && day.date <= todayDate_ && begin_ && *begin_ <= day.date;
+}
+
+std::vector<Account::MissingDay> Account::FindMissingDays() const {
+  if (!calendar_.missingDaysOwed || !begin_) return {};
+  const CalendarDate yesterday = AddDays(todayDate_, -1);
+  if (yesterday < *begin_) return {};
+  std::vector<CalendarDate> holidays;
+  if (calendar_.region) {
+    for (int year = begin_->year; year <= yesterday.year; ++year)
+      for (const Holiday& holiday : HolidaysOf(year, *calendar_.region))
+        holidays.push_back(holiday.date);
+  }
+  std::vector<MissingDay> missing;
+  auto stored = std::lower_bound(
+      days_.days.begin(), days_.days.end(), *begin_,
+      [](const AccountDay& day, const CalendarDate& date) { return day.date < date; });
+  auto holiday = std::lower_bound(holidays.begin(), holidays.end(), *begin_);
+  const long last = DayNumber(yesterday);
+  for (long number = DayNumber(*begin_); number <= last; ++number) {
+    const CalendarDate date = DateOfDayNumber(number);
+    for (; stored != days_.days.end() && stored->date < date; ++stored) {
     }
+    for (; holiday != holidays.end() && *holiday < date; ++holiday) {
+    }
+    if (stored != days_.days.end() && stored->date == date) continue;
+    if (holiday != holidays.end() && *holiday == date) continue;
+    if (!calendar_.IsWorkingWeekday(date)) continue;
+    const ParameterRecord* inForce = history_.InForceOn(date);
+    if (inForce == nullptr) inForce = &today_;
+    missing.push_back({date, AccountHours::Of(HourValue((*inForce)[ParameterSlot::hoursPerDay]))});
   }
-  if (!applied_.empty()) {
-    const CalendarDate first =
-        std::min_element(applied_.begin(), applied_.end(),
-                         [](const AppliedBooking& a, const AppliedBooking& b) {
-                           return a.booking.date < b.booking.date;
-                         })
-            ->booking.date;
-    if (!begin || first < *begin) begin = first;
-  }
-  return begin;
+  return missing;
+}
+
+const Account::MissingDay* Account::MissingOn(const CalendarDate& date) const {
+  const auto found =
+      std::lower_bound(missing_.begin(), missing_.end(), date,
+                       [](const MissingDay& day, const CalendarDate& d) { return day.date < d; });
+  return found != missing_.end() && found->date == date ? &*found : nullptr;
 }
 
 AccountHours Account::BalanceAtEndOf(const CalendarDate& date) const {
@@ -120,11 +170,21 @@ AccountPeriod Account::Period(const CalendarDate& first, const CalendarDate& las
         std::lower_bound(days_.days.begin(), days_.days.end(), from,
                          [](const AccountDay& day, const CalendarDate& d) { return day.date < d; });
     for (auto day = begin; day != days_.days.end() && day->date <= to; ++day) {
+      if (!Counts(*day)) continue;
       row.worked += day->worked;
       row.overtime += day->overtime;
       row.overviewWorked += day->overviewWorked;
       row.overviewOvertime += day->overviewOvertime;
-      row.anything = row.anything || day->counted;
+      row.anything = true;
+    }
+    const auto missing =
+        std::lower_bound(missing_.begin(), missing_.end(), from,
+                         [](const MissingDay& day, const CalendarDate& d) { return day.date < d; });
+    for (auto day = missing; day != missing_.end() && day->date <= to; ++day) {
+      ++row.missingDays;
+      row.missingTarget += day->target;
+      row.overtime -= day->target;
+      row.anything = true;
     }
     const auto step =
         std::lower_bound(steps_.begin(), steps_.end(), from,
@@ -140,6 +200,63 @@ AccountPeriod Account::Period(const CalendarDate& first, const CalendarDate& las
     period.months.push_back(row);
   }
   return period;
+}
+
+std::vector<AccountDayLine> Account::DaysOfMonth(int year, int month) const {
+  std::vector<AccountDayLine> lines;
+  const CalendarDate first{year, month, 1};
+  std::vector<Holiday> holidays;
+  if (calendar_.region) holidays = HolidaysOf(year, *calendar_.region);
+  auto stored = std::lower_bound(
+      days_.days.begin(), days_.days.end(), first,
+      [](const AccountDay& day, const CalendarDate& date) { return day.date < date; });
+  auto step = std::lower_bound(steps_.begin(), steps_.end(), first,
+                               [](const Step& s, const CalendarDate& d) { return s.date < d; });
+  for (int dayOfMonth = 1; dayOfMonth <= DaysInMonth(year, month); ++dayOfMonth) {
+    AccountDayLine line;
+    line.date = {year, month, dayOfMonth};
+    for (const Holiday& holiday : holidays)
+      if (holiday.date == line.date) line.holiday = holiday.name;
+    if (stored != days_.days.end() && stored->date == line.date) {
+      line.stored = &*stored;
+      ++stored;
+      if (Counts(*line.stored)) {
+        line.counted = true;
+        line.worked = line.stored->worked;
+        line.overtime = line.stored->overtime;
+        line.target = line.worked - line.overtime;
+      }
+    } else if (const MissingDay* missing = MissingOn(line.date)) {
+      line.missing = true;
+      line.counted = true;
+      line.target = missing->target;
+      line.overtime = -missing->target;
+    }
+    for (; step != steps_.end() && step->date == line.date; ++step)
+      if (step->booking >= 0)
+        line.bookings.push_back(applied_[static_cast<std::size_t>(step->booking)]);
+    if (line.date <= todayDate_) line.balance = BalanceAtEndOf(line.date);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<LimitExcursion> Account::LimitExcursions(const CalendarDate& first,
+                                                     const CalendarDate& last) const {
+  std::vector<LimitExcursion> excursions;
+  if (!calendar_.plusLimit && !calendar_.minusLimit) return excursions;
+  LimitSide side = LimitSide::kWithin;
+  for (std::size_t n = 0; n < steps_.size(); ++n) {
+    // The balance at a day's end: after its last step.
+    if (n + 1 < steps_.size() && steps_[n + 1].date == steps_[n].date) continue;
+    const Step& step = steps_[n];
+    if (last < step.date) break;
+    const LimitSide now = calendar_.SideOf(step.balanceAfter);
+    if (now != side && now != LimitSide::kWithin && first <= step.date)
+      excursions.push_back({step.date, now, step.balanceAfter});
+    side = now;
+  }
+  return excursions;
 }
 
 double Account::VacationTaken(const CalendarDate& first, const CalendarDate& last) const {

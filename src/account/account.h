@@ -5,12 +5,19 @@
 // A booking counts at the end of its day, after that day's overtime, in file order. The
 // balance at the end of a day is the overtime of every counted day up to it and the
 // bookings up to it.
+//
+// The account stands at today: a stored day or a booking after today does not count yet.
+// It begins at konto_beginn, or the earliest counted day or booking; from there up to
+// yesterday each working day without a stored day owes its target (fehltage=soll), so that
+// a forgotten day shows as the minus hours it is.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "account/account_calendar.h"
 #include "account/account_hours.h"
 #include "account/booking_file.h"
 #include "account/parameter_history.h"
@@ -30,12 +37,14 @@ struct AppliedBooking {
 struct AccountMonth {
   int year = 0;
   int month = 0;
-  AccountHours worked{};    // the hours of its counted days
-  AccountHours overtime{};  // the sum of their overtime
-  AccountHours bookings{};  // what UEBERTRAG, KORREKTUR and AUSZAHLUNG did
-  AccountHours expired{};   // what a KAPPUNG cut, 0 or negative
-  AccountHours balance{};   // at the month's end
-  bool anything = false;    // a counted day or a booking
+  AccountHours worked{};         // the hours of its counted days
+  AccountHours overtime{};       // the sum of their overtime
+  AccountHours bookings{};       // what UEBERTRAG, KORREKTUR and AUSZAHLUNG did
+  AccountHours expired{};        // what a KAPPUNG cut, 0 or negative
+  AccountHours balance{};        // at the month's end
+  bool anything = false;         // a counted day, a missing day or a booking
+  int missingDays = 0;           // working days without a stored day, their target owed
+  AccountHours missingTarget{};  // that target, within `overtime` as minus hours
   // The month as the month and year overviews count it, with today's parameters.
   AccountHours overviewWorked{};
   AccountHours overviewOvertime{};
@@ -66,17 +75,46 @@ struct AccountVacation {
   double Rest() const { return entitlement + carried - taken - expired; }
 };
 
+// A day of the calendar as the account counts it, for the account's month of days.
+struct AccountDayLine {
+  CalendarDate date;
+  const AccountDay* stored = nullptr;  // the stored day, under any password; or nothing
+  bool missing = false;                // a working day without a stored day: its target owed
+  bool counted = false;                // it counts: a missing day, or a stored day taken
+  std::string holiday;                 // the public holiday's name (UTF-8), empty for none
+  AccountHours worked{};
+  AccountHours target{};
+  AccountHours overtime{};
+  AccountHours balance{};  // at the day's end, its bookings included; 0 after today
+  std::vector<AppliedBooking> bookings;
+};
+
+// The first day of a stretch of days on which the balance lies outside a limit.
+struct LimitExcursion {
+  CalendarDate date;
+  LimitSide side = LimitSide::kAbove;
+  AccountHours balance{};  // at that day's end
+};
+
 class Account {
  public:
   Account(StoredDays days, const BookingFile& bookings, ParameterHistory history,
-          ParameterRecord today, VacationLapse lapse, CalendarDate todayDate);
+          ParameterRecord today, VacationLapse lapse, CalendarDate todayDate,
+          AccountCalendar calendar = {});
 
-  // The first day with a counted day or a booking; nothing for an empty account.
-  std::optional<CalendarDate> Begin() const;
+  // The first day of the account: konto_beginn, or the first day with a counted day or a
+  // booking, the day after for a balance carried in; nothing for an empty account.
+  std::optional<CalendarDate> Begin() const { return begin_; }
   AccountHours BalanceAtEndOf(const CalendarDate& date) const;
   AccountPeriod Period(const CalendarDate& first, const CalendarDate& last) const;
   AccountPeriod Year(int year) const { return Period({year, 1, 1}, {year, 12, 31}); }
   AccountVacation Vacation(int year) const;
+  // Every day of a month, with the bookings of each day.
+  std::vector<AccountDayLine> DaysOfMonth(int year, int month) const;
+  // The days in [first, last] on which the balance goes outside a limit, having been within
+  // it (or the account's first day already outside).
+  std::vector<LimitExcursion> LimitExcursions(const CalendarDate& first,
+                                              const CalendarDate& last) const;
   // Whether the year holds a counted day or a booking.
   bool HasAnything(int year) const;
   // Whether the year holds a counted day or a vacation day: a year whose vacation the
@@ -88,6 +126,8 @@ class Account {
   const ParameterHistory& History() const { return history_; }
   const ParameterRecord& Today() const { return today_; }
   const VacationLapse& Lapse() const { return lapse_; }
+  const AccountCalendar& Calendar() const { return calendar_; }
+  const CalendarDate& TodayDate() const { return todayDate_; }
 
  private:
   // A change of the balance, in the order the account applies them.
@@ -97,15 +137,27 @@ class Account {
     AccountHours balanceAfter;
     int booking = -1;  // index into applied_, -1 for a day's overtime
   };
+  // A working day without a stored day, and the target it owes.
+  struct MissingDay {
+    CalendarDate date;
+    AccountHours target;
+  };
 
   StoredDays days_;
   ParameterHistory history_;
   ParameterRecord today_;
   VacationLapse lapse_;
   CalendarDate todayDate_;
+  AccountCalendar calendar_;
+  std::optional<CalendarDate> begin_;
+  std::vector<MissingDay> missing_;  // in date order
   std::vector<Step> steps_;
   std::vector<AppliedBooking> applied_;
 
+  // Whether a stored day counts: taken, from the account's first day, not after today.
+  bool Counts(const AccountDay& day) const;
+  std::vector<MissingDay> FindMissingDays() const;
+  const MissingDay* MissingOn(const CalendarDate& date) const;
   AccountVacation VacationFrom(int year, double carried) const;
   double VacationTaken(const CalendarDate& first, const CalendarDate& last) const;
 };

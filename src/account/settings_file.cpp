@@ -36,24 +36,23 @@ std::optional<KeyValue> SplitSetting(std::string_view line) {
   return KeyValue{Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
 }
 
-// The value of a key that is there and not empty; an empty value is the default.
-std::optional<std::string> GivenValue(const SettingsFile& settings, std::string_view key) {
-  std::optional<std::string> value = settings.Value(key);
-  if (value && value->empty()) return std::nullopt;
-  return value;
-}
-
-SettingProblem ProblemOf(const SettingsFile& settings, std::string_view key,
-                         std::string_view defaultText) {
-  const int line = settings.LineOf(key);
-  return SettingProblem{line, settings.Line(line), std::string(defaultText)};
-}
-
 bool IsCommentOrEmptyLine(std::string_view line) {
   return Trimmed(WithoutComment(line)).empty();
 }
 
 }  // namespace
+
+std::optional<std::string> GivenSettingValue(const SettingsFile& settings, std::string_view key) {
+  std::optional<std::string> value = settings.Value(key);
+  if (value && value->empty()) return std::nullopt;
+  return value;
+}
+
+SettingProblem SettingProblemOf(const SettingsFile& settings, std::string_view key,
+                                std::string_view defaultText) {
+  const int line = settings.LineOf(key);
+  return SettingProblem{line, settings.Line(line), std::string(defaultText)};
+}
 
 SettingsFile SettingsFile::Decode(std::string_view content) {
   SettingsFile file;
@@ -147,7 +146,7 @@ VacationLapse ReadVacationLapse(const SettingsFile& settings) {
     lapse.day = *parsed;
   } else {
     lapse.problem =
-        ProblemOf(settings, kVacationLapseKey, VacationLapseText(kDefaultVacationLapse));
+        SettingProblemOf(settings, kVacationLapseKey, VacationLapseText(kDefaultVacationLapse));
   }
   return lapse;
 }
@@ -174,10 +173,10 @@ std::string_view YesNoText(bool yes) {
 // A ja/nein setting: nothing when it is not given or does not read (then with its problem).
 std::optional<bool> ReadYesNo(const SettingsFile& settings, std::string_view key,
                               std::string_view defaultText, std::vector<SettingProblem>& problems) {
-  const std::optional<std::string> value = GivenValue(settings, key);
+  const std::optional<std::string> value = GivenSettingValue(settings, key);
   if (!value) return std::nullopt;
   const std::optional<bool> yes = ParseYesNo(*value);
-  if (!yes) problems.push_back(ProblemOf(settings, key, defaultText));
+  if (!yes) problems.push_back(SettingProblemOf(settings, key, defaultText));
   return yes;
 }
 
@@ -186,9 +185,9 @@ std::optional<bool> ReadYesNo(const SettingsFile& settings, std::string_view key
 HolidaySetting ReadHolidaySetting(const SettingsFile& settings) {
   HolidaySetting setting;
   std::optional<State> state;
-  if (const std::optional<std::string> code = GivenValue(settings, kStateKey)) {
+  if (const std::optional<std::string> code = GivenSettingValue(settings, kStateKey)) {
     state = StateOfCode(*code);
-    if (!state) setting.problems.push_back(ProblemOf(settings, kStateKey, "keiner"));
+    if (!state) setting.problems.push_back(SettingProblemOf(settings, kStateKey, "keiner"));
   }
   const bool augsburg =
       ReadYesNo(settings, kAugsburgKey, YesNoText(false), setting.problems).value_or(false);
@@ -203,12 +202,12 @@ HolidaySetting ReadHolidaySetting(const SettingsFile& settings) {
 
 MinimumRestSetting ReadMinimumRest(const SettingsFile& settings) {
   MinimumRestSetting setting;
-  const std::optional<std::string> value = GivenValue(settings, kMinimumRestKey);
+  const std::optional<std::string> value = GivenSettingValue(settings, kMinimumRestKey);
   if (!value) return setting;
   if (*value == "10")
     setting.hours = 10;
   else if (*value != "11")
-    setting.problem = ProblemOf(settings, kMinimumRestKey, "11");
+    setting.problem = SettingProblemOf(settings, kMinimumRestKey, "11");
   return setting;
 }
 

@@ -50,6 +50,18 @@ struct SettingProblem {
   std::string defaultText;
 };
 
+// A setting whose value did not read, with its key: "bundesland" and the line.
+struct KeyedProblem {
+  std::string_view key;
+  SettingProblem problem;
+};
+
+// The value of a key that is there and not empty: an empty value is the default.
+std::optional<std::string> GivenSettingValue(const SettingsFile& settings, std::string_view key);
+// The problem of the key's line, `defaultText` being what holds instead.
+SettingProblem SettingProblemOf(const SettingsFile& settings, std::string_view key,
+                                std::string_view defaultText);
+
 // resturlaub_verfall: the day of the year on which the vacation days carried over from
 // the year before lapse, "31.03." by default; "keiner" when they never lapse.
 inline constexpr std::string_view kVacationLapseKey = "resturlaub_verfall";

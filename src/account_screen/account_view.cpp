@@ -52,13 +52,17 @@ void AccountView::Reload() {
   lapseProblem = lapse.problem;
   holidays = ReadHolidaySetting(settings);
   minimumRest = ReadMinimumRest(settings);
+  AccountCalendarSetting calendar = ReadAccountCalendar(settings);
+  calendar.calendar.region = holidays.region;
+  calendarProblems = std::move(calendar.problems);
   damaged = bookings.Damaged();
   for (const DamagedLine& line : settings.Damaged())
     damaged.push_back(line);
   for (const DamagedLine& entry : history->Damaged())
     damaged.push_back(entry);
   StoredDays days = ReadStoredDays(*history, inForce);
-  account.emplace(std::move(days), bookings, std::move(*history), inForce, lapse, today);
+  account.emplace(std::move(days), bookings, std::move(*history), inForce, lapse, today,
+                  std::move(calendar.calendar));
 }
 
 std::vector<Holiday> AccountView::HolidaysOf(int shownYear) const {

@@ -29,6 +29,7 @@ struct AccountView {
   std::optional<SettingProblem> lapseProblem;  // resturlaub_verfall did not read
   HolidaySetting holidays;                     // bundesland and the days of some places
   MinimumRestSetting minimumRest;              // mindestruhezeit
+  std::vector<KeyedProblem> calendarProblems;  // arbeitstage, konto_beginn, ... did not read
   // horalis.cfg could not be read, and every setting has its default meanwhile: "Die Datei
   // horalis.cfg ist ein Verzeichnis, es gelten die Vorgaben".
   std::optional<std::string> settingsFault;

@@ -28,11 +28,13 @@ void NoteDamaged(const std::vector<DamagedLine>& lines, std::string_view place,
 // The settings' damaged lines and the lines whose value did not read, in line order.
 std::vector<AccountLineNotRead> SettingsNotRead(const SettingsFile& settings,
                                                 const VacationLapse& lapse,
-                                                const CheckChoice& check) {
+                                                const CheckChoice& check,
+                                                const std::vector<KeyedProblem>& calendar) {
   std::vector<AccountLineNotRead> damaged;
   NoteDamaged(settings.Damaged(), "Zeile", "nicht beachtet", damaged);
   std::vector<KeyedProblem> problems = check.problems;
   if (lapse.problem) problems.push_back({kVacationLapseKey, *lapse.problem});
+  problems.insert(problems.end(), calendar.begin(), calendar.end());
   for (const KeyedProblem& problem : problems) {
     const AccountLineNotRead value = SettingNotRead(problem);
     auto place = damaged.begin();
@@ -69,16 +71,19 @@ std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
   ParameterHistory history = read ? std::move(*read) : ParameterHistory::Starting(parameters);
   const BookingFile bookings = ReadBookingFile();
   const VacationLapse lapse = ReadVacationLapse(settings);
+  AccountCalendarSetting calendar = ReadAccountCalendar(settings);
+  calendar.calendar.region = check.region;
 
   ExportAccount exported;
   NoteDamaged(history.Damaged(), "Eintrag", "nicht gezählt", exported.damaged);
   NoteDamaged(bookings.Damaged(), "Zeile", "nicht gezählt", exported.damaged);
-  for (AccountLineNotRead& line : SettingsNotRead(settings, lapse, check))
+  for (AccountLineNotRead& line : SettingsNotRead(settings, lapse, check, calendar.problems))
     exported.damaged.push_back(std::move(line));
 
   StoredDays days = ReadStoredDays(history, parameters);
   exported.unreadableMonths = days.unreadable;
-  const Account account(std::move(days), bookings, std::move(history), parameters, lapse, today);
+  const Account account(std::move(days), bookings, std::move(history), parameters, lapse, today,
+                        std::move(calendar.calendar));
   const CalendarDate first = FirstDayOf(period);
   const CalendarDate last = LastDayOf(period);
   exported.period = account.Period(first, last);

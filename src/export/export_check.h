@@ -15,12 +15,6 @@
 
 namespace horalis {
 
-// A setting whose value did not read, with its key: "bundesland" and the line.
-struct KeyedProblem {
-  std::string_view key;
-  SettingProblem problem;
-};
-
 struct CheckChoice {
   std::optional<HolidayRegion> region;  // nothing: no holidays
   CheckSettings check;

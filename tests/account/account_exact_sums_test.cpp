@@ -19,6 +19,13 @@ void PrintTo(AccountHours hours, std::ostream* out) {
 
 namespace {
 
+// The sums of the stored days alone: the weekdays after them owe nothing here.
+AccountCalendar StoredDaysOnly() {
+  AccountCalendar calendar;
+  calendar.missingDaysOwed = false;
+  return calendar;
+}
+
 AccountHours Hours(long hours) {
   return AccountHours::FromUnits(hours * AccountHours::kUnitsPerHour);
 }
@@ -42,7 +49,7 @@ TEST(AccountExactSums, ThirtyTenthsCappedAtTheirSum) {
   const ParameterHistory history = ParameterHistory::Starting(today);
   const BookingFile bookings = BookingFile::Decode("2025-01-31;KAPPUNG;3;Grenze\n");
   const Account account(ReadStoredDays(history, today), bookings, history, today, VacationLapse{},
-                        CalendarDate{2025, 6, 15});
+                        CalendarDate{2025, 6, 15}, StoredDaysOnly());
 
   const AccountPeriod year = account.Year(2025);
   const AccountMonth& january = year.months.front();
@@ -73,7 +80,7 @@ TEST(AccountExactSums, TheCapCutsNoResidue) {
   const ParameterRecord today = EightHourDays();
   const Account account(days, BookingFile::Decode("2025-01-31;KAPPUNG;3;Grenze\n"),
                         ParameterHistory::Starting(today), today, VacationLapse{},
-                        CalendarDate{2025, 6, 15});
+                        CalendarDate{2025, 6, 15}, StoredDaysOnly());
   const AccountPeriod year = account.Year(2025);
   ASSERT_EQ(year.bookings.size(), 1U);
   EXPECT_EQ(year.bookings.front().applied, Hours(0));

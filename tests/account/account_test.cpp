@@ -185,15 +185,18 @@ class TwoYears : public ::testing::Test {
     history.Store({2024, 10, 14}, OctoberParameters());
     WriteParameterHistory(history);
     testing::PutFile(std::string(kBookingFileName), kBookings);
-    testing::PutFile(std::string(kSettingsFileName), "# Konto\nresturlaub_verfall=31.03\n");
+    // The stored days' own figures: a weekday without one owes nothing here.
+    testing::PutFile(std::string(kSettingsFileName),
+                     "# Konto\nresturlaub_verfall=31.03\nfehltage=ignorieren\n");
   }
 
   Account Build(const CalendarDate& today = kToday) const {
     const std::optional<ParameterHistory> history = ReadParameterHistory();
     EXPECT_TRUE(history.has_value());
     const ParameterHistory read = history.value_or(ParameterHistory::Starting(today_));
+    const SettingsFile settings = ReadSettingsFile();
     return Account(ReadStoredDays(read, today_), ReadBookingFile(), read, today_,
-                   ReadVacationLapse(ReadSettingsFile()), today);
+                   ReadVacationLapse(settings), today, ReadAccountCalendar(settings).calendar);
   }
 
   const ParameterRecord today_ = OctoberParameters();
@@ -232,8 +235,9 @@ void ExpectMonths(const AccountPeriod& period, int year, const std::vector<Month
 TEST_F(TwoYears, MonthByMonth) {
   const Account account = Build();
   EXPECT_TRUE(account.Days().unreadable.empty());
-  // The account begins with the opening balance on New Year's Day, before any stored day.
-  EXPECT_EQ(account.Begin(), (CalendarDate{2024, 1, 1}));
+  // The opening balance is carried in at the end of New Year's Day: the account's own days
+  // begin the day after, before any stored day.
+  EXPECT_EQ(account.Begin(), (CalendarDate{2024, 1, 2}));
 
   const AccountPeriod first = account.Year(2024);
   EXPECT_EQ(first.opening.Hours(), 0);      // nothing before 2024

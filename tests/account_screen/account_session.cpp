@@ -19,6 +19,8 @@ void WriteSmallAccount(const Scenario& s) {
               "1994-12-31;UEBERTRAG;10;Altes System\n"
               "1995-01-31;AUSZAHLUNG;5;Januar\n"
               "1995-02-28;KAPPUNG;3;Grenze\n");
+  // The stored days' own figures: the weekdays between them owe nothing here.
+  s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
 }
 
 std::string RecordBytes(const ParameterRecord& record) {

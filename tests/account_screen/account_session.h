@@ -21,7 +21,8 @@ Scenario& OpenAccount(Scenario& s);
 // A small account: December 1994, one day of 07:00-17:00 (9.0 hours, 1.8 over the 7.2 of
 // the default parameters) and 10 hours carried in from elsewhere: 11.8 at the end of 1994.
 // January 1995: 8.0 and 9.0 hours (0.8 and 1.8 over), 5 hours paid out: 9.4. February:
-// 07:00-12:00, 4.0 hours (3.2 short): 6.2, capped at 3 on the 28th: 3.2 lapse.
+// 07:00-12:00, 4.0 hours (3.2 short): 6.2, capped at 3 on the 28th: 3.2 lapse. Its
+// horalis.cfg says fehltage=ignorieren: the weekdays without a day owe nothing.
 void WriteSmallAccount(const Scenario& s);
 
 // The 2106 bytes of a parameter record as horalis.par and horalis.hst hold it.

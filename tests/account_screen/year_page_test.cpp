@@ -169,6 +169,7 @@ TEST(AccountYearPage, DaysUnderTheParametersOfTheirOwnDayAreNoted) {
   // over; F5 reckons them with today's 7.20.
   Scenario s{kToday};
   WriteMonthFile("1995.01", {Worked(2), Worked(3, "07:00", "17:00")});
+  s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
   s.WriteFile("horalis.hst", HistoryEntry("0001-01-01", WithHoursPerDay("8.00")) +
                                  HistoryEntry("1995-02-01", DefaultParameters()));
   OpenAccount(s);
@@ -265,6 +266,7 @@ TEST(AccountYearPage, AFigureTooWideForItsColumnIsStarsAndTheFrameHolds) {
     Scenario s{kToday};
     ASSERT_LT(c.bookings.size(), std::size_t{1} << 20);
     s.WriteFile("horalis.kto", c.bookings);
+    s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
     OpenAccount(s);
     s.Run();
     SCOPED_TRACE(s.Dump());
@@ -330,6 +332,7 @@ TEST(AccountYearPage, TodaysTarget) {
     Scenario s{kToday};
     if (!c.february.empty()) WriteMonthFile("1995.02", c.february);
     if (!c.bookings.empty()) s.WriteFile("horalis.kto", c.bookings);
+    s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
     s.StartInMask().Play(c.mask).Press(Key::kF8);
     s.Run();
     std::string line = c.line;

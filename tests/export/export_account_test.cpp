@@ -34,6 +34,13 @@
 namespace horalis::testing {
 namespace {
 
+// The sums of the stored days alone: the weekdays after them owe nothing here.
+AccountCalendar StoredDaysOnly() {
+  AccountCalendar calendar;
+  calendar.missingDaysOwed = false;
+  return calendar;
+}
+
 const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
 
 // Every file of the current directory with its bytes.
@@ -107,7 +114,8 @@ class AccountDirectory : public ::testing::Test {
     PutFile("horalis.cfg",
             "# Einstellungen\n"
             "resturlaub_verfall=keiner\n"
-            "eine Zeile ohne Gleichheitszeichen\n");
+            "eine Zeile ohne Gleichheitszeichen\n"
+            "fehltage=ignorieren\n");
   }
 
   static ChildProcess Export(const std::vector<std::string>& arguments) {
@@ -443,7 +451,7 @@ TEST(AccountPicture, ABalanceAtZeroKeepsTheAxisAtZero) {
   const ParameterHistory history = ParameterHistory::Starting(today);
   const Account account(ReadStoredDays(history, today),
                         BookingFile::Decode("2025-01-31;AUSZAHLUNG;3;ausgezahlt\n"), history, today,
-                        VacationLapse{}, CalendarDate{2025, 6, 15});
+                        VacationLapse{}, CalendarDate{2025, 6, 15}, StoredDaysOnly());
   const std::string picture = AccountPicture(2025, account.Year(2025));
   // The lowest grid line is the zero line at the bottom of the plot (y 254).
   EXPECT_TRUE(Holds(picture, "<line class=\"zero\" x1=\"64\" y1=\"254\" x2=\"868\" y2=\"254\"/>"))

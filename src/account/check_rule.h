@@ -19,6 +19,7 @@ enum class CheckRule : std::uint8_t {
   kReplacementDay,   // no day off in return for it
   kFreeSundays,      // fewer than 15 free Sundays in a year
   kHolidayUnsaved,   // a weekday holiday without a saved day
+  kFlextimeLimit,    // the balance goes beyond gleitzeit_plus or gleitzeit_minus
 };
 
 struct CheckRuleEntry {
@@ -27,7 +28,7 @@ struct CheckRuleEntry {
   std::string_view explanation;  // UTF-8, at most 70 characters
 };
 
-inline constexpr std::array<CheckRuleEntry, 8> kCheckRules = {{
+inline constexpr std::array<CheckRuleEntry, 9> kCheckRules = {{
     {CheckRule::kDailyHours, "§3", "§3: mehr als 10 Stunden Arbeitszeit an einem Tag"},
     {CheckRule::kWeeklyAverage, "§3-48h",
      "§3: mehr als 48 Stunden je Woche im Schnitt von 24 Wochen"},
@@ -41,6 +42,8 @@ inline constexpr std::array<CheckRuleEntry, 8> kCheckRules = {{
      "§11: weniger als 15 beschäftigungsfreie Sonntage im Jahr"},
     {CheckRule::kHolidayUnsaved, "feiertag",
      "Feiertag Mo-Fr ohne gespeicherten Tag: sein Soll fehlt im Konto"},
+    {CheckRule::kFlextimeLimit, "gleitzeit",
+     "Saldo außerhalb von gleitzeit_plus/gleitzeit_minus (horalis.cfg)"},
 }};
 
 // The table holds the rules in the order of the enumeration.

@@ -33,8 +33,8 @@
 //   without it.
 // - §11-sonntage: a year's Sundays less those with times are the most that can stay free;
 //   below 15 is a finding, certain whether the year is over or not; dated 1 January.
-// - feiertag: a holiday Monday-Friday before today without a saved day, from the first
-//   saved day on (before the account begins, no target is missing from it).
+// - feiertag: a holiday Monday-Friday before today without a saved day, from the account's
+//   first day on (the first saved day without one): before it, no target is missing.
 #include "account/working_time_check.h"
 
 #include <algorithm>
@@ -284,13 +284,14 @@ void CheckFreeSundays(const Calendar& calendar, const CalendarDate& today,
   }
 }
 
-void CheckHolidaysSaved(const Calendar& calendar, const CalendarDate& today,
-                        std::vector<Finding>& findings) {
+void CheckHolidaysSaved(const Calendar& calendar, const CheckSettings& settings,
+                        const CalendarDate& today, std::vector<Finding>& findings) {
   const auto firstSaved = std::find_if(calendar.Days().begin(), calendar.Days().end(),
                                        [](const auto& entry) { return entry.second->saved; });
   if (firstSaved == calendar.Days().end()) return;
+  const long begin = settings.accountBegin ? DayNumber(*settings.accountBegin) : firstSaved->first;
   for (const auto& [number, holiday] : calendar.Holidays()) {
-    if (number < firstSaved->first || !(holiday->date < today)) continue;
+    if (number < begin || !(holiday->date < today)) continue;
     if (Weekday(holiday->date) > kFriday) continue;
     const AccountDay* day = calendar.DayAt(number);
     if (day == nullptr || !day->saved)
@@ -313,16 +314,20 @@ std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<
   CheckSundaysAndHolidays(calendar, findings);
   CheckReplacementDays(calendar, findings);
   CheckFreeSundays(calendar, today, findings);
-  CheckHolidaysSaved(calendar, today, findings);
+  CheckHolidaysSaved(calendar, settings, today, findings);
 
   std::erase_if(findings, [&](const Finding& finding) {
     return finding.date < first || last < finding.date;
   });
+  SortFindings(findings);
+  return findings;
+}
+
+void SortFindings(std::vector<Finding>& findings) {
   std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
     if (a.date != b.date) return a.date < b.date;
     return a.rule < b.rule;
   });
-  return findings;
 }
 
 }  // namespace horalis

@@ -4,6 +4,7 @@
 // taken are not recorded.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,13 @@ struct Finding {
 
 struct CheckSettings {
   int minimumRestHours = 11;  // mindestruhezeit=10 for the sectors of §5 (2)
+  // The account's first day: a holiday before it misses no target. Nothing: the first
+  // saved day.
+  std::optional<CalendarDate> accountBegin;
 };
+
+// Findings in the order the check lists them: by date, on one day in the order of the rules.
+void SortFindings(std::vector<Finding>& findings);
 
 // The findings whose date lies in [first, last], in date order (on one day in the order
 // of the rules). `days` are all stored days: every rule is judged over all of them and only

@@ -3,7 +3,7 @@
 // list on the printer. It never blocks and never changes a day.
 #include <algorithm>
 
-#include "account/working_time_check.h"
+#include "account/account_check.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
 #include "common/cp437.h"
@@ -48,8 +48,9 @@ std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& peri
   const CalendarDate last = period.month == 0 ? CalendarDate{view.year, 12, 31}
                                               : CalendarDate{view.year, period.month,
                                                              DaysInMonth(view.year, period.month)};
-  return CheckWorkingTime(view.account->Days(), holidays, CheckSettings{view.minimumRest.hours},
-                          first, last, view.today);
+  CheckSettings settings;
+  settings.minimumRestHours = view.minimumRest.hours;
+  return CheckAccount(*view.account, holidays, settings, first, last);
 }
 
 // A finding's line; on the printer "§" (the byte 15h in code page 437, a control code to

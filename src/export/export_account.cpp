@@ -87,7 +87,7 @@ std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
   const CalendarDate first = FirstDayOf(period);
   const CalendarDate last = LastDayOf(period);
   exported.period = account.Period(first, last);
-  exported.findings = CheckPeriod(account.Days(), check, first, last, today);
+  exported.findings = CheckPeriod(account, check, first, last);
   exported.vacation = account.Vacation(first.year);
   return exported;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "account/account_check.h"
+
 namespace horalis {
 
 CheckChoice ChooseCheck(SettingsFile settings, const std::optional<std::string>& state) {
@@ -39,9 +41,8 @@ PeriodHolidays HolidaysBetween(const HolidayRegion& region, const CalendarDate& 
   return holidays;
 }
 
-std::vector<Finding> CheckPeriod(const StoredDays& days, const CheckChoice& choice,
-                                 const CalendarDate& first, const CalendarDate& last,
-                                 const CalendarDate& today) {
+std::vector<Finding> CheckPeriod(const Account& account, const CheckChoice& choice,
+                                 const CalendarDate& first, const CalendarDate& last) {
   std::vector<Holiday> holidays;
   if (choice.region) {
     for (int year = first.year - 1; year <= last.year + 1; ++year) {
@@ -49,7 +50,7 @@ std::vector<Finding> CheckPeriod(const StoredDays& days, const CheckChoice& choi
       std::move(ofYear.begin(), ofYear.end(), std::back_inserter(holidays));
     }
   }
-  return CheckWorkingTime(days, holidays, choice.check, first, last, today);
+  return CheckAccount(account, holidays, choice.check, first, last);
 }
 
 }  // namespace horalis

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "account/account.h"
 #include "account/holidays.h"
 #include "account/settings_file.h"
 #include "account/stored_days.h"
@@ -38,8 +39,7 @@ PeriodHolidays HolidaysBetween(const HolidayRegion& region, const CalendarDate& 
 // The findings whose date lies from `first` to `last`, both in one year. The check looks
 // 24 weeks back and 8 weeks ahead, so it gets the holidays of the year before and after
 // too; without a region it knows none.
-std::vector<Finding> CheckPeriod(const StoredDays& days, const CheckChoice& choice,
-                                 const CalendarDate& first, const CalendarDate& last,
-                                 const CalendarDate& today);
+std::vector<Finding> CheckPeriod(const Account& account, const CheckChoice& choice,
+                                 const CalendarDate& first, const CalendarDate& last);
 
 }  // namespace horalis

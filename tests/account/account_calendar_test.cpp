@@ -8,6 +8,7 @@
 
 #include "account/account.h"
 #include "account/account_calendar.h"
+#include "account/account_check.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
 
@@ -179,6 +180,34 @@ TEST_F(MayInBavaria, IgnoringMissingDaysCountsTheStoredDaysAlone) {
   const Account account = Build("konto_beginn=2024-05-13\nfehltage=ignorieren\n");
   ExpectDays(account, {{16, false, false, 0, 0, 0, 2}, {31, false, true, 12, 8, 4, 14}});
   EXPECT_EQ(account.Year(2024).months[4].missingDays, 0);
+}
+
+// The check of the account: the first day of each excursion beyond a limit, and the
+// holidays without a day from the account's first day on, the same rule as the account's.
+TEST_F(MayInBavaria, TheCheckNamesEachExcursionAndTheHolidaysFromTheAccountsStart) {
+  const Account account = Build(
+      "konto_beginn=2024-05-21\n"
+      "gleitzeit_plus=2\n"
+      "gleitzeit_minus=5\n");
+  std::vector<Holiday> holidays;
+  for (int year = 2023; year <= 2025; ++year)
+    for (Holiday& holiday : HolidaysOf(year, HolidayRegion{State::BY, false, std::nullopt}))
+      holidays.push_back(holiday);
+  const std::vector<Finding> findings =
+      CheckAccount(account, holidays, CheckSettings{}, {2024, 5, 1}, {2024, 5, 31});
+  // From the 21st: 0, 0, 0, then the 24th missing (-8) and the 28th (-16), the 29th -12,
+  // the 31st -8. Pfingstmontag on the 20th lies before the account's first day. (The days
+  // without breaks give findings of the law besides, not looked at here.)
+  std::vector<std::string> listed;
+  for (const Finding& finding : findings)
+    if (finding.rule == CheckRule::kFlextimeLimit || finding.rule == CheckRule::kHolidayUnsaved)
+      listed.push_back(IsoText(finding.date) + " " + std::string(RuleCode(finding.rule)) + " " +
+                       finding.text);
+  EXPECT_EQ(listed, (std::vector<std::string>{
+                        "2024-05-24 gleitzeit Saldo -8.000 Std. unter der Untergrenze von "
+                        "-5.000 Std.",
+                        "2024-05-30 feiertag Feiertag Fronleichnam ohne gespeicherten Tag",
+                    }));
 }
 
 TEST(AccountCalendarBegin, ABalanceCarriedInOpensTheDayAfter) {

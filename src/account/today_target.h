@@ -18,4 +18,11 @@ namespace horalis {
 std::optional<int> EarliestLeave(std::string_view arrival, std::string_view status,
                                  const ParameterRecord& parameters, double needed);
 
+// The hours a day arriving at `arrival` with `status` comes to when left at `now` (minutes
+// after midnight), as the evaluation gives them: the day worked so far. Nothing when the
+// arrival does not read or lies after `now`; a status that counts no worked hours is taken
+// as "0".
+std::optional<double> WorkedSoFar(std::string_view arrival, std::string_view status,
+                                  const ParameterRecord& parameters, int now);
+
 }  // namespace horalis

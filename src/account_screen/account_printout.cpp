@@ -32,11 +32,19 @@ void PrintAccountYear(AccountView& view) {
     PrintLine(state, "");
     PrintLine(state, kMargin + AccountTableHeading());
     PrintLine(state, kRule);
+    bool marked = false;
     for (const AccountMonth& month : year.months) {
-      PrintLine(state, kMargin + AccountMonthLine(month, view.today));
+      const char mark = LimitMark(month, view.account->Calendar(), view.today);
+      marked = marked || mark != ' ';
+      std::string line = kMargin + AccountMonthLine(month, view.today);
+      if (mark != ' ') line += std::string(" ") + mark;
+      PrintLine(state, line);
     }
     PrintLine(state, kRule);
     PrintLine(state, kMargin + AccountYearRow(year));
+    if (marked)
+      PrintLine(state,
+                kMargin + std::string("> Saldo über gleitzeit_plus, < unter gleitzeit_minus"_cp));
     PrintLine(state, "");
     PrintLine(state, kMargin + "Urlaub " + FormatInteger(view.year) + ": Anspruch " +
                          Days(vacation.entitlement) +

@@ -1,12 +1,11 @@
 #include "account_screen/account_screen.h"
 
 #include "account/account_file_fault.h"
-#include "account/today_target.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/account_table.h"
 #include "account_screen/account_view.h"
 #include "account_screen/key_bar.h"
-#include "common/clock_time.h"
+#include "account_screen/today_lines.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "screen/attributes.h"
@@ -23,30 +22,8 @@ constexpr int kFirstMonthRow = 6;
 constexpr int kYearRow = 18;
 constexpr int kTodayRow = 19;
 constexpr int kNoteRow = 20;
-
-bool IsToday(const MaskEntry& typed, const CalendarDate& today) {
-  return typed.Day() == today.day && typed.Month() == today.month &&
-         ParseInteger(typed.yearText) == today.year;
-}
-
-// "Soll erreicht um 15:42   Konto ausgeglichen um 16:10", when the mask shows today with an
-// arrival time.
-std::string TodayLine(const AccountView& view) {
-  const MaskEntry& typed = view.typed;
-  if (!IsToday(typed, view.today) || !ClockMinute(typed.arrival)) return {};
-  const ParameterRecord& parameters = view.program.settings.parameterRecord;
-  const auto clock = [](const std::optional<int>& minute) {
-    return minute ? ClockText(*minute) : std::string("--:--");
-  };
-  std::string line =
-      "Soll erreicht um " + clock(EarliestLeave(typed.arrival, typed.status, parameters, 0));
-  const AccountHours balance = view.account->BalanceAtEndOf(AddDays(view.today, -1));
-  if (balance < AccountHours{} && !balance.ShowsAsZero()) {
-    line += "   Konto ausgeglichen um " +
-            clock(EarliestLeave(typed.arrival, typed.status, parameters, -balance.Hours()));
-  }
-  return line;
-}
+constexpr int kBalanceColumn = kTableColumn + 60;
+constexpr int kLimitMarkColumn = kBalanceColumn + 11;
 
 void DrawYearPage(AccountView& view) {
   ScreenState& state = view.program.screen;
@@ -56,18 +33,28 @@ void DrawYearPage(AccountView& view) {
   console.WriteAt(44, 4, AccountOpeningLine(year));
   console.WriteAt(kTableColumn, kHeadingRow, AccountTableHeading());
   SetAttributeRun(state, kTableColumn, kHeadingRow, 70, kAttrHighlight);
+  const AccountCalendar& calendar = view.account->Calendar();
   for (const AccountMonth& month : year.months) {
     const int row = kFirstMonthRow + month.month - 1;
     console.WriteAt(kTableColumn, row, AccountMonthLine(month, view.today));
+    // A balance beyond a limit at the month's end: the figure in red and its side marked.
+    if (const char mark = LimitMark(month, calendar, view.today); mark != ' ') {
+      console.WriteAt(kLimitMarkColumn, row, std::string(1, mark));
+      SetAttributeRun(state, kBalanceColumn, row, kLimitMarkColumn - kBalanceColumn + 1,
+                      kAttrNotice);
+    }
   }
   console.WriteAt(kTableColumn, kYearRow, AccountYearRow(year));
   SetAttributeRun(state, kTableColumn, kYearRow, 70, kAttrHighlight);
-  console.WriteAt(kTableColumn, kTodayRow, TodayLine(view));
-  if (year.DiffersFromOverview()) {
-    console.WriteAt(kTableColumn, kNoteRow,
-                    "Hinweis: F5 rechnet alle Tage mit den heutigen Parametern."_cp);
-  }
+  std::vector<std::string> phrases = TodayPhrases(view, state.platform.Now());
+  if (year.DiffersFromOverview())
+    phrases.emplace_back("Hinweis: F5 rechnet alle Tage mit den heutigen Parametern."_cp);
   const std::vector<std::string> problems = AccountProblems(view);
+  // Today's rows, and the message row when no problem needs it.
+  const std::vector<std::string> rows = FlowIntoRows(phrases, 70);
+  const int lastRow = problems.empty() ? kNoteRow + 1 : kNoteRow;
+  for (std::size_t n = 0; n < rows.size() && kTodayRow + static_cast<int>(n) <= lastRow; ++n)
+    console.WriteAt(kTableColumn, kTodayRow + static_cast<int>(n), rows[n]);
   if (!problems.empty()) {
     ShowPageMessage(state, problems.size() == 1
                                ? problems.front()

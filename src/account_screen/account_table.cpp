@@ -45,6 +45,21 @@ std::string AccountMonthLine(const AccountMonth& month, const CalendarDate& toda
   return future ? std::string(GermanMonthName(month.month)) : AccountMonthRow(month);
 }
 
+char LimitMark(const AccountMonth& month, const AccountCalendar& calendar,
+               const CalendarDate& today) {
+  if (month.year > today.year || (month.year == today.year && month.month > today.month))
+    return ' ';
+  switch (calendar.SideOf(month.balance)) {
+    case LimitSide::kAbove:
+      return '>';
+    case LimitSide::kBelow:
+      return '<';
+    case LimitSide::kWithin:
+      break;
+  }
+  return ' ';
+}
+
 AccountMonth PeriodSums(const AccountPeriod& period) {
   AccountMonth sums;
   for (const AccountMonth& month : period.months) {
@@ -52,6 +67,8 @@ AccountMonth PeriodSums(const AccountPeriod& period) {
     sums.overtime += month.overtime;
     sums.bookings += month.bookings;
     sums.expired += month.expired;
+    sums.missingDays += month.missingDays;
+    sums.missingTarget += month.missingTarget;
     sums.overviewWorked += month.overviewWorked;
     sums.overviewOvertime += month.overviewOvertime;
     sums.anything = sums.anything || month.anything;

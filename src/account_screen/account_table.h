@@ -19,6 +19,11 @@ std::string AccountOpeningLine(const AccountPeriod& year);
 // The month's row; a month after today's shows only its name.
 std::string AccountMonthLine(const AccountMonth& month, const CalendarDate& today);
 
+// '>' when the month's end balance lies above gleitzeit_plus, '<' below gleitzeit_minus,
+// ' ' within them, without limits, or for a month after today's.
+char LimitMark(const AccountMonth& month, const AccountCalendar& calendar,
+               const CalendarDate& today);
+
 // The totals of the months of a period.
 AccountMonth PeriodSums(const AccountPeriod& period);
 

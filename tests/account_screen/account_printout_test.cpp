@@ -82,6 +82,7 @@ TEST(AccountPrintout, AFigureTooWideForItsColumnIsStars) {
     for (int n = 0; n < c.count; ++n)
       bookings += c.line;
     s.WriteFile("horalis.kto", bookings);
+    s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
     OpenAccount(s).Press(Key::kF5).Press(Key::kEnter);
     s.Run();
     const std::string zeros = "     0.000     0.000     0.000";
@@ -108,6 +109,7 @@ TEST(AccountPrintout, TheYearShownAndItsNote) {
   WriteMonthFile("1994.12", {Worked(15, "07:00", "17:00")});
   s.WriteFile("horalis.hst", HistoryEntry("0001-01-01", WithHoursPerDay("8.00")) +
                                  HistoryEntry("1995-01-01", DefaultParameters()));
+  s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
   OpenAccount(s).Press(Key::kPgUp).Press(Key::kF5).Press(Key::kEnter);
   s.Run();
   const std::string& printed = s.Platform().PrinterBytes();

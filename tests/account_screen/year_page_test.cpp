@@ -65,8 +65,10 @@ TEST(AccountYearPage, TheYearOfTheMaskWithItsMonthsAndTheBalanceCarriedIn) {
     EXPECT_EQ(s.Attribute(75, row), kAttrHighlight) << row;
   }
   EXPECT_EQ(s.Attribute(6, 6), kAttrNormal);
-  // Today's target from the mask's arrival 07:00; no note, no problem with the files.
-  EXPECT_EQ(s.Text(19, 6, 29), "Soll erreicht um 15:12  ");
+  // The balance up to yesterday; at 09:00 from the mask's arrival 07:00 two hours less the
+  // hour of breaks so far, and today's target; no note, no problem with the files.
+  EXPECT_EQ(s.Text(19, 6, 75),
+            Padded("Saldo bis gestern 3.000   Bisher 1:00   Soll erreicht um 15:12", 70));
   EXPECT_EQ(s.Text(20, 6, 75), std::string(70, ' '));
   EXPECT_EQ(PageMessage(s), "");
   EXPECT_EQ(s.Text(22, 6, 66), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
@@ -139,8 +141,9 @@ TEST(AccountYearPage, PgUpAndPgDnMoveAYearAndTheBalanceCarriedInFollows) {
     EXPECT_EQ(s.Text(4, 44, 73), c.opening);
     for (const auto& [row, text] : c.rows)
       EXPECT_EQ(s.Text(row, 6, 75), text) << row;
-    // Today's target belongs to the mask's day, whichever year is shown.
-    EXPECT_EQ(s.Text(19, 6, 27), "Soll erreicht um 15:12");
+    // Today belongs to the mask's day, whichever year is shown.
+    EXPECT_EQ(s.Text(19, 6, 75),
+              Padded("Saldo bis gestern 3.000   Bisher 1:00   Soll erreicht um 15:12", 70));
   }
 }
 
@@ -290,55 +293,111 @@ TEST(AccountYearPage, AFigureTooWideForItsColumnIsStarsAndTheFrameHolds) {
   }
 }
 
-// Today's target: the mask shows today with an arrival time. With the default parameters
-// a day of 7.2 hours and an hour of breaks: from 08:00 the target is reached at 16:12.
-TEST(AccountYearPage, TodaysTarget) {
+// Today: the balance up to yesterday and the limits; when the mask shows today with an
+// arrival time, the hours so far and when the target, an evened-out account and the upper
+// limit are reached. With the default parameters a day of 7.2 hours and an hour of breaks:
+// from 08:00 the target is reached at 16:12; at 12:30 that day has 3:30 hours so far.
+TEST(AccountYearPage, Today) {
   struct Case {
     const char* what;
     std::vector<StoredDay> february;
     std::string bookings;
+    std::string settings;
     std::vector<KeyStep> mask;  // from the month field
-    std::string line;
+    std::string row19, row20;
   } cases[] = {
       {"a balance above zero: the target only",
        {Worked(6, "07:00", "17:00")},
        "",
+       "",
        {Key::kDown, Key::kDown, std::string("0800")},
-       "Soll erreicht um 16:12"},
+       "Saldo bis gestern 1.800   Bisher 3:30   Soll erreicht um 16:12",
+       ""},
       {"3.2 hours short up to yesterday: evened out 3:12 after the target",
        {Worked(6, "07:00", "12:00")},
        "",
+       "",
        {Key::kDown, Key::kDown, std::string("0800")},
-       "Soll erreicht um 16:12   Konto ausgeglichen um 19:24"},
+       "Saldo bis gestern -3.200   Bisher 3:30   Soll erreicht um 16:12",
+       "Konto ausgeglichen um 19:24"},
       {"a booking of today counts only at its end",
        {Worked(6, "07:00", "12:00")},
        "1995-03-05;KORREKTUR;5;heute\n",
+       "",
        {Key::kDown, Key::kDown, std::string("0800")},
-       "Soll erreicht um 16:12   Konto ausgeglichen um 19:24"},
+       "Saldo bis gestern -3.200   Bisher 3:30   Soll erreicht um 16:12",
+       "Konto ausgeglichen um 19:24"},
       {"a booking of yesterday evens it out: nothing to make up",
        {Worked(6, "07:00", "12:00")},
        "1995-03-04;KORREKTUR;3.2;gestern\n",
+       "",
        {Key::kDown, Key::kDown, std::string("0800")},
-       "Soll erreicht um 16:12"},
-      {"the arrival the mask offers counts as well", {}, "", {}, "Soll erreicht um 15:12"},
-      {"the mask shows another day",
+       "Saldo bis gestern 0.000   Bisher 3:30   Soll erreicht um 16:12",
+       ""},
+      {"an empty account has no balance; the arrival the mask offers counts",
+       {},
+       "",
+       "",
+       {},
+       "Bisher 4:30   Soll erreicht um 15:12",
+       ""},
+      {"the mask shows another day: the balance only",
        {Worked(6, "07:00", "12:00")},
        "",
+       "",
        {Key::kUp, std::string("04")},
+       "Saldo bis gestern -3.200",
        ""},
+      {"within the limits: how far to each, and when the upper one is reached",
+       {Worked(6, "07:00", "17:00")},
+       "",
+       "gleitzeit_plus=3\ngleitzeit_minus=2\n",
+       {Key::kDown, Key::kDown, std::string("0800")},
+       "Saldo bis gestern 1.800   bis +3.000: 1.200   bis -2.000: 3.800",
+       "Bisher 3:30   Soll erreicht um 16:12   Obergrenze erreicht um 17:24"},
+      {"below the lower limit: by how much",
+       {Worked(6, "07:00", "12:00")},
+       "",
+       "gleitzeit_minus=2\n",
+       {Key::kDown, Key::kDown, std::string("0800")},
+       "Saldo bis gestern -3.200   unter -2.000: 1.200   Bisher 3:30",
+       "Soll erreicht um 16:12   Konto ausgeglichen um 19:24"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Scenario s{kToday};
+    Scenario s{kToday, {12, 30, 0, 0}};
     if (!c.february.empty()) WriteMonthFile("1995.02", c.february);
     if (!c.bookings.empty()) s.WriteFile("horalis.kto", c.bookings);
-    s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
+    s.WriteFile("horalis.cfg", "fehltage=ignorieren\n" + c.settings);
     s.StartInMask().Play(c.mask).Press(Key::kF8);
     s.Run();
-    std::string line = c.line;
-    line.resize(70, ' ');
-    EXPECT_EQ(s.Text(19, 6, 75), line) << s.Dump();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(s.Text(19, 6, 75), Padded(c.row19, 70));
+    EXPECT_EQ(s.Text(20, 6, 75), Padded(c.row20, 70));
   }
+}
+
+// The month rows whose end balance lies beyond a limit: the balance in red, '>' above the
+// upper limit, '<' below the lower one; months after today's are not marked.
+TEST(AccountYearPage, BalancesBeyondTheLimitsAreMarked) {
+  Scenario s{kToday};
+  WriteSmallAccount(s);  // 9.400 at the end of January, 3.000 at the end of February
+  s.WriteFile("horalis.cfg", "fehltage=ignorieren\ngleitzeit_plus=5\ngleitzeit_minus=2\n");
+  s.WriteFile("horalis.kto",
+              "1994-12-31;UEBERTRAG;10;Altes System\n"
+              "1995-01-31;AUSZAHLUNG;5;Januar\n"
+              "1995-02-10;AUSZAHLUNG;12;\n"
+              "1995-02-28;KAPPUNG;3;Grenze\n");
+  OpenAccount(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(6, 66, 77), "     9.400 >");
+  EXPECT_EQ(s.Attribute(66, 6), kAttrNotice);
+  EXPECT_EQ(s.Attribute(77, 6), kAttrNotice);
+  EXPECT_EQ(s.Text(7, 66, 77), "    -5.800 <");
+  EXPECT_EQ(s.Text(8, 66, 77), "    -5.800 <");
+  EXPECT_EQ(s.Text(9, 66, 77), std::string(12, ' '));
+  EXPECT_EQ(s.Attribute(66, 9), kAttrNormal);
 }
 
 TEST(AccountYearPage, NoTargetWithoutAnArrival) {

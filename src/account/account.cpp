@@ -294,6 +294,7 @@ AccountVacation Account::Vacation(int year) const {
   if (inForce == nullptr) inForce = &today_;
   double carried = VacationSettingDays((*inForce)[ParameterSlot::vacationCarriedOver]);
   AccountVacation vacation = VacationFrom(from, carried);
+  vacation.carriedFromParameters = true;
   for (int next = from + 1; next <= year; ++next)
     vacation = VacationFrom(next, vacation.Rest());
   return vacation;

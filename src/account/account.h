@@ -67,8 +67,11 @@ struct AccountPeriod {
 
 struct AccountVacation {
   int year = 0;
-  double entitlement = 0;             // Anspruch: "Urlaubstage" in force on 1 January
-  double carried = 0;                 // Übertrag: the Rest of the year before, or "Alter Urlaub"
+  double entitlement = 0;  // Anspruch: "Urlaubstage" in force on 1 January
+  double carried = 0;      // Übertrag: the Rest of the year before, or "Alter Urlaub"
+  // The Übertrag is "Alter Urlaub" of the parameters in force on 1 January: the year before
+  // is not one the account knows, so nothing of the account's carries it.
+  bool carriedFromParameters = false;
   std::optional<CalendarDate> lapse;  // when what is carried over lapses
   double taken = 0;                   // genommen
   double expired = 0;  // verfallen: carried over, not taken by the lapse, once it is past

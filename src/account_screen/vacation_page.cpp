@@ -1,12 +1,14 @@
-// The vacation of the shown year as the account carries it from year to year, and the
-// year's end: the Rest of the year just ended written into "Alter Urlaub" of the
-// parameters, as if typed on the parameter screen and stored.
+// The vacation of the shown year as the account carries it from year to year, beside the
+// Rest the vacation overview (F5) shows for it and why the two differ; and the year's end: the Rest
+// of the year just ended written into "Alter Urlaub" of the parameters, as if typed on the
+// parameter screen and stored.
 #include <cmath>
 
 #include "account/account_file_fault.h"
 #include "account/parameter_history.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
+#include "account_screen/overview_vacation.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "widgets/page_loop.h"
@@ -31,7 +33,14 @@ std::string Label(std::string text) {
   return text + ":";
 }
 
-void DrawPage(AccountView& view, const AccountVacation& vacation) {
+// Where the Übertrag comes from: the year before, or the parameters when the account does
+// not know that year.
+std::string CarriedLabel(const AccountVacation& vacation) {
+  if (vacation.carriedFromParameters) return std::string("Übertrag aus den Parametern (F6)"_cp);
+  return std::string("Übertrag aus "_cp) + FormatInteger(vacation.year - 1);
+}
+
+void DrawPage(AccountView& view, const AccountVacation& vacation, const VacationFigures& overview) {
   ScreenState& state = view.program.screen;
   Console& console = state.console;
   const std::string year = FormatInteger(vacation.year);
@@ -41,24 +50,24 @@ void DrawPage(AccountView& view, const AccountVacation& vacation) {
       Label("Anspruch (Urlaubstage am 01.01." + year + ")") + Days(vacation.entitlement));
   std::string lapse(kNeverLapses);
   if (vacation.lapse) lapse = std::string(kLapsesOn) + GermanText(*vacation.lapse);
-  console.WriteAt(kLabelColumn, 7,
-                  Label(std::string("Übertrag aus "_cp) + FormatInteger(vacation.year - 1)) +
-                      Days(vacation.carried) + lapse);
+  console.WriteAt(kLabelColumn, 7, Label(CarriedLabel(vacation)) + Days(vacation.carried) + lapse);
   console.WriteAt(kLabelColumn, 8, Label("genommen") + Days(vacation.taken));
   console.WriteAt(kLabelColumn, 9, Label("verfallen") + Days(vacation.expired));
   console.WriteAt(kLabelColumn, 10, Label("Rest") + Days(vacation.Rest()));
-  console.WriteAt(
-      kLabelColumn, 12,
-      std::string("Übertrag: der Rest des Vorjahres, wenn das Konto dort Tage oder"_cp));
-  console.WriteAt(
-      kLabelColumn, 13,
-      std::string("Buchungen hat, sonst \"Alter Urlaub\" der Parameter. Genommene Tage"_cp));
+  console.WriteAt(kLabelColumn, 11, Label("Rest ohne Verfall (F5)") + Days(overview.Left()));
+  console.WriteAt(kLabelColumn, 12, VacationDifference(vacation, overview));
   console.WriteAt(
       kLabelColumn, 14,
+      std::string("Übertrag: der Rest des Vorjahres, wenn das Konto dort Tage oder"_cp));
+  console.WriteAt(
+      kLabelColumn, 15,
+      std::string("Buchungen hat, sonst \"Alter Urlaub\" der Parameter. Genommene Tage"_cp));
+  console.WriteAt(
+      kLabelColumn, 16,
       std::string("verbrauchen zuerst den Übertrag; der Rest davon verfällt am Stichtag."_cp));
   if (vacation.year == view.today.year - 1) {
-    console.WriteAt(kLabelColumn, 16, "Jahresabschluß mit F2: den Rest als \"Alter Urlaub\""_cp);
-    console.WriteAt(kLabelColumn, 17, std::string("in die Parameter übernehmen."_cp));
+    console.WriteAt(kLabelColumn, 18, "Jahresabschluß mit F2: den Rest als \"Alter Urlaub\""_cp);
+    console.WriteAt(kLabelColumn, 19, std::string("in die Parameter übernehmen."_cp));
   }
   ShowPageHelp(state, std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>"_cp));
   DrawKeyBar(state, {{"F2", "JAHRESABSCHLUSS"},
@@ -121,7 +130,9 @@ void VacationPage(AccountView& view) {
   RunPage(state, {.draw =
                       [&] {
                         vacation = view.account->Vacation(view.year);
-                        DrawPage(view, vacation);
+                        DrawPage(
+                            view, vacation,
+                            OverviewVacation(view.year, view.program.settings.parameterRecord));
                         ShowPageMessage(state, message);
                         message.clear();
                       },

@@ -48,6 +48,8 @@ struct VacationFigures {
   double taken = 0;            // the days of the entries under the current password
   double carriedOverLeft = 0;  // verbleibender alter Urlaub
   double entitlementLeft = 0;  // verbleibender neuer Urlaub, negative when overdrawn
+
+  double Left() const { return carriedOverLeft + entitlementLeft; }
 };
 
 VacationFigures WorkOutVacation(double entitlement, double carriedOver, double taken);

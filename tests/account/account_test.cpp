@@ -392,6 +392,20 @@ TEST_F(TwoYears, VacationCarriedOverAndLapsing) {
   ExpectVacation(account, {2025, 28, 27, CalendarDate{2025, 3, 31}, 4.5, 25.5, 25});
 }
 
+// The first year of the chain takes "Alter Urlaub" of the parameters; every later one the
+// Rest of the year before.
+TEST_F(TwoYears, TheFirstYearsUebertragComesFromTheParameters) {
+  const Account account = Build();
+  const struct {
+    int year;
+    bool fromParameters;
+  } cases[] = {{2023, true}, {2024, true}, {2025, false}, {2026, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.year);
+    EXPECT_EQ(account.Vacation(c.year).carriedFromParameters, c.fromParameters);
+  }
+}
+
 TEST_F(TwoYears, CarriedOverDaysLapseOnlyOnceTheLapseIsPast) {
   // On the day of the lapse itself nothing has lapsed yet: Rest 28 + 27 - 4.5 = 50.5.
   ExpectVacation(Build({2025, 3, 31}), {2025, 28, 27, CalendarDate{2025, 3, 31}, 4.5, 0, 50.5});
@@ -465,6 +479,7 @@ TEST(StoredDays, ABookingAloneCarriesNoVacationIntoTheNextYear) {
   EXPECT_FALSE(account.HasStoredDays(2024));
   EXPECT_EQ(account.Year(2025).opening.Hours(), 12.5);
   ExpectVacation(account, {2025, 28, 12, CalendarDate{2025, 3, 31}, 0, 12, 28});
+  EXPECT_TRUE(account.Vacation(2025).carriedFromParameters);
 }
 
 }  // namespace

@@ -23,9 +23,11 @@ std::string Line(const std::string& label, const std::string& days, const std::s
   return Padded(label, 38) + ": " + std::string(6 - days.size(), ' ') + days + rest;
 }
 
+// Rows 6 to 12: the account's five figures, the vacation overview's Rest, and the line that
+// says why the two differ (empty when they do not).
 std::vector<std::string> Figures(const Scenario& s) {
   std::vector<std::string> rows;
-  for (int row = 6; row <= 10; ++row) {
+  for (int row = 6; row <= 12; ++row) {
     std::string text = s.Text(row, 6, 79);
     while (!text.empty() && text.back() == ' ')
       text.pop_back();
@@ -40,7 +42,8 @@ StoredDay Vacation(int slot, std::string status = "1") {
 
 // 1994: four days in February (before the lapse on 31 March), five in August. 1995: one
 // day in January. The default parameters: 30 days a year, 22 carried over ("Alter
-// Urlaub"), which the account takes for 1994, the first year it has anything in.
+// Urlaub"), which the account takes for 1994, the first year it has anything in. The
+// vacation overview (F5) sets each year's days against these two and lets nothing lapse.
 void WriteVacationDays() {
   WriteMonthFile("1994.02", {Vacation(7), Vacation(8), Vacation(9), Vacation(10)});
   WriteMonthFile("1994.08", {Vacation(1), Vacation(2), Vacation(3), Vacation(4), Vacation(5)});
@@ -64,31 +67,48 @@ TEST(AccountVacation, TheFiguresOfEachYear) {
        {Key::kF4},
        {Line("Anspruch (Urlaubstage am 01.01.1995)", "30.0"),
         Line("Übertrag aus 1994", "25.0", "  verfällt am 31.03.1995"), Line("genommen", "1.0"),
-        Line("verfallen", "0.0"), Line("Rest", "54.0")}},
+        Line("verfallen", "0.0"), Line("Rest", "54.0"),
+        // 30 + 22 - 1: F5 carries Alter Urlaub, not the Rest of 1994.
+        Line("Rest ohne Verfall (F5)", "51.0"), "F5 nimmt Alter Urlaub 22.0 als Übertrag."}},
       {"1994: the 4 days before 31 March use the 22 carried over; 18 lapse",
        "",
        {Key::kPgUp, Key::kF4},
        {Line("Anspruch (Urlaubstage am 01.01.1994)", "30.0"),
-        Line("Übertrag aus 1993", "22.0", "  verfällt am 31.03.1994"), Line("genommen", "9.0"),
-        Line("verfallen", "18.0"), Line("Rest", "25.0")}},
+        Line("Übertrag aus den Parametern (F6)", "22.0", "  verfällt am 31.03.1994"),
+        Line("genommen", "9.0"), Line("verfallen", "18.0"), Line("Rest", "25.0"),
+        // 30 + 22 - 9: F5 spends the five August days on carried days lapsed in March.
+        Line("Rest ohne Verfall (F5)", "43.0"),
+        "18.0 Tage Übertrag verfielen am 31.03.1994, F5 läßt nichts verfallen."}},
       {"PgUp on the page: 1993, before the account, all 22 lapse",
        "",
        {Key::kF4, Key::kPgUp, Key::kPgUp},
        {Line("Anspruch (Urlaubstage am 01.01.1993)", "30.0"),
-        Line("Übertrag aus 1992", "22.0", "  verfällt am 31.03.1993"), Line("genommen", "0.0"),
-        Line("verfallen", "22.0"), Line("Rest", "30.0")}},
+        Line("Übertrag aus den Parametern (F6)", "22.0", "  verfällt am 31.03.1993"),
+        Line("genommen", "0.0"), Line("verfallen", "22.0"), Line("Rest", "30.0"),
+        Line("Rest ohne Verfall (F5)", "52.0"),
+        "22.0 Tage Übertrag verfielen am 31.03.1993, F5 läßt nichts verfallen."}},
       {"a later lapse day: the August days count against what is carried over",
        "resturlaub_verfall=31.08.\n",
        {Key::kPgUp, Key::kF4},
        {Line("Anspruch (Urlaubstage am 01.01.1994)", "30.0"),
-        Line("Übertrag aus 1993", "22.0", "  verfällt am 31.08.1994"), Line("genommen", "9.0"),
-        Line("verfallen", "13.0"), Line("Rest", "30.0")}},
+        Line("Übertrag aus den Parametern (F6)", "22.0", "  verfällt am 31.08.1994"),
+        Line("genommen", "9.0"), Line("verfallen", "13.0"), Line("Rest", "30.0"),
+        Line("Rest ohne Verfall (F5)", "43.0"),
+        "13.0 Tage Übertrag verfielen am 31.08.1994, F5 läßt nichts verfallen."}},
       {"no lapse",
        "resturlaub_verfall=keiner\n",
        {Key::kF4},
        {Line("Anspruch (Urlaubstage am 01.01.1995)", "30.0"),
         Line("Übertrag aus 1994", "43.0", "  verfällt nicht"), Line("genommen", "1.0"),
-        Line("verfallen", "0.0"), Line("Rest", "72.0")}},
+        Line("verfallen", "0.0"), Line("Rest", "72.0"), Line("Rest ohne Verfall (F5)", "51.0"),
+        "F5 nimmt Alter Urlaub 22.0 als Übertrag."}},
+      {"no lapse, 1994: the account and F5 agree, and no line says why they differ",
+       "resturlaub_verfall=keiner\n",
+       {Key::kPgUp, Key::kF4},
+       {Line("Anspruch (Urlaubstage am 01.01.1994)", "30.0"),
+        Line("Übertrag aus den Parametern (F6)", "22.0", "  verfällt nicht"),
+        Line("genommen", "9.0"), Line("verfallen", "0.0"), Line("Rest", "43.0"),
+        Line("Rest ohne Verfall (F5)", "43.0"), ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -176,7 +196,7 @@ TEST(AccountVacation, TheYearsEndIsOfferedForTheYearJustEndedOnly) {
     s.Type(c.offered ? "n" : "j");
     s.Run();
     SCOPED_TRACE(s.Dump());
-    EXPECT_EQ(s.Text(16, 6, 55) == "Jahresabschluß mit F2: den Rest als \"Alter Urlaub\"",
+    EXPECT_EQ(s.Text(18, 6, 55) == "Jahresabschluß mit F2: den Rest als \"Alter Urlaub\"",
               c.offered);
     EXPECT_EQ(asked, c.offered);
     if (!c.offered) {
@@ -247,7 +267,7 @@ TEST(AccountVacation, ARestThatAlterUrlaubCannotHoldIsRefused) {
   OpenLastYearsVacation(s).Press(Key::kF2);
   s.Run();
   SCOPED_TRACE(s.Dump());
-  EXPECT_EQ(Figures(s).back(), Line("Rest", "24.5"));
+  EXPECT_EQ(Figures(s)[4], Line("Rest", "24.5"));
   EXPECT_EQ(PageMessage(s), "Der Rest paßt nicht in die 3 Stellen von Alter Urlaub !");
   EXPECT_EQ(s.FileBytes("horalis.par"), ParameterFileBytesOf(DefaultParameters()));
 }

@@ -37,21 +37,23 @@ std::string VacationDifference(const AccountVacation& account, const VacationFig
     reasons.push_back(lapse + std::string(", F5 läßt nichts verfallen"_cp));
   }
   if (Differ(account.carried, overview.carriedOver))
-    reasons.push_back("F5 nimmt Alter Urlaub " + Days(overview.carriedOver) +
+    reasons.push_back("F5: Alter Urlaub " + Days(overview.carriedOver) +
                       std::string(" als Übertrag"_cp));
   if (Differ(account.entitlement, overview.entitlement))
-    reasons.push_back("F5 nimmt die heutigen Urlaubstage " + Days(overview.entitlement));
+    reasons.push_back("F5: Urlaubstage " + Days(overview.entitlement) + " von heute");
   if (Differ(account.taken, overview.taken))
-    reasons.push_back(std::string("F5 zählt nur das aktuelle Paßwort: "_cp) + Days(overview.taken) +
+    reasons.push_back(std::string("F5: nur das aktuelle Paßwort, "_cp) + Days(overview.taken) +
                       " genommen");
-  std::string line;
-  for (const std::string& reason : reasons) {
-    const std::string longer = line.empty() ? reason : line + "; " + reason;
-    if (longer.size() + 1 > kLineWidth) break;
-    line = longer;
+  if (reasons.empty()) return {};
+  // The first reason always, the others as long as the line holds them and its full stop.
+  std::string line = reasons.front().substr(0, kLineWidth - 1);
+  for (std::size_t i = 1; i < reasons.size(); ++i) {
+    if (line.size() + 2 + reasons[i].size() + 1 > kLineWidth) break;
+    line += "; ";
+    line += reasons[i];
   }
-  if (line.empty() && !reasons.empty()) line = reasons.front().substr(0, kLineWidth - 1);
-  return line.empty() ? line : line + ".";
+  line += '.';
+  return line;
 }
 
 }  // namespace horalis

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "account_screen/account_pages.h"
+#include "account_screen/overview_vacation.h"
 #include "account_session.h"
+#include "common/cp437.h"
 #include "core/vacation.h"
 #include "screen/attributes.h"
 #include "support/month_file_fixture.h"
@@ -69,7 +71,7 @@ TEST(AccountVacation, TheFiguresOfEachYear) {
         Line("Übertrag aus 1994", "25.0", "  verfällt am 31.03.1995"), Line("genommen", "1.0"),
         Line("verfallen", "0.0"), Line("Rest", "54.0"),
         // 30 + 22 - 1: F5 carries Alter Urlaub, not the Rest of 1994.
-        Line("Rest ohne Verfall (F5)", "51.0"), "F5 nimmt Alter Urlaub 22.0 als Übertrag."}},
+        Line("Rest ohne Verfall (F5)", "51.0"), "F5: Alter Urlaub 22.0 als Übertrag."}},
       {"1994: the 4 days before 31 March use the 22 carried over; 18 lapse",
        "",
        {Key::kPgUp, Key::kF4},
@@ -101,7 +103,7 @@ TEST(AccountVacation, TheFiguresOfEachYear) {
        {Line("Anspruch (Urlaubstage am 01.01.1995)", "30.0"),
         Line("Übertrag aus 1994", "43.0", "  verfällt nicht"), Line("genommen", "1.0"),
         Line("verfallen", "0.0"), Line("Rest", "72.0"), Line("Rest ohne Verfall (F5)", "51.0"),
-        "F5 nimmt Alter Urlaub 22.0 als Übertrag."}},
+        "F5: Alter Urlaub 22.0 als Übertrag."}},
       {"no lapse, 1994: the account and F5 agree, and no line says why they differ",
        "resturlaub_verfall=keiner\n",
        {Key::kPgUp, Key::kF4},
@@ -120,6 +122,53 @@ TEST(AccountVacation, TheFiguresOfEachYear) {
       s.Press(key);
     s.Run();
     EXPECT_EQ(Figures(s), c.figures) << s.Dump();
+  }
+}
+
+// The line under the two Rests: the lapse first, then what else the overview takes
+// otherwise, as far as the line holds it; nothing when the Rests show alike.
+TEST(AccountVacation, WhyTheOverviewsRestDiffers) {
+  const CalendarDate march{1994, 3, 31};
+  const struct Case {
+    const char* what;
+    AccountVacation account;
+    VacationFigures overview;  // as the overview works them out: entitlement, carried, taken
+    std::string line;
+  } cases[] = {
+      {"alike",
+       {.entitlement = 30, .carried = 22, .lapse = std::nullopt, .taken = 9},
+       WorkOutVacation(30, 22, 9),
+       ""},
+      {"a difference too small to show",
+       {.entitlement = 30, .carried = 22.0004, .lapse = std::nullopt, .taken = 9},
+       WorkOutVacation(30, 22, 9),
+       ""},
+      {"the lapse",
+       {.entitlement = 30, .carried = 22, .lapse = march, .taken = 9, .expired = 18},
+       WorkOutVacation(30, 22, 9),
+       "18.0 Tage Übertrag verfielen am 31.03.1994, F5 läßt nichts verfallen."},
+      {"the lapse, and the line holds nothing more",
+       {.entitlement = 30, .carried = 25, .lapse = march, .taken = 9, .expired = 18},
+       WorkOutVacation(30, 22, 9),
+       "18.0 Tage Übertrag verfielen am 31.03.1994, F5 läßt nichts verfallen."},
+      {"today's Alter Urlaub and Urlaubstage",
+       {.entitlement = 30, .carried = 25, .lapse = std::nullopt, .taken = 1},
+       WorkOutVacation(28, 22, 1),
+       "F5: Alter Urlaub 22.0 als Übertrag; F5: Urlaubstage 28.0 von heute."},
+      {"days under an older password, which the overview does not count",
+       {.entitlement = 30, .carried = 22, .lapse = std::nullopt, .taken = 2},
+       WorkOutVacation(30, 22, 1),
+       "F5: nur das aktuelle Paßwort, 1.0 genommen."},
+      {"three reasons: the third does not fit",
+       {.entitlement = 30, .carried = 25, .lapse = std::nullopt, .taken = 2},
+       WorkOutVacation(28, 22, 1),
+       "F5: Alter Urlaub 22.0 als Übertrag; F5: Urlaubstage 28.0 von heute."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string line = VacationDifference(c.account, c.overview);
+    EXPECT_EQ(Cp437ToUtf8(line), c.line);
+    EXPECT_LE(line.size(), 73u);
   }
 }
 

@@ -271,10 +271,35 @@ void MonthTable(MarkupWriter& html, const PageData& page) {
   html.Close().Close().NewLine();
 }
 
+// The vacation as the working-time account carries it: the Übertrag lapses on its day.
+void AccountVacationTable(MarkupWriter& html, const AccountVacation& vacation) {
+  const auto days = [](double value) { return Days(value) + " Tage"; };
+  const std::string carried = vacation.carriedFromParameters
+                                  ? std::string("\u00DCbertrag aus den Parametern (F6)")
+                                  : "\u00DCbertrag aus " + FormatInteger(vacation.year - 1);
+  PairTable(html, {
+                      {"Anspruch (Urlaubstage am 01.01." + FormatInteger(vacation.year) + ")",
+                       days(vacation.entitlement)},
+                      {carried, days(vacation.carried)},
+                      {"genommen", days(vacation.taken)},
+                      {vacation.lapse ? "verfallen am " + GermanText(*vacation.lapse)
+                                      : std::string("verfallen"),
+                       days(vacation.expired)},
+                      {"Resturlaub", days(vacation.Rest())},
+                  });
+  Key(html,
+      "Der Resturlaub des Arbeitszeitkontos: genommene Tage verbrauchen zuerst den "
+      "\u00DCbertrag; was davon bis zum Stichtag nicht genommen ist, verf\u00E4llt, sobald "
+      "der Tag vorbei ist.");
+}
+
+// The vacation overview's figures; with the account on the page, its Rest besides, and
+// the overview's total named for what it is: a Rest from which nothing lapses.
 void VacationTable(MarkupWriter& html, const PageData& page) {
   const VacationFigures& v = page.vacation;
   const std::string year = FormatInteger(page.year);
   const auto days = [](double value) { return Days(value) + " Tage"; };
+  const bool account = page.data.account.has_value();
   PairTable(html,
             {
                 {"vorhandener alter Urlaub", days(v.carriedOver)},
@@ -283,11 +308,16 @@ void VacationTable(MarkupWriter& html, const PageData& page) {
                 {"Urlaub " + year, days(v.taken)},
                 {"verbleibender alter Urlaub", days(v.carriedOverLeft)},
                 {"verbleibender neuer Urlaub", days(v.entitlementLeft)},
-                {"verbleibender Urlaub zusammen", days(v.carriedOverLeft + v.entitlementLeft)},
+                {account ? "verbleibender Urlaub ohne Verfall" : "verbleibender Urlaub zusammen",
+                 days(v.Left())},
             });
   Key(html,
-      "Der alte Urlaub wird zuerst verbraucht. Gez\u00E4hlt sind die Tage unter dem aktuellen "
-      "Passwort, ein halber Tag als 0,5.");
+      std::string("Der alte Urlaub wird zuerst verbraucht. Gez\u00E4hlt sind die Tage unter dem "
+                  "aktuellen Passwort, ein halber Tag als 0,5.") +
+          (account ? " So rechnet die Urlaubs\u00FCbersicht (F5), mit den heutigen Parametern; "
+                     "sie l\u00E4sst nichts verfallen."
+                   : ""));
+  if (account) AccountVacationTable(html, page.data.account->vacation);
   PairTable(html, {
                       {"Krankheitstage", FormatInteger(page.data.totals.sickDays)},
                       {"Samstage", FormatInteger(page.data.totals.saturdays)},

@@ -278,6 +278,12 @@ TEST_F(AccountDirectory, TheYearsPageDrawsTheBalanceAtEachMonthsEnd) {
            "Zeile 6 nicht lesbar, nicht gez\u00E4hlt; horalis.cfg Zeile 3 nicht lesbar, nicht "
            "beachtet.</p>",
            ".account .line{",
+           // the account's vacation, which lets nothing lapse here, beside the overview's
+           "<tr><th>verbleibender Urlaub ohne Verfall</th><td class=\"n\">33,5 Tage</td></tr>",
+           "<tr><th>\u00DCbertrag aus den Parametern (F6)</th><td class=\"n\">5,5 Tage</td></tr>"
+           "<tr><th>genommen</th><td class=\"n\">2,0 Tage</td></tr>"
+           "<tr><th>verfallen</th><td class=\"n\">0,0 Tage</td></tr>"
+           "<tr><th>Resturlaub</th><td class=\"n\">33,5 Tage</td></tr>",
        }) {
     EXPECT_TRUE(Holds(page, part)) << part << "\n" << page;
   }

@@ -2,12 +2,14 @@
 // script, nothing fetched from anywhere) and stays small.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/calendar_date.h"
 #include "core/parameter_file.h"
 #include "core/parameter_record.h"
+#include "export/export_account.h"
 #include "export/export_period.h"
 #include "export/html_page.h"
 #include "export/page_data.h"
@@ -136,6 +138,85 @@ TEST_F(HtmlPage, TheYearPageHoldsItsPartsInGerman) {
        }) {
     EXPECT_TRUE(Holds(page, part)) << part;
   }
+}
+
+// The vacation part of a year's page, from its heading to the end of its section.
+std::string VacationSection(const std::string& page) {
+  const std::size_t begin = page.find("<section id=\"urlaub\">");
+  if (begin == std::string::npos) return {};
+  const std::size_t end = page.find("</section>", begin);
+  return page.substr(begin, end - begin);
+}
+
+// Without the account, the vacation overview's figures alone, as they always were; with it,
+// the account's Resturlaub besides, and the overview's total named as a Rest without lapse.
+// March of every kind: 22 carried over and 30 new (the default parameters), 1.5 taken.
+TEST_F(HtmlPage, TheVacationWithAndWithoutTheAccount) {
+  const std::string overview =
+      "<section id=\"urlaub\"><h2>Urlaub 1995</h2>\n<table>"
+      "<tr><th>vorhandener alter Urlaub</th><td class=\"n\">22,0 Tage</td></tr>"
+      "<tr><th>vorhandener neuer Urlaub</th><td class=\"n\">30,0 Tage</td></tr>"
+      "<tr><th>Urlaub zusammen</th><td class=\"n\">52,0 Tage</td></tr>"
+      "<tr><th>Urlaub 1995</th><td class=\"n\">1,5 Tage</td></tr>"
+      "<tr><th>verbleibender alter Urlaub</th><td class=\"n\">20,5 Tage</td></tr>"
+      "<tr><th>verbleibender neuer Urlaub</th><td class=\"n\">30,0 Tage</td></tr>";
+  const std::string overviewKey =
+      "<p class=\"key\">Der alte Urlaub wird zuerst verbraucht. Gez\u00E4hlt sind die Tage "
+      "unter dem aktuellen Passwort, ein halber Tag als 0,5.";
+  const std::string weekends =
+      "<table><tr><th>Krankheitstage</th><td class=\"n\">1</td></tr>"
+      "<tr><th>Samstage</th><td class=\"n\">1</td></tr>"
+      "<tr><th>Sonntage</th><td class=\"n\">1</td></tr></table>\n";
+
+  PageData page = CollectPage(*ParsePeriod("1995"), DefaultParameters());
+  EXPECT_EQ(VacationSection(FormatHtml(page)),
+            overview +
+                "<tr><th>verbleibender Urlaub zusammen</th><td class=\"n\">50,5 Tage</td></tr>"
+                "</table>\n" +
+                overviewKey + "</p>\n" + weekends);
+
+  // The account of a year whose 22 days carried over lapsed on 31 March, 1.5 taken after
+  // it: 30 + 22 - 1.5 - 22 = 28.5.
+  ExportAccount account;
+  account.vacation = {.year = 1995,
+                      .entitlement = 30,
+                      .carried = 22,
+                      .carriedFromParameters = true,
+                      .lapse = CalendarDate{1995, 3, 31},
+                      .taken = 1.5,
+                      .expired = 22};
+  page.data.account = account;
+  EXPECT_EQ(
+      VacationSection(FormatHtml(page)),
+      overview +
+          "<tr><th>verbleibender Urlaub ohne Verfall</th><td class=\"n\">50,5 Tage</td></tr>"
+          "</table>\n" +
+          overviewKey +
+          " So rechnet die Urlaubs\u00FCbersicht (F5), mit den heutigen Parametern; sie "
+          "l\u00E4sst nichts verfallen.</p>\n"
+          "<table><tr><th>Anspruch (Urlaubstage am 01.01.1995)</th><td class=\"n\">30,0 "
+          "Tage</td></tr>"
+          "<tr><th>\u00DCbertrag aus den Parametern (F6)</th><td class=\"n\">22,0 Tage</td></tr>"
+          "<tr><th>genommen</th><td class=\"n\">1,5 Tage</td></tr>"
+          "<tr><th>verfallen am 31.03.1995</th><td class=\"n\">22,0 Tage</td></tr>"
+          "<tr><th>Resturlaub</th><td class=\"n\">28,5 Tage</td></tr></table>\n"
+          "<p class=\"key\">Der Resturlaub des Arbeitszeitkontos: genommene Tage verbrauchen "
+          "zuerst den \u00DCbertrag; was davon bis zum Stichtag nicht genommen ist, "
+          "verf\u00E4llt, sobald der Tag vorbei ist.</p>\n" +
+          weekends);
+
+  // A year the account carries from the one before, with no lapse.
+  account.vacation.carriedFromParameters = false;
+  account.vacation.lapse = std::nullopt;
+  account.vacation.expired = 0;
+  page.data.account = account;
+  const std::string carried = VacationSection(FormatHtml(page));
+  EXPECT_TRUE(Holds(carried, "<tr><th>\u00DCbertrag aus 1994</th><td class=\"n\">22,0 Tage"))
+      << carried;
+  EXPECT_TRUE(Holds(carried,
+                    "<tr><th>verfallen</th><td class=\"n\">0,0 Tage</td></tr>"
+                    "<tr><th>Resturlaub</th><td class=\"n\">50,5 Tage</td></tr>"))
+      << carried;
 }
 
 TEST_F(HtmlPage, TheMonthPageListsTheSavedDays) {

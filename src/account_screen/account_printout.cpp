@@ -1,7 +1,8 @@
 // The account's year on the printer channel, as the other printouts: the table of the
-// screen, the vacation of the year, a form feed.
+// screen, the vacation of the year beside the vacation overview's Rest, a form feed.
 #include "account_screen/account_pages.h"
 #include "account_screen/account_table.h"
+#include "account_screen/overview_vacation.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "reports/printer.h"
@@ -22,6 +23,8 @@ void PrintAccountYear(AccountView& view) {
   ScreenState& state = view.program.screen;
   const AccountPeriod year = view.account->Year(view.year);
   const AccountVacation vacation = view.account->Vacation(view.year);
+  const VacationFigures overview =
+      OverviewVacation(view.year, view.program.settings.parameterRecord);
   RunPrintout(state, "Arbeitszeitkonto " + FormatInteger(view.year), [&] {
     const std::string title = "ARBEITSZEITKONTO " + FormatInteger(view.year);
     PrintLine(state, "");
@@ -46,13 +49,18 @@ void PrintAccountYear(AccountView& view) {
       PrintLine(state,
                 kMargin + std::string("> Saldo über gleitzeit_plus, < unter gleitzeit_minus"_cp));
     PrintLine(state, "");
+    // Two lines, so that neither is wider than the 80 columns of the paper.
     PrintLine(state, kMargin + "Urlaub " + FormatInteger(view.year) + ": Anspruch " +
-                         Days(vacation.entitlement) +
-                         "  \x9A"
-                         "bertrag " +
+                         Days(vacation.entitlement) + std::string("  Übertrag "_cp) +
                          Days(vacation.carried) + "  genommen " + Days(vacation.taken) +
-                         "  verfallen " + Days(vacation.expired) + "  Rest " +
-                         Days(vacation.Rest()));
+                         "  verfallen " + Days(vacation.expired));
+    PrintLine(
+        state,
+        kMargin + "Rest " + Days(vacation.Rest()) + "  ohne Verfall (F5) " + Days(overview.Left()) +
+            (vacation.carriedFromParameters ? std::string("  Übertrag aus den Parametern (F6)"_cp)
+                                            : std::string()));
+    if (const std::string why = VacationDifference(vacation, overview); !why.empty())
+      PrintLine(state, kMargin + why);
     if (year.DiffersFromOverview()) {
       PrintLine(state, "");
       PrintLine(state, kMargin + "Jeder Tag unter den Parametern seines Tages; die Stunden" +

@@ -42,9 +42,11 @@ TEST(AccountPrintout, TheYearOnThePrinter) {
   expected += Printed(rule);
   expected += Printed("JAHR 1995     21.600    21.000    -0.600    -5.000    -3.200     3.000");
   expected += "\r\n";
-  // 1994 carried 22 days in and let them lapse: its Rest of 30 is 1995's Übertrag.
-  expected +=
-      Printed("Urlaub 1995: Anspruch 30.0  Übertrag 30.0  genommen 0.0  verfallen 0.0  Rest 60.0");
+  // 1994 carried 22 days in and let them lapse: its Rest of 30 is 1995's Übertrag. The
+  // vacation overview (F5) carries Alter Urlaub instead: 30 + 22.
+  expected += Printed("Urlaub 1995: Anspruch 30.0  Übertrag 30.0  genommen 0.0  verfallen 0.0");
+  expected += Printed("Rest 60.0  ohne Verfall (F5) 52.0");
+  expected += Printed("F5: Alter Urlaub 22.0 als Übertrag.");
   expected += "\r\n\r\n\r\n\r\n\r\n\r\f\r\n";
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
   // The job's title for a print system, at both readiness checks.
@@ -55,6 +57,28 @@ TEST(AccountPrintout, TheYearOnThePrinter) {
   // The key after the printout gives the year page back.
   EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1995");
   EXPECT_EQ(s.Text(24, 1, 11), "F2BUCHUNGEN");
+}
+
+// The first year of the account takes its Übertrag from the parameters, and the 22 days
+// lapsed on 31 March, which the vacation overview lets stand. No line is wider than the
+// paper's 80 columns.
+TEST(AccountPrintout, TheVacationOfTheAccountsFirstYear) {
+  Scenario s{kToday};
+  WriteSmallAccount(s);
+  OpenAccount(s).Press(Key::kPgUp).Press(Key::kF5).Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  const std::string printed = s.Platform().PrinterBytes();
+  EXPECT_TRUE(
+      printed.find(Printed("Urlaub 1994: Anspruch 30.0  Übertrag 22.0  genommen 0.0  verfallen "
+                           "22.0") +
+                   Printed("Rest 30.0  ohne Verfall (F5) 52.0  Übertrag aus den Parametern (F6)") +
+                   Printed("22.0 Tage Übertrag verfielen am 31.03.1994, F5 läßt nichts "
+                           "verfallen.")) != std::string::npos)
+      << printed;
+  for (std::size_t begin = 0, end; (end = printed.find("\r\n", begin)) != std::string::npos;
+       begin = end + 2)
+    EXPECT_LE(end - begin, 80u) << printed.substr(begin, end - begin);
 }
 
 // The table as the year page draws it: a figure too wide for its column is a run of

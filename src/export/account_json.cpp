@@ -41,7 +41,9 @@ std::string BookingJson(const AppliedBooking& applied) {
 std::string VacationJson(const AccountVacation& vacation) {
   return "{\"year\": " + FormatInteger(vacation.year) +
          ", \"entitlement\": " + Days(vacation.entitlement) +
-         ", \"carried\": " + Days(vacation.carried) + ", \"lapse\": " +
+         ", \"carried\": " + Days(vacation.carried) +
+         ", \"carriedFromParameters\": " + (vacation.carriedFromParameters ? "true" : "false") +
+         ", \"lapse\": " +
          (vacation.lapse ? JsonString(IsoText(*vacation.lapse)) : std::string("null")) +
          ", \"taken\": " + Days(vacation.taken) + ", \"expired\": " + Days(vacation.expired) +
          ", \"rest\": " + Days(vacation.Rest()) + "}";

@@ -141,7 +141,8 @@ const std::string kDamaged =
     "\n";
 
 const std::string kVacation =
-    R"(    "vacation": {"year": 1995, "entitlement": 30.0, "carried": 5.5, "lapse": null, )"
+    R"(    "vacation": {"year": 1995, "entitlement": 30.0, "carried": 5.5, )"
+    R"("carriedFromParameters": true, "lapse": null, )"
     R"("taken": 2.0, )"
     R"("expired": 0.0, "rest": 33.5},)"
     "\n";
@@ -403,8 +404,9 @@ TEST_F(AccountDirectory, CarriedOverVacationLapsesOnceItsDayIsPast) {
     const ExportRun run = RunExport(
         {"--format", "json", "1995"}, [] { return std::string(kDefaultPassword); }, c.today);
     EXPECT_EQ(run.exitCode, 0) << run.messages;
-    EXPECT_TRUE(Holds(run.output, std::string(R"("carried": 5.5, "lapse": )") + c.lapse +
-                                      R"(, "taken": 2.0, )" + c.figures))
+    EXPECT_TRUE(Holds(run.output,
+                      std::string(R"("carried": 5.5, "carriedFromParameters": true, "lapse": )") +
+                          c.lapse + R"(, "taken": 2.0, )" + c.figures))
         << run.output;
     EXPECT_EQ(run.messages,
               "horalis-export: horalis.hst Eintrag 3 nicht lesbar, nicht gez\u00E4hlt\n"
@@ -417,6 +419,19 @@ TEST_F(AccountDirectory, CarriedOverVacationLapsesOnceItsDayIsPast) {
               valueNotRead)
         << run.output;
   }
+}
+
+// With a day kept in 1994 the account carries 1994's Rest (30 + 5.5, nothing lapses) into
+// 1995, and the JSON says it is not the parameters' carried-over days.
+TEST_F(AccountDirectory, TheVacationCarriedFromTheYearBefore) {
+  WriteMonthFile("1994.06", {Worked(1)});
+  const ChildProcess run = Export({"--format", "json", "1995"});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_TRUE(Holds(run.output,
+                    R"("vacation": {"year": 1995, "entitlement": 30.0, )"
+                    R"("carried": 35.5, "carriedFromParameters": false, "lapse": null, )"
+                    R"("taken": 2.0, "expired": 0.0, "rest": 63.5})"))
+      << run.output;
 }
 
 TEST(AccountPicture, ABalanceBelowZeroHasTheZeroLineAboveIt) {

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "account/account.h"
+#include "account/account_calendar.h"
 #include "account/booking_file.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
@@ -42,23 +43,32 @@ struct AccountOpened {
 };
 
 // What the screen computes once when F8 opens it, besides drawing its rows: the files
-// read, the account built, then the year of today, its vacation and the balance at the
-// end of yesterday. `inForce` is the parameter record the program holds.
+// read, the account built with the target of every working day of the calendar, then the
+// year of today, its vacation, the balance at the end of yesterday and the days of today's
+// month. `inForce` is the parameter record the program holds.
 AccountOpened OpenAccount(const ParameterRecord& inForce) {
   std::optional<ParameterHistory> history = ReadParameterHistory();
   if (!history) return {};
   StoredDays days = ReadStoredDays(*history, inForce);
   const BookingFile bookings = ReadBookingFile();
-  const VacationLapse lapse = ReadVacationLapse(ReadSettingsFile());
+  const SettingsFile settings = ReadSettingsFile();
+  const VacationLapse lapse = ReadVacationLapse(settings);
+  AccountCalendarSetting calendar = ReadAccountCalendar(settings);
+  calendar.calendar.region = ReadHolidaySetting(settings).region;
   AccountOpened opened;
   opened.days = days.days.size();
   opened.bookings = bookings.Bookings().size();
   opened.historyEntries = history->Entries().size();
   const bool complete = days.unreadable.empty() && bookings.Damaged().empty() &&
-                        history->Damaged().empty() && !lapse.problem;
+                        history->Damaged().empty() && !lapse.problem && calendar.problems.empty() &&
+                        calendar.calendar.region;
   const Account account(std::move(days), bookings, std::move(*history), inForce, lapse,
-                        kAccountToday);
+                        kAccountToday, calendar.calendar);
   const AccountPeriod year = account.Year(kAccountToday.year);
+  // The month page of today's month, opened with Enter on the year page.
+  const std::vector<AccountDayLine> month =
+      account.DaysOfMonth(kAccountToday.year, kAccountToday.month);
+  benchmark::DoNotOptimize(month);
   const AccountVacation vacation = account.Vacation(kAccountToday.year);
   opened.balance = account.BalanceAtEndOf(AddDays(kAccountToday, -1)).Hours();
   benchmark::DoNotOptimize(year);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "account/account_calendar.h"
 #include "account/booking_file.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
@@ -149,6 +150,11 @@ AccountHistoryCounts WriteAccountHistory() {
   }
   counts.bookings = WriteBookings();
   WriteSetting(kVacationLapseKey, "31.03.");
+  // The calendar's target needs the holidays; the limits make the account look at every
+  // day's balance.
+  WriteSetting(kStateKey, "BY");
+  WriteSetting(kPlusLimitKey, "40");
+  WriteSetting(kMinusLimitKey, "20");
   return counts;
 }
 

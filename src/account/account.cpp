@@ -96,7 +96,7 @@ bool Account::Counts(const AccountDay& day) const {
   return day.counted && day.date <= todayDate_ && begin_ && *begin_ <= day.date;
 }
 
-std::vector<Account::MissingDay> Account::FindMissingDays() const {
+std::vector<MissingDay> Account::FindMissingDays() const {
   if (!calendar_.missingDaysOwed || !begin_) return {};
   const CalendarDate yesterday = AddDays(todayDate_, -1);
   if (yesterday < *begin_) return {};
@@ -128,7 +128,7 @@ std::vector<Account::MissingDay> Account::FindMissingDays() const {
   return missing;
 }
 
-const Account::MissingDay* Account::MissingOn(const CalendarDate& date) const {
+const MissingDay* Account::MissingOn(const CalendarDate& date) const {
   const auto found =
       std::lower_bound(missing_.begin(), missing_.end(), date,
                        [](const MissingDay& day, const CalendarDate& d) { return day.date < d; });
@@ -239,6 +239,17 @@ std::vector<AccountDayLine> Account::DaysOfMonth(int year, int month) const {
     lines.push_back(std::move(line));
   }
   return lines;
+}
+
+std::vector<MissingDay> Account::MissingDaysBetween(const CalendarDate& first,
+                                                    const CalendarDate& last) const {
+  const auto from =
+      std::lower_bound(missing_.begin(), missing_.end(), first,
+                       [](const MissingDay& day, const CalendarDate& d) { return day.date < d; });
+  std::vector<MissingDay> days;
+  for (auto day = from; day != missing_.end() && day->date <= last; ++day)
+    days.push_back(*day);
+  return days;
 }
 
 std::vector<LimitExcursion> Account::LimitExcursions(const CalendarDate& first,

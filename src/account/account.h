@@ -92,6 +92,12 @@ struct AccountDayLine {
   std::vector<AppliedBooking> bookings;
 };
 
+// A working day without a stored day, and the target it owes.
+struct MissingDay {
+  CalendarDate date;
+  AccountHours target;
+};
+
 // The first day of a stretch of days on which the balance lies outside a limit.
 struct LimitExcursion {
   CalendarDate date;
@@ -118,6 +124,9 @@ class Account {
   // it (or the account's first day already outside).
   std::vector<LimitExcursion> LimitExcursions(const CalendarDate& first,
                                               const CalendarDate& last) const;
+  // The working days in [first, last] that owe their target without a stored day.
+  std::vector<MissingDay> MissingDaysBetween(const CalendarDate& first,
+                                             const CalendarDate& last) const;
   // Whether the year holds a counted day or a booking.
   bool HasAnything(int year) const;
   // Whether the year holds a counted day or a vacation day: a year whose vacation the
@@ -139,11 +148,6 @@ class Account {
     AccountHours change;
     AccountHours balanceAfter;
     int booking = -1;  // index into applied_, -1 for a day's overtime
-  };
-  // A working day without a stored day, and the target it owes.
-  struct MissingDay {
-    CalendarDate date;
-    AccountHours target;
   };
 
   StoredDays days_;

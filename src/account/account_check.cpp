@@ -21,6 +21,11 @@ std::vector<Finding> CheckAccount(const Account& account, const std::vector<Holi
   settings.accountBegin = account.Begin();
   std::vector<Finding> findings =
       CheckWorkingTime(account.Days(), holidays, settings, first, last, account.TodayDate());
+  for (const MissingDay& day : account.MissingDaysBetween(first, last))
+    findings.push_back(
+        {day.date, CheckRule::kMissingDay,
+         "Ohne Eintrag: " + FormatFixed(-day.target.Hours(), 1, kAccountHourDecimals) +
+             " Std. im Konto"});
   for (const LimitExcursion& excursion : account.LimitExcursions(first, last))
     findings.push_back({excursion.date, CheckRule::kFlextimeLimit,
                         LimitFindingText(excursion, account.Calendar())});

@@ -10,7 +10,8 @@
 namespace horalis {
 
 // The findings in [first, last]: CheckWorkingTime's, with the account's first day for the
-// holidays, and the first day of each excursion beyond the limits.
+// holidays; each working day that owes its target without a stored day; and the first day
+// of each excursion beyond the limits.
 std::vector<Finding> CheckAccount(const Account& account, const std::vector<Holiday>& holidays,
                                   CheckSettings settings, const CalendarDate& first,
                                   const CalendarDate& last);

@@ -19,6 +19,7 @@ enum class CheckRule : std::uint8_t {
   kReplacementDay,   // no day off in return for it
   kFreeSundays,      // fewer than 15 free Sundays in a year
   kHolidayUnsaved,   // a weekday holiday without a saved day
+  kMissingDay,       // a working day without a stored day: its target owed
   kFlextimeLimit,    // the balance goes beyond gleitzeit_plus or gleitzeit_minus
 };
 
@@ -28,7 +29,7 @@ struct CheckRuleEntry {
   std::string_view explanation;  // UTF-8, at most 70 characters
 };
 
-inline constexpr std::array<CheckRuleEntry, 9> kCheckRules = {{
+inline constexpr std::array<CheckRuleEntry, 10> kCheckRules = {{
     {CheckRule::kDailyHours, "§3", "§3: mehr als 10 Stunden Arbeitszeit an einem Tag"},
     {CheckRule::kWeeklyAverage, "§3-48h",
      "§3: mehr als 48 Stunden je Woche im Schnitt von 24 Wochen"},
@@ -42,6 +43,8 @@ inline constexpr std::array<CheckRuleEntry, 9> kCheckRules = {{
      "§11: weniger als 15 beschäftigungsfreie Sonntage im Jahr"},
     {CheckRule::kHolidayUnsaved, "feiertag",
      "Feiertag Mo-Fr ohne gespeicherten Tag: sein Soll fehlt im Konto"},
+    {CheckRule::kMissingDay, "ohne-eintrag",
+     "Arbeitstag ohne gespeicherten Tag: sein Soll zählt als Minusstunden"},
     {CheckRule::kFlextimeLimit, "gleitzeit",
      "Saldo außerhalb von gleitzeit_plus/gleitzeit_minus (horalis.cfg)"},
 }};

@@ -182,8 +182,9 @@ TEST_F(MayInBavaria, IgnoringMissingDaysCountsTheStoredDaysAlone) {
   EXPECT_EQ(account.Year(2024).months[4].missingDays, 0);
 }
 
-// The check of the account: the first day of each excursion beyond a limit, and the
-// holidays without a day from the account's first day on, the same rule as the account's.
+// The check of the account: each working day without a stored day, the first day of each
+// excursion beyond a limit, and the holidays without a day from the account's first day on,
+// the same rule as the account's.
 TEST_F(MayInBavaria, TheCheckNamesEachExcursionAndTheHolidaysFromTheAccountsStart) {
   const Account account = Build(
       "konto_beginn=2024-05-21\n"
@@ -200,12 +201,15 @@ TEST_F(MayInBavaria, TheCheckNamesEachExcursionAndTheHolidaysFromTheAccountsStar
   // without breaks give findings of the law besides, not looked at here.)
   std::vector<std::string> listed;
   for (const Finding& finding : findings)
-    if (finding.rule == CheckRule::kFlextimeLimit || finding.rule == CheckRule::kHolidayUnsaved)
+    if (finding.rule == CheckRule::kFlextimeLimit || finding.rule == CheckRule::kHolidayUnsaved ||
+        finding.rule == CheckRule::kMissingDay)
       listed.push_back(IsoText(finding.date) + " " + std::string(RuleCode(finding.rule)) + " " +
                        finding.text);
   EXPECT_EQ(listed, (std::vector<std::string>{
+                        "2024-05-24 ohne-eintrag Ohne Eintrag: -8.000 Std. im Konto",
                         "2024-05-24 gleitzeit Saldo -8.000 Std. unter der Untergrenze von "
                         "-5.000 Std.",
+                        "2024-05-28 ohne-eintrag Ohne Eintrag: -8.000 Std. im Konto",
                         "2024-05-30 feiertag Feiertag Fronleichnam ohne gespeicherten Tag",
                     }));
 }

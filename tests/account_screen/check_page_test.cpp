@@ -10,6 +10,7 @@
 #include "account_session.h"
 #include "common/cp437.h"
 #include "screen/attributes.h"
+#include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
 
 namespace horalis::testing {
@@ -21,6 +22,8 @@ namespace {
 // 07:00-14:00 with status 5, only the coffee break of 15 minutes (§4: 7 hours of presence
 // need 30 minutes).
 void WriteCheckedDays() {
+  // The law's rules alone: the weekdays without a day are no finding here.
+  PutFile("horalis.cfg", "fehltage=ignorieren\n");
   WriteMonthFile("1994.12", {Worked(16, "06:00", "17:30")});
   WriteMonthFile("1995.01", {Worked(10, "07:00", "14:00", "6")});
   WriteMonthFile("1995.02", {Worked(7, "06:00", "17:30"), Worked(16, "07:00", "14:00", "5")});
@@ -245,7 +248,7 @@ TEST(AccountCheck, TheSettingsReachTheCheck) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
-    if (!c.settings.empty()) s.WriteFile("horalis.cfg", c.settings);
+    s.WriteFile("horalis.cfg", c.settings + "fehltage=ignorieren\n");
     if (!c.january.empty()) WriteMonthFile("1995.01", c.january);
     OpenCheck(s).Press(Key::kF4).Press(Key::kPgUp).Press(Key::kPgUp);
     s.Run();
@@ -290,6 +293,7 @@ TEST(AccountCheck, AListLongerThanThePageScrollsUnderTheBar) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
+    s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");  // the days between are no finding
     WriteMonthFile("1995.01", january);
     WriteMonthFile("1995.02", {Worked(1, "06:00", "17:30"), Worked(3, "06:00", "17:30")});
     OpenCheck(s);

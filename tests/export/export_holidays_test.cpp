@@ -93,6 +93,12 @@ std::string WithMembers(std::string json, const std::string& members) {
 //           30 minutes needed                                           §4
 //    9 Thu  07:00-16:00: 9 hours present, 1 hour of breaks
 //   11 Sat  nothing saved
+// horalis.cfg as given, and a last line that keeps the weekdays without a day out of the
+// check: these tests look at the law's rules and the holidays.
+void PutSettings(const std::string& settings) {
+  PutFile("horalis.cfg", settings + "fehltage=ignorieren\n");
+}
+
 class HolidayDirectory : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -222,7 +228,7 @@ TEST_F(HolidayDirectory, TheSettingOfTheFileAndTheFindingsOfTheCheck) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings + (c.state.empty() ? "" : "--state " + c.state[1]));
-    PutFile("horalis.cfg", c.settings);
+    PutSettings(c.settings);
     std::vector<std::string> arguments = {"--format", "json"};
     arguments.insert(arguments.end(), c.state.begin(), c.state.end());
     arguments.emplace_back("2026.04");
@@ -242,7 +248,7 @@ TEST_F(HolidayDirectory, TheSettingOfTheFileAndTheFindingsOfTheCheck) {
 // The year's findings: the days of April, and each holiday Monday to Friday without a day
 // saved from the first day saved on and before today: not 1 and 6 January, nor 25 December.
 TEST_F(HolidayDirectory, TheFindingsOfAYear) {
-  PutFile("horalis.cfg", "bundesland=BY\n");
+  PutSettings("bundesland=BY\n");
   const ExportRun run = Export({"--format", "json", "2026"});
   EXPECT_EQ(run.exitCode, kExportOk) << run.messages;
   const auto feiertag = [](const char* date, const char* name) {
@@ -270,7 +276,7 @@ TEST_F(HolidayDirectory, TheFindingsOfAYear) {
 // December and 3 January: the two weeks around each Sunday hold no free weekday, as the
 // holidays are none, with the holidays of the other year too.
 TEST_F(HolidayDirectory, TheCheckKnowsTheHolidaysOfTheYearsAround) {
-  PutFile("horalis.cfg", "bundesland=BY\n");
+  PutSettings("bundesland=BY\n");
   std::vector<StoredDay> december;
   for (int day = 14; day <= 31; ++day) {
     if (day != 20 && day != 25 && day != 26) december.push_back(Worked(day));
@@ -322,7 +328,7 @@ TEST_F(HolidayDirectory, TheRestIsJudgedAgainstTheMinimumOfTheSettings) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.settings);
-    PutFile("horalis.cfg", c.settings);
+    PutSettings(c.settings);
     const ExportRun run = Export({"--format", "json", "2026.09"});
     EXPECT_EQ(run.messages, "");
     EXPECT_TRUE(run.output.ends_with(ListKey("findings", c.findings) + "}\n")) << run.output;
@@ -332,8 +338,7 @@ TEST_F(HolidayDirectory, TheRestIsJudgedAgainstTheMinimumOfTheSettings) {
 // A setting of the holidays or the check whose value does not read is named, with the
 // default used; the page of a month names only these of the account's files.
 TEST_F(HolidayDirectory, ASettingThatDoesNotReadIsNamed) {
-  PutFile("horalis.cfg",
-          "bundesland=Bayern\nmindestruhezeit=9\neine Zeile ohne Gleichheitszeichen\n");
+  PutSettings("bundesland=Bayern\nmindestruhezeit=9\neine Zeile ohne Gleichheitszeichen\n");
   const std::string said =
       "horalis-export: horalis.cfg Zeile 1 nicht lesbar, es gilt bundesland=keiner\n"
       "horalis-export: horalis.cfg Zeile 2 nicht lesbar, es gilt mindestruhezeit=11\n";
@@ -396,7 +401,7 @@ TEST_F(HolidayDirectory, TheCalendarsMarkTheHolidaysAndShadeTheWeekend) {
 }
 
 TEST_F(HolidayDirectory, ThePagesListTheFindings) {
-  PutFile("horalis.cfg", "bundesland=BY\n");
+  PutSettings("bundesland=BY\n");
   const std::string rows =
       "<table><tr><th>Datum</th><th>Regel</th><th>Befund</th></tr><tr><td>03.04.2026</td>"
       "<td>feiertag</td><td>Feiertag Karfreitag ohne gespeicherten Tag</td></tr>\n<tr><td>"

@@ -115,7 +115,7 @@ void AccountFiles(const std::string& settings) {
             "1995-03-02;KAPPUNG;9;Kappung\n"
             "1995-03-31;KORREKTUR;-0,25;Korrektur\n"
             "kaputt\n");
-  WriteFile("horalis.cfg", settings + "eine Zeile ohne Gleichheitszeichen\n");
+  WriteFile("horalis.cfg", settings + "eine Zeile ohne Gleichheitszeichen\nfehltage=ignorieren\n");
 }
 
 // April 2026 with a day on Easter Monday and one over 10 hours.

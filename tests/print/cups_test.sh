@@ -141,6 +141,8 @@ expect_printout() {
 }
 
 before_start="export CUPS_SERVER=$(printf %q "$CUPS_SERVER") HORALIS_PRINTER=$(printf %q "$printer_command");"
+# One day in 1995 and none since: the weekdays after it would fill the check's printout.
+printf 'fehltage=ignorieren\n' > "$work/horalis.cfg"
 first_start
 # 13 March 1995, 07:45 to 16:30, with a remark of umlauts.
 keys Up

@@ -202,6 +202,9 @@ TEST(AccountYearPage, WhatIsWrongWithTheFilesIsNamed) {
       {"the settings of the holidays and of the rest: the first and how many more", "",
        "augsburg=jein\nmindestruhezeit=8\nkatholische_gemeinde=x\n",
        "horalis.cfg Zeile 1 nicht lesbar, es gilt augsburg=nein (+2)", ""},
+      {"the days the account owes: a value that does not read", "",
+       "arbeitstage=Mo-Fr\nfehltage=nie\n",
+       "horalis.cfg Zeile 2 nicht lesbar, es gilt fehltage=soll", ""},
       {"a month file that cannot be read", "", "",
        "Die Datei 1995.02 ist nicht lesbar, nicht gezählt", "1995.02"},
   };

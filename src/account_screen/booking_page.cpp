@@ -1,6 +1,7 @@
 // The bookings page: the lines of horalis.kto in file order, a booking added with F2 and
 // the one under the bar deleted with F7 after J.
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "account/account_file_fault.h"
@@ -144,11 +145,12 @@ struct FormCell {
   int column;
   int row;
   int cells;
+  std::span<const CellSeparator> separators;
 };
-constexpr FormCell kFormCells[] = {{kDateCells, kFormRow1, kDateWidth},
-                                   {kKindCell, kFormRow1, 1},
-                                   {kHoursCells, kFormRow2, kHoursWidth},
-                                   {kTextCells, kFormRow2, static_cast<int>(kBookingTextMax)}};
+constexpr FormCell kFormCells[] = {{kDateCells, kFormRow1, kDateWidth, kDateSeparators},
+                                   {kKindCell, kFormRow1, 1, {}},
+                                   {kHoursCells, kFormRow2, kHoursWidth, {}},
+                                   {kTextCells, kFormRow2, static_cast<int>(kBookingTextMax), {}}};
 
 // The first cell of the form whose value does not read, with its message.
 struct FormError {
@@ -188,7 +190,7 @@ std::optional<Booking> TypeBooking(AccountView& view) {
   for (;;) {
     const FormCell& at = kFormCells[cell];
     ShowPageHelp(state, "Eingabe mit <ENTER> bestätigen, Abbruch mit <ESC>"_cp);
-    const PromptResult entry = EditFixedCells(state, at.column, at.row, at.cells);
+    const PromptResult entry = EditFixedCells(state, at.column, at.row, at.cells, at.separators);
     SetAttributeRun(state, at.column, at.row, at.cells, kAttrNormal);
     if (entry.end == PromptEnd::kCancelled) break;
     *values[cell] = ReadScreenText(state, at.row, at.column, at.column + at.cells - 1);

@@ -3,6 +3,7 @@
 // and the day of the latest entry moved back for a contract that began before it was typed.
 #include <algorithm>
 #include <iterator>
+#include <span>
 
 #include "account/account_file_fault.h"
 #include "account/history_change.h"
@@ -167,10 +168,11 @@ void DrawPage(AccountView& view, int selected) {
 }
 
 // Runs the entry of the cells and returns what stands in them; nothing after Esc.
-std::optional<std::string> TypeCells(ScreenState& state, int column, int row, int cells) {
+std::optional<std::string> TypeCells(ScreenState& state, int column, int row, int cells,
+                                     std::span<const CellSeparator> separators = {}) {
   SetCursorVisible(state, true);
   ShowPageHelp(state, std::string("Eingabe mit <ENTER> bestätigen, Abbruch mit <ESC>"_cp));
-  const PromptResult entry = EditFixedCells(state, column, row, cells);
+  const PromptResult entry = EditFixedCells(state, column, row, cells, separators);
   SetAttributeRun(state, column, row, cells, kAttrNormal);
   SetCursorVisible(state, false);
   if (entry.end == PromptEnd::kCancelled) return std::nullopt;
@@ -262,7 +264,8 @@ std::string MoveLatest(AccountView& view) {
   ParameterHistory history = shown;
   const std::optional<CalendarDate> earliest = history.EarliestMoveFor();
   if (!earliest) return std::string("Die letzte Änderung läßt sich nicht weiter zurücklegen !"_cp);
-  const std::optional<std::string> typed = TypeCells(state, kMoveCell, kMoveRow, kMoveCells);
+  const std::optional<std::string> typed =
+      TypeCells(state, kMoveCell, kMoveRow, kMoveCells, kDateSeparators);
   if (!typed) return {};
   const std::optional<CalendarDate> date = ParseGermanDate(*typed);
   if (!date || !history.MoveLatestBack(*date)) {

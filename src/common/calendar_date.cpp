@@ -114,7 +114,10 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
 }
 
 std::string GermanText(const CalendarDate& date) {
-  return TwoDigits(date.day) + "." + TwoDigits(date.month) + "." + std::to_string(date.year);
+  // Four digits for the year, as ParseGermanDate reads it back: 02.01.0001.
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", date.day, date.month, date.year);
+  return text;
 }
 
 std::optional<CalendarDate> ParseGermanDate(std::string_view text) {

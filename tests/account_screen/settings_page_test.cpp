@@ -493,6 +493,8 @@ TEST(AccountSettings, TheLatestEntryMovesBackButNotToOrBeforeTheOneBefore) {
   } cases[] = {
       {"to the day after the one before", "11.01.1995", "1995-01-11", "Gespeichert."},
       {"a few days back", "15.02.1995", "1995-02-15", "Gespeichert."},
+      {"typed without its dots, which the cursor passes over", "15021995", "1995-02-15",
+       "Gespeichert."},
       {"onto the day of the one before", "10.01.1995", "1995-03-01", refused},
       {"before it", "09.01.1995", "1995-03-01", refused},
       {"not back: its own day", "01.03.1995", "1995-03-01", refused},
@@ -528,6 +530,18 @@ TEST(AccountSettings, TheDayOfAChangeMadeTodayMovesBackToTheContractsBeginning) 
   EXPECT_EQ(s.FileBytes("horalis.hst"), HistoryEntry("0001-01-01", DefaultParameters()) +
                                             HistoryEntry("1995-01-01", WithHoursPerDay("8.00")))
       << s.Dump();
+}
+
+// Back to the history's beginning the earliest day is 2 January of the year 1, named with
+// the four digits of its year, as the field takes it.
+TEST(AccountSettings, TheEarliestDayIsNamedWithAFourDigitYear) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.hst", HistoryEntry("0001-01-01", DefaultParameters()) +
+                                 HistoryEntry("1995-03-05", WithHoursPerDay("8.00")));
+  OpenSettings(s).Press(Key::kF4).Type("06031995").Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(PageMessage(s), "Nur zurück, frühestens auf den 02.01.0001 !");
 }
 
 TEST(AccountSettings, AHistoryOfOneEntryCannotMove) {

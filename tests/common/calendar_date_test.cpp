@@ -125,6 +125,10 @@ TEST(CalendarDate, IsoText) {
 TEST(CalendarDate, GermanText) {
   EXPECT_EQ(GermanText({1995, 3, 6}), "06.03.1995");
   EXPECT_EQ(GermanText({2024, 12, 31}), "31.12.2024");
+  // The year in four digits, as the date reads back.
+  EXPECT_EQ(GermanText({1, 1, 2}), "02.01.0001");
+  EXPECT_EQ(GermanText({999, 12, 31}), "31.12.0999");
+  EXPECT_EQ(ParseGermanDate(GermanText({1, 1, 2})), (CalendarDate{1, 1, 2}));
   EXPECT_EQ(ParseGermanDate("06.03.1995"), (CalendarDate{1995, 3, 6}));
   EXPECT_EQ(ParseGermanDate("29.02.2024"), (CalendarDate{2024, 2, 29}));
   for (const std::string text :

@@ -96,6 +96,40 @@ TEST(EditFixedCells, ASeparatorIsPassedOver) {
   }
 }
 
+TEST(EditFixedCells, BothDotsOfADateArePassedOver) {
+  // A date's ten cells, TT.MM.JJJJ, as the account's pages take it.
+  struct Case {
+    const char* what;
+    std::function<void(Scenario&)> keys;
+    std::string cells;
+    int cursorCell;
+  } cases[] = {
+      {"eight digits go round both dots", [](Scenario& s) { s.Type("01072025"); }, "01.07.2025",
+       10},
+      {"the dots typed where they stand", [](Scenario& s) { s.Type("01.07.2025"); }, "01.07.2025",
+       10},
+      {"one dot typed, the other passed over", [](Scenario& s) { s.Type("0107.2025"); },
+       "01.07.2025", 10},
+      {"Left steps back over the second dot",
+       [](Scenario& s) { s.Type("01072").Press(Key::kLeft).Press(Key::kLeft).Type("9"); },
+       "01.09.2995", 7},
+      {"a dot anywhere else is written", [](Scenario& s) { s.Type("1."); }, "1..03.1995", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WidgetScreen w;
+    w.OpenField(kFirstCell, kRow, "05.03.1995");
+    w.Screen().console.Window(1, 1, kScreenColumns, kScreenRows);
+    c.keys(w.s);
+    int cursorCell = 0;
+    w.s.Then([&] { cursorCell = w.s.CursorColumn() - kFirstCell + 1; }).Type("\r");
+    const PromptResult result = EditFixedCells(w.Screen(), kFirstCell, kRow, 10, kDateSeparators);
+    EXPECT_EQ(result.end, PromptEnd::kConfirmed);
+    EXPECT_EQ(w.Text(kRow, kFirstCell, kFirstCell + 9), c.cells);
+    EXPECT_EQ(cursorCell, c.cursorCell);
+  }
+}
+
 TEST(EditFixedCells, TheCellsAreHighlightedWhileAKeyIsAwaited) {
   WidgetScreen w;
   w.OpenField(kFirstCell, kRow, "80736");

@@ -59,6 +59,18 @@ std::vector<ListLine> ListOf(const BookingFile& file) {
   return lines;
 }
 
+// The ten cells of the hours: a payout shows what it takes off; a cap is a limit, not hours
+// booked, and says so, its figure where the others stand ("  ≤ 20.000").
+std::string HoursColumn(const Booking& booking) {
+  constexpr std::size_t kWidth = 10;
+  if (booking.kind == BookingKind::kCap) {
+    const std::string limit =
+        std::string("≤ "_cp) + std::string(Trimmed(Hours(booking.hours, kWidth), " "));
+    return std::string(kWidth - std::min(kWidth, limit.size()), ' ') + limit;
+  }
+  return Hours(booking.kind == BookingKind::kPayout ? -booking.hours : booking.hours, kWidth);
+}
+
 std::string LineText(const ListLine& line) {
   if (!line.booking) {
     return Padded("Zeile " + FormatInteger(line.damaged.number) +
@@ -66,10 +78,8 @@ std::string LineText(const ListLine& line) {
                   kListWidth);
   }
   const Booking& booking = *line.booking;
-  const bool subtracted = booking.kind == BookingKind::kPayout;
   return Padded(GermanText(booking.date) + "  " + Padded(std::string(KindName(booking.kind)), 10) +
-                    Hours(subtracted ? -booking.hours : booking.hours, 10) + "  " +
-                    Utf8ToCp437(booking.text),
+                    HoursColumn(booking) + "  " + Utf8ToCp437(booking.text),
                 kListWidth);
 }
 

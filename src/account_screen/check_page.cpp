@@ -2,10 +2,14 @@
 // its months: the findings, the rule of the one under the bar explained in a line, and the
 // list on the printer. It never blocks and never changes a day.
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "account/account_check.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
+#include "account_screen/text_wrap.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "reports/printer.h"
@@ -21,12 +25,22 @@ constexpr int kListWidth = 75;
 constexpr int kHeadingRow = 5;
 constexpr int kFirstRow = 6;
 constexpr int kRows = 11;
-constexpr int kTextRow = 18;
-constexpr int kExplanationRow = 19;
-constexpr int kLimitsRow = 20;
+// Rows 18 to 21 hold the selected finding's text, its rule explained, then the limits of
+// the check, each broken at blanks where it is longer than a row.
+constexpr int kFirstDetailRow = 18;
+constexpr int kDetailRows = 4;
 constexpr std::string_view kTitle = "PRÜFUNG ARBEITSZEITGESETZ "_cp;
 constexpr std::string_view kLimits =
     "Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen"_cp;
+constexpr std::string_view kLimitsEnd = "kennt das Programm nicht.";
+// The list's columns: the date and two blanks, the rule, the text in what is left.
+constexpr std::size_t kRuleCells = 13;
+constexpr std::size_t kListTextCells = kListWidth - 12 - kRuleCells;
+// On paper of 78 columns: the margin of two, the date, the rule as "Par.11-sonntage" and a
+// blank; the text of a finding goes on under itself.
+constexpr std::size_t kPaperWidth = 78;
+constexpr std::size_t kPrintedRuleCells = 16;
+constexpr std::size_t kPrintedTextColumn = 2 + 12 + kPrintedRuleCells;
 
 struct CheckPeriod {
   int month = 0;  // 0: the whole year
@@ -53,12 +67,65 @@ std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& peri
   return CheckAccount(*view.account, holidays, settings, first, last);
 }
 
-// A finding's line; on the printer "§" (the byte 15h in code page 437, a control code to
-// many printers) is printed as "Par.".
-std::string FindingLine(const Finding& finding, bool printer = false) {
-  std::string rule = Utf8ToCp437(RuleCode(finding.rule));
-  if (printer && rule.starts_with('\x15')) rule.replace(0, 1, "Par.");
-  return GermanText(finding.date) + "  " + Padded(rule, 13) + Utf8ToCp437(finding.text);
+// A finding's line of the list: a text longer than its cells ends at a blank with " ...";
+// the detail rows show it whole.
+std::string FindingLine(const Finding& finding) {
+  return GermanText(finding.date) + "  " + Padded(Utf8ToCp437(RuleCode(finding.rule)), kRuleCells) +
+         ShortenedAtBlank(Utf8ToCp437(finding.text), kListTextCells);
+}
+
+// On the printer "§" (the byte 15h in code page 437, a control code to many printers) is
+// printed as "Par.".
+std::string Printed(std::string text) {
+  if (text.starts_with('\x15')) text.replace(0, 1, "Par.");
+  return text;
+}
+
+// A finding's lines on paper: the text broken at blanks, each further line under the first.
+std::vector<std::string> PrintedFinding(const Finding& finding) {
+  const std::string start = "  " + GermanText(finding.date) + "  " +
+                            Padded(Printed(Utf8ToCp437(RuleCode(finding.rule))), kPrintedRuleCells);
+  std::vector<std::string> lines =
+      WrappedAtBlanks(Utf8ToCp437(finding.text), kPaperWidth - kPrintedTextColumn);
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    lines[n] = (n == 0 ? start : std::string(kPrintedTextColumn, ' ')) + lines[n];
+  return lines;
+}
+
+// A text on paper after the margin, broken at blanks, each further line indented.
+std::vector<std::string> PrintedParagraph(std::string_view text) {
+  std::vector<std::string> lines = WrappedAtBlanks(text, kPaperWidth - 4);
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    lines[n] = (n == 0 ? "  " : "    ") + lines[n];
+  return lines;
+}
+
+// The detail rows: the finding's whole text, its rule explained (highlighted), the limits.
+void DrawDetails(ScreenState& state, const Finding* finding) {
+  struct Line {
+    std::string text;
+    std::uint8_t attribute;
+  };
+  std::vector<Line> lines;
+  const auto add = [&](std::string_view text, std::uint8_t attribute) {
+    for (std::string& line : WrappedAtBlanks(text, kListWidth))
+      lines.push_back({std::move(line), attribute});
+  };
+  if (finding != nullptr) {
+    add(Utf8ToCp437(finding->text), kAttrNormal);
+    add(Utf8ToCp437(RuleExplanation(finding->rule)), kAttrNotice);
+  }
+  add(kLimits, kAttrNormal);
+  add(kLimitsEnd, kAttrNormal);
+  // Without a finding the limits stand where they stand with one.
+  const int first = finding != nullptr ? kFirstDetailRow : kFirstDetailRow + 2;
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const int row = first + static_cast<int>(n);
+    if (row >= kFirstDetailRow + kDetailRows) break;
+    state.console.WriteAt(kListColumn, row, Padded(lines[n].text, kListWidth));
+    if (lines[n].attribute != kAttrNormal)
+      SetAttributeRun(state, kListColumn, row, kListWidth, lines[n].attribute);
+  }
 }
 
 void DrawPage(AccountView& view, const CheckPeriod& period, const std::vector<Finding>& findings) {
@@ -77,15 +144,8 @@ void DrawPage(AccountView& view, const CheckPeriod& period, const std::vector<Fi
     if (list.IsSelected(index))
       SetAttributeRun(state, kListColumn, screenRow, kListWidth, kAttrHighlight);
   }
-  if (!findings.empty()) {
-    const Finding& finding = findings[static_cast<std::size_t>(list.Selected())];
-    console.WriteAt(kListColumn, kTextRow, Padded(Utf8ToCp437(finding.text), kListWidth));
-    console.WriteAt(kListColumn, kExplanationRow,
-                    Padded(Utf8ToCp437(RuleExplanation(finding.rule)), kListWidth));
-    SetAttributeRun(state, kListColumn, kExplanationRow, kListWidth, kAttrNotice);
-  }
-  console.WriteAt(kListColumn, kLimitsRow, kLimits);
-  console.WriteAt(kListColumn, kLimitsRow + 1, "kennt das Programm nicht.");
+  DrawDetails(state,
+              findings.empty() ? nullptr : &findings[static_cast<std::size_t>(list.Selected())]);
   ShowPageHelp(state, "Auswahl mit <\x18><\x19>, Zeitraum zurück/vor mit <PgUp>/<PgDn>"_cp);
   DrawKeyBar(state, {{"F3", "HILFE"},
                      {"F4", period.month == 0 ? "MONAT" : "JAHR"},
@@ -109,12 +169,6 @@ void StepPeriod(AccountView& view, CheckPeriod& period, int step) {
   }
 }
 
-std::string PrintedExplanation(CheckRule rule) {
-  std::string text = Utf8ToCp437(RuleExplanation(rule));
-  if (text.starts_with('\x15')) text.replace(0, 1, "Par.");
-  return text;
-}
-
 void PrintFindings(AccountView& view, const CheckPeriod& period,
                    const std::vector<Finding>& findings) {
   ScreenState& state = view.program.screen;
@@ -125,19 +179,23 @@ void PrintFindings(AccountView& view, const CheckPeriod& period,
     PrintLine(state, std::string(20, ' ') + std::string(title.size(), '='));
     PrintLine(state, "");
     if (findings.empty()) PrintLine(state, "  Keine Befunde.");
-    for (const Finding& finding : findings)
-      PrintLine(state, "  " + FindingLine(finding, true));
+    for (const Finding& finding : findings) {
+      for (const std::string& line : PrintedFinding(finding))
+        PrintLine(state, line);
+    }
     PrintLine(state, "");
     std::vector<CheckRule> rules;
     for (const Finding& finding : findings) {
       if (std::find(rules.begin(), rules.end(), finding.rule) == rules.end())
         rules.push_back(finding.rule);
     }
-    for (const CheckRule rule : rules)
-      PrintLine(state, "  " + PrintedExplanation(rule));
+    for (const CheckRule rule : rules) {
+      for (const std::string& line : PrintedParagraph(Printed(Utf8ToCp437(RuleExplanation(rule)))))
+        PrintLine(state, line);
+    }
     PrintLine(state, "");
     PrintLine(state, "  " + std::string(kLimits));
-    PrintLine(state, "  kennt das Programm nicht.");
+    PrintLine(state, "  " + std::string(kLimitsEnd));
     for (int line = 0; line < 3; ++line)
       PrintLine(state, "");
     PrintLine(state, "\r\f");

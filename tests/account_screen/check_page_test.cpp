@@ -33,6 +33,9 @@ const std::string kLong = "Arbeitszeit 10:30 Std. über 10 Std.";
 const std::string kNoBreak = "Pause 0:00 Std. abgezogen, 0:30 Std. nötig bei 7:00 Std. Anwesenheit";
 const std::string kShortBreak =
     "Pause 0:15 Std. abgezogen, 0:30 Std. nötig bei 7:00 Std. Anwesenheit";
+// The two as the list shows them: longer than its 50 cells of text, up to a blank.
+const std::string kNoBreakListed = "Pause 0:00 Std. abgezogen, 0:30 Std. nötig bei ...";
+const std::string kShortBreakListed = "Pause 0:15 Std. abgezogen, 0:30 Std. nötig bei ...";
 const std::string kExplained3 = "§3: mehr als 10 Stunden Arbeitszeit an einem Tag";
 const std::string kExplained4 =
     "§4: zu wenig Pause: 30 Min. über 6 Std., 45 Min. über 9 Std. Arbeit";
@@ -96,9 +99,9 @@ TEST(AccountCheck, TheYearsFindingsWithTheOneUnderTheBarExplained) {
   EXPECT_EQ(s.Text(4, 6, 35), "PRÜFUNG ARBEITSZEITGESETZ 1995");
   EXPECT_EQ(s.Text(5, 4, 78), Padded("DATUM       REGEL        BEFUND", 75));
   EXPECT_EQ(s.Attribute(4, 5), kAttrHighlight);
-  EXPECT_EQ(ListRows(s),
-            Listed({FindingRow("10.01.1995", "§4", kNoBreak), FindingRow("07.02.1995", "§3", kLong),
-                    FindingRow("16.02.1995", "§4", kShortBreak)}));
+  EXPECT_EQ(ListRows(s), Listed({FindingRow("10.01.1995", "§4", kNoBreakListed),
+                                 FindingRow("07.02.1995", "§3", kLong),
+                                 FindingRow("16.02.1995", "§4", kShortBreakListed)}));
   EXPECT_EQ(BarRow(s), 6);
   EXPECT_EQ(s.Text(18, 4, 78), Padded(kNoBreak, 75));
   EXPECT_EQ(s.Text(19, 4, 78), Padded(kExplained4, 75));
@@ -162,7 +165,7 @@ TEST(AccountCheck, F4ShowsAMonthAndPgUpAndPgDnMoveThePeriod) {
       {"F4 and PgUp: February",
        {Key::kF4, Key::kPgUp},
        "PRÜFUNG ARBEITSZEITGESETZ 02.1995",
-       {FindingRow("07.02.1995", "§3", kLong), FindingRow("16.02.1995", "§4", kShortBreak)},
+       {FindingRow("07.02.1995", "§3", kLong), FindingRow("16.02.1995", "§4", kShortBreakListed)},
        "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
       {"back over the turn of the year: December 1994",
        {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp},
@@ -172,7 +175,7 @@ TEST(AccountCheck, F4ShowsAMonthAndPgUpAndPgDnMoveThePeriod) {
       {"and forward again: January 1995",
        {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp, Key::kPgDn},
        "PRÜFUNG ARBEITSZEITGESETZ 01.1995",
-       {FindingRow("10.01.1995", "§4", kNoBreak)},
+       {FindingRow("10.01.1995", "§4", kNoBreakListed)},
        "F3HILFE F4JAHR F5DRUCK ESCZURÜCK"},
       {"F4 again: the year of the month shown",
        {Key::kF4, Key::kPgUp, Key::kPgUp, Key::kPgUp, Key::kF4},
@@ -234,8 +237,7 @@ TEST(AccountCheck, TheSettingsReachTheCheck) {
       {"Epiphany without a day in Bavaria, after the account's first day",
        "bundesland=BY\n",
        {Worked(2, "07:00", "15:00")},
-       {FindingRow("06.01.1995", "feiertag",
-                   "Feiertag Heilige Drei Könige ohne gespeicherten Tag")}},
+       {FindingRow("06.01.1995", "feiertag", "Feiertag Heilige Drei Könige ohne ...")}},
       {"10:15 of rest from 21:30 to 07:45",
        "",
        {Worked(11, "12:00", "21:30"), Worked(12, "07:45", "16:00")},
@@ -314,6 +316,37 @@ std::string Printed(const std::string& utf8) {
   return Utf8ToCp437(utf8.empty() ? "" : "  " + utf8) + "\r\n";
 }
 
+// The holiday with the longest name, not saved on its Monday in 1994: its text is longer
+// than the list's cells. The list says it up to a blank; the rows under the list and the
+// paper show it whole, never cut inside a word.
+TEST(AccountCheck, ALongTextIsShownAndPrintedWhole) {
+  const std::string text = "Feiertag Augsburger Hohes Friedensfest ohne gespeicherten Tag";
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n");
+  WriteMonthFile("1994.08", {Worked(1, "07:00", "15:00")});
+  OpenCheck(s).Press(Key::kPgUp);
+  std::string row18;
+  std::string row19;
+  s.Then([&] {
+    row18 = s.Text(18, 4, 78);
+    row19 = s.Text(19, 4, 78);
+  });
+  s.Press(Key::kF5).Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  // The first of the year's holidays without a day; the bar on it.
+  EXPECT_EQ(ListRows(s).front(), FindingRow("08.08.1994", "feiertag",
+                                            "Feiertag Augsburger Hohes Friedensfest ohne ..."));
+  EXPECT_EQ(row18, Padded(text, 75));
+  EXPECT_EQ(row19, Padded("Feiertag Mo-Fr ohne gespeicherten Tag: sein Soll fehlt im Konto", 75));
+  const std::string printed = s.Platform().PrinterBytes();
+  EXPECT_NE(printed.find(Printed("08.08.1994  feiertag        "
+                                 "Feiertag Augsburger Hohes Friedensfest ohne") +
+                         Printed(std::string(28, ' ') + "gespeicherten Tag")),
+            std::string::npos)
+      << printed;
+}
+
 TEST(AccountCheck, TheListOnThePrinter) {
   Scenario s{kToday};
   WriteCheckedDays();
@@ -327,9 +360,14 @@ TEST(AccountCheck, TheListOnThePrinter) {
   expected += std::string(20, ' ') + "PRUEFUNG ARBEITSZEITGESETZ 1995\r\n";
   expected += std::string(20, ' ') + std::string(31, '=') + "\r\n\r\n";
   // "§" is a control code to many printers: it is printed as "Par.".
-  expected += Printed("10.01.1995  Par.4        " + kNoBreak);
-  expected += Printed("07.02.1995  Par.3        " + kLong);
-  expected += Printed("16.02.1995  Par.4        " + kShortBreak);
+  // The rule in 16 columns, for "Par.11-sonntage"; a text longer than the 48 columns
+  // after it goes on under itself.
+  const std::string under(28, ' ');
+  expected += Printed("10.01.1995  Par.4           Pause 0:00 Std. abgezogen, 0:30 Std. nötig bei");
+  expected += Printed(under + "7:00 Std. Anwesenheit");
+  expected += Printed("07.02.1995  Par.3           " + kLong);
+  expected += Printed("16.02.1995  Par.4           Pause 0:15 Std. abgezogen, 0:30 Std. nötig bei");
+  expected += Printed(under + "7:00 Std. Anwesenheit");
   expected += "\r\n";
   // Each rule explained once, in the order of its first finding.
   expected += Printed("Par." + kExplained4.substr(std::string("§").size()));

@@ -1,7 +1,8 @@
 // The public holidays of the shown year, where the settings say: each holiday on Monday to
-// Friday without a saved day is marked, since its target hours are missing from the
-// account; F2 saves status B on all of them after J, through the same save as F2 on the
-// main mask, under the current password. A day already saved is never touched.
+// Friday without a saved day is marked, up to today since its target hours are missing
+// from the account, after today as still to come; F2 saves status B on those up to today
+// after J, through the same save as F2 on the main mask, under the current password. A day
+// already saved is never touched, a future holiday never filled in.
 
 #include "account/account_file_fault.h"
 #include "account/holidays.h"
@@ -25,12 +26,18 @@ constexpr int kHeadingRow = 5;
 constexpr int kFirstRow = 6;
 constexpr int kRows = 14;
 constexpr std::string_view kWithoutDay = "ohne Eintrag";
+constexpr std::string_view kToCome = "künftig"_cp;
+constexpr int kMarkColumn = kListColumn + 56;
 
 constexpr std::string_view kWeekdays[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
 
 struct HolidayLine {
   Holiday holiday;
   bool marked = false;  // Monday to Friday, and no day saved
+  bool future = false;  // after today: nothing is missing yet, and F2 leaves it
+
+  // F2 saves status B here.
+  bool Fillable() const { return marked && !future; }
 };
 
 bool SavedOn(const AccountView& view, const CalendarDate& date) {
@@ -43,7 +50,7 @@ std::vector<HolidayLine> LinesOf(const AccountView& view) {
   std::vector<HolidayLine> lines;
   for (const Holiday& holiday : view.HolidaysOf(view.year)) {
     const bool weekday = Weekday(holiday.date) <= 5;
-    lines.push_back({holiday, weekday && !SavedOn(view, holiday.date)});
+    lines.push_back({holiday, weekday && !SavedOn(view, holiday.date), view.today < holiday.date});
   }
   return lines;
 }
@@ -53,6 +60,19 @@ int MarkedCount(const std::vector<HolidayLine>& lines) {
   for (const HolidayLine& line : lines)
     count += line.marked ? 1 : 0;
   return count;
+}
+
+int FillableCount(const std::vector<HolidayLine>& lines) {
+  int count = 0;
+  for (const HolidayLine& line : lines)
+    count += line.Fillable() ? 1 : 0;
+  return count;
+}
+
+// The mark behind a holiday's name, and its colour.
+std::string_view MarkOf(const HolidayLine& line) {
+  if (!line.marked) return {};
+  return line.future ? kToCome : kWithoutDay;
 }
 
 // A year with more holidays than rows (Bavaria with Augsburg before 1995 has 16) scrolls
@@ -79,18 +99,18 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, const Sc
                     Padded(GermanText(line.holiday.date) + "  " + weekday + "  " +
                                Utf8ToCp437(line.holiday.name),
                            56) +
-                        (line.marked ? std::string(kWithoutDay) : std::string()));
-    if (line.marked) {
-      SetAttributeRun(state, kListColumn + 56, row, static_cast<int>(kWithoutDay.size()),
-                      kAttrNotice);
+                        std::string(MarkOf(line)));
+    // Only a missing target is a notice; a holiday to come is not missing anything yet.
+    if (line.Fillable()) {
+      SetAttributeRun(state, kMarkColumn, row, static_cast<int>(kWithoutDay.size()), kAttrNotice);
     }
   }
-  // All of them, also those scrolled out of the list: F2 saves on every one.
+  // All of them, also those scrolled out of the list: F2 saves on every one up to today.
   if (const int marked = MarkedCount(lines); marked > 0) {
-    console.WriteAt(
-        kListColumn, 20,
-        FormatInteger(marked) +
-            std::string(" Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."));
+    console.WriteAt(kListColumn, 20,
+                    FormatInteger(marked) + " Feiertag(e) Mo-Fr ohne Eintrag: " +
+                        (FillableCount(lines) == marked ? "F2 speichert dort Status B."
+                                                        : "F2 speichert Status B bis heute."));
   }
   ShowPageHelp(state, static_cast<int>(lines.size()) > kRows
                           ? std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, Zeilen mit "
@@ -118,9 +138,16 @@ MaskEntry HolidayEntry(const CalendarDate& date, const LastTimes& times) {
   return entry;
 }
 
-// Status B on every marked holiday; the message to show.
+// Status B on every marked holiday up to today; the message to show.
 std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& lines) {
-  if (MarkedCount(lines) == 0) return "Kein Feiertag Mo-Fr ohne Eintrag.";
+  const bool toCome = FillableCount(lines) < MarkedCount(lines);
+  if (FillableCount(lines) == 0) {
+    return std::string(toCome
+                           ? "Kein Feiertag Mo-Fr bis heute ohne Eintrag, künftige bleiben leer."_cp
+                           : "Kein Feiertag Mo-Fr ohne Eintrag.");
+  }
+  // The question says beside it that the holidays to come are left as they are.
+  if (toCome) ShowPageMessage(view.program.screen, "Künftige Feiertage bleiben leer."_cp);
   const Answer answer = AskYesNo(view.program.screen, 55, 21, "Status B ?  J/N  ");
   if (answer != Answer::kYes) return {};
   const std::string& password =
@@ -131,7 +158,7 @@ std::string SaveHolidays(AccountView& view, const std::vector<HolidayLine>& line
   const std::optional<std::string> refused = RefusalOf([&] {
     const LastTimes times = ReadLastTimesFile();
     for (const HolidayLine& line : lines) {
-      if (!line.marked) continue;
+      if (!line.Fillable()) continue;
       const MaskEntry entry = HolidayEntry(line.holiday.date, times);
       // Only an empty day is saved: a note or a day saved meanwhile stays as it is.
       const LookUpOutcome found = LookUpEntry(entry).outcome;

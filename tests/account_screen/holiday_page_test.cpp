@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "account_session.h"
+#include "common/calendar_date.h"
 #include "screen/attributes.h"
 
 namespace horalis::testing {
 namespace {
 
-// A line of the list, columns 6-75: the date, the weekday, the name in 56 cells, the mark.
+// A line of the list, columns 6-75: the date, the weekday, the name in 56 cells, the mark of
+// a holiday Monday to Friday without a day: "ohne Eintrag" up to today, "künftig" after it.
 std::string HolidayRow(const std::string& date, const std::string& weekday, const std::string& name,
-                       bool marked) {
-  return Padded(Padded(date + "  " + weekday + "  " + name, 56) + (marked ? "ohne Eintrag" : ""),
+                       bool marked, const CalendarDate& today = kToday) {
+  const bool future = today < ParseGermanDate(date).value();
+  return Padded(Padded(date + "  " + weekday + "  " + name, 56) +
+                    (marked ? (future ? "künftig" : "ohne Eintrag") : ""),
                 70);
 }
 
@@ -45,13 +49,14 @@ std::vector<std::string> ListRows(const Scenario& s, std::size_t count) {
 
 // The list as expected: each day marked unless it is a Saturday or Sunday or saved.
 std::vector<std::string> Expected(const std::vector<Listed>& days,
-                                  const std::vector<std::string>& saved = {}) {
+                                  const std::vector<std::string>& saved = {},
+                                  const CalendarDate& today = kToday) {
   std::vector<std::string> rows;
   for (const Listed& day : days) {
     bool marked = day.weekday != "Sa" && day.weekday != "So";
     for (const std::string& date : saved)
       marked = marked && date != day.date;
-    rows.push_back(HolidayRow(day.date, day.weekday, day.name, marked));
+    rows.push_back(HolidayRow(day.date, day.weekday, day.name, marked, today));
   }
   return rows;
 }
@@ -104,15 +109,11 @@ TEST(AccountHolidays, TheYearsHolidaysWithThoseWithoutADayMarked) {
     rows.push_back(std::string(70, ' '));
     return rows;
   }());
-  // The mark in the notice colour, the rest of the line normal.
-  EXPECT_EQ(s.Attribute(62, 7), kAttrNormal);
-  EXPECT_EQ(s.Attribute(61, 8), kAttrNormal);
-  EXPECT_EQ(s.Attribute(62, 8), kAttrNotice);
-  EXPECT_EQ(s.Attribute(73, 8), kAttrNotice);
-  EXPECT_EQ(s.Attribute(74, 8), kAttrNormal);
-  EXPECT_EQ(s.Attribute(62, 6), kAttrNormal);
+  // Every marked one is still to come, and misses nothing yet: no notice colour.
+  for (const int row : {6, 7, 8, 19})
+    EXPECT_EQ(s.Attribute(62, row), kAttrNormal) << row;
   EXPECT_EQ(s.Text(20, 6, 75),
-            Padded("11 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B.", 70));
+            Padded("11 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute.", 70));
   EXPECT_EQ(PageMessage(s), "");
   EXPECT_EQ(s.Text(22, 6, 56), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>");
   EXPECT_EQ(s.Text(24, 1, 80), Padded("F2STATUS B F3HILFE PgUpJAHR- PgDnJAHR+ ESCZURÜCK", 80));
@@ -163,8 +164,11 @@ TEST(AccountHolidays, TheSettingsDecideTheDaysOfSomePlaces) {
   }
 }
 
+// On 27 December every holiday of the year has come.
+constexpr CalendarDate kAfterChristmas{1995, 12, 27};
+
 TEST(AccountHolidays, StatusBIsSavedOnExactlyTheMarkedDaysAfterJ) {
-  Scenario s{kToday};
+  Scenario s{kAfterChristmas};
   s.WriteFile("horalis.cfg", "bundesland=BY\n");
   // January: Epiphany worked, another day after it. May: a note on Labour Day. June: a month
   // file with a day between Whit Monday and Corpus Christi.
@@ -212,12 +216,79 @@ TEST(AccountHolidays, StatusBIsSavedOnExactlyTheMarkedDaysAfterJ) {
   EXPECT_EQ(s.FileBytes("horalis1.dat"), "06:45\r\n15:30\r\n");
 
   // The list read again: only the note's day is still without a day.
-  std::vector<std::string> rows = Expected(kBavaria1995);
+  std::vector<std::string> rows = Expected(kBavaria1995, {}, kAfterChristmas);
   for (std::string& row : rows)
     if (row.find("01.05.1995") == std::string::npos) row = Padded(row.substr(0, 56), 70);
   EXPECT_EQ(ListRows(s, kBavaria1995.size()), rows);
   EXPECT_EQ(s.Text(20, 6, 75),
             Padded("1 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B.", 70));
+}
+
+// Status B goes on the holidays up to today, today's included; one still to come is left
+// empty, marked as such and not as missing from the account, and the question says so.
+TEST(AccountHolidays, StatusBLeavesTheHolidaysToComeEmpty) {
+  const RecordTexts epiphany = DayOf1995(1, 6, "07:00", "15:12", "B");
+  struct Case {
+    const char* what;
+    CalendarDate today;
+  } cases[] = {
+      {"Epiphany has been", kToday},
+      {"Epiphany is today", {1995, 1, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{c.today};
+    s.WriteFile("horalis.cfg", "bundesland=BY\n");
+    std::vector<std::string> before;
+    std::string count;
+    std::string beside;
+    std::string question;
+    OpenHolidays(s).Then([&] {
+      before = ListRows(s, kBavaria1995.size());
+      count = s.Text(20, 6, 75);
+    });
+    s.Press(Key::kF2).Then([&] {
+      beside = s.Text(21, 6, 37);
+      question = s.Text(21, 55, 69);
+    });
+    s.Type("j");
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(before, Expected(kBavaria1995, {}, c.today));
+    EXPECT_EQ(before[1], HolidayRow("06.01.1995", "Fr", "Heilige Drei Könige", true, c.today));
+    EXPECT_EQ(before[2], HolidayRow("14.04.1995", "Fr", "Karfreitag", true, c.today));
+    EXPECT_EQ(count,
+              Padded("12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute.", 70));
+    EXPECT_EQ(beside, "Künftige Feiertage bleiben leer.");
+    EXPECT_EQ(question, "Status B ?  J/N");
+    EXPECT_EQ(PageMessage(s), "1 Tag(e) mit Status B gespeichert.");
+    std::vector<std::string> months;
+    for (const std::string& name : s.FileNames())
+      if (name.starts_with("1995.")) months.push_back(name);
+    EXPECT_EQ(months, std::vector<std::string>{"1995.01"});
+    ExpectSameFile(s.FileBytes("1995.01"), Saved("", 6, epiphany), "1995.01");
+    // Read again: Epiphany has its day; the holidays to come are as they were, and only a
+    // missing target is in the notice colour.
+    EXPECT_EQ(ListRows(s, kBavaria1995.size()), Expected(kBavaria1995, {"06.01.1995"}, c.today));
+    EXPECT_EQ(s.Text(20, 6, 75),
+              Padded("11 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute.", 70));
+    EXPECT_EQ(s.Attribute(62, 8), kAttrNormal);
+  }
+}
+
+TEST(AccountHolidays, AMissingTargetIsANotice) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  OpenHolidays(s);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  EXPECT_EQ(s.Text(7, 62, 73), "ohne Eintrag");
+  EXPECT_EQ(s.Attribute(61, 7), kAttrNormal);
+  EXPECT_EQ(s.Attribute(62, 7), kAttrNotice);
+  EXPECT_EQ(s.Attribute(73, 7), kAttrNotice);
+  EXPECT_EQ(s.Attribute(74, 7), kAttrNormal);
+  EXPECT_EQ(s.Text(8, 62, 73), "künftig     ");
+  EXPECT_EQ(s.Attribute(62, 8), kAttrNormal);
 }
 
 TEST(AccountHolidays, TheMaskComesBackAsTypedAfterStatusB) {
@@ -244,6 +315,10 @@ TEST(AccountHolidays, NAndADirectoryWithoutAMarkedDayChangeNothing) {
       {"N to the question", "bundesland=BY\n", {Key::kF2, std::string("n")}, ""},
       {"no state: nothing to save", "", {Key::kF2}, "Kein Feiertag Mo-Fr ohne Eintrag."},
       {"a state set empty", "bundesland=\n", {Key::kF2}, "Kein Feiertag Mo-Fr ohne Eintrag."},
+      {"a year whose holidays are all to come",
+       "bundesland=BY\n",
+       {Key::kPgDn, Key::kF2},
+       "Kein Feiertag Mo-Fr bis heute ohne Eintrag, künftige bleiben leer."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -316,12 +391,12 @@ TEST(AccountHolidays, PgUpAndPgDnMoveAYear) {
         {7, HolidayRow("06.01.1996", "Sa", "Heilige Drei Könige", false)},
         {18, HolidayRow("26.12.1996", "Do", "2. Weihnachtstag", true)},
         {19, std::string(70, ' ')}},
-       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."},
+       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute."},
       {"PgUp and PgDn: 1995 again",
        {Key::kPgUp, Key::kPgDn},
        "FEIERTAGE 1995 (BY)",
        {{6, HolidayRow("01.01.1995", "So", "Neujahr", false)}},
-       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B."},
+       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

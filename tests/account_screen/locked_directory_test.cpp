@@ -84,8 +84,9 @@ TEST(AccountInALockedDirectory, EveryChangeIsRefusedAndTheFileLeftAsItIs) {
 
 TEST(AccountInALockedDirectory, StatusBStopsAtTheMonthThatIsThere) {
   // April 1995 a link into the other program's directory: Epiphany in January is saved
-  // before it, Good Friday and every holiday after it are not.
-  Scenario s{kToday};
+  // before it, Good Friday and every holiday after it are not. At the end of the year,
+  // when every holiday of it has come.
+  Scenario s{CalendarDate{1995, 12, 27}};
   s.WriteFile("horalis.cfg", "bundesland=BY\n");
   fs::create_directory("other");
   WriteMonthFile("other/1995.04", {Worked(3)});

@@ -25,7 +25,7 @@ void PrintAccountYear(AccountView& view) {
   const AccountVacation vacation = view.account->Vacation(view.year);
   const VacationFigures overview =
       OverviewVacation(view.year, view.program.settings.parameterRecord);
-  RunPrintout(state, "Arbeitszeitkonto " + FormatInteger(view.year), [&] {
+  RunPagePrintout(state, "Arbeitszeitkonto " + FormatInteger(view.year), [&] {
     const std::string title = "ARBEITSZEITKONTO " + FormatInteger(view.year);
     PrintLine(state, "");
     PrintLine(state, std::string(25, ' ') + title);

@@ -6,9 +6,11 @@
 #include "account/account_file_fault.h"
 #include "account/parameter_history.h"
 #include "account/stored_days.h"
+#include "account_screen/key_bar.h"
 #include "common/cp437.h"
 #include "common/io_error.h"
 #include "common/numbers.h"
+#include "reports/printer.h"
 #include "screen/attributes.h"
 #include "screen/mask_header.h"
 #include "screen/screen_text.h"
@@ -115,6 +117,12 @@ void ShowPageHelp(ScreenState& state, std::string_view text) {
   console.WriteAt(2, kHelpRow, std::string(78, ' '));
   console.WriteAt(6, kHelpRow, text.substr(0, 72));
   SetAttributeRun(state, 2, kHelpRow, 78, kAttrHighlight);
+}
+
+void RunPagePrintout(ScreenState& state, std::string_view title,
+                     const std::function<void()>& print) {
+  ClearKeyBar(state);
+  RunPrintout(state, title, print);
 }
 
 }  // namespace horalis

@@ -3,6 +3,7 @@
 // was pressed.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -66,5 +67,12 @@ void DrawPageFrame(ScreenState& state, std::string_view title);
 
 // Row 22: the page's help line on the highlighted bar.
 void ShowPageHelp(ScreenState& state, std::string_view text);
+
+// A printout from a page (RunPrintout). The printer dialog and "Weiter mit Tastendruck"
+// stand where the key bar was, whose keys do nothing meanwhile: the bar is taken off
+// first, so that the row never shows the two mixed, and the page's draw afterwards puts it
+// back.
+void RunPagePrintout(ScreenState& state, std::string_view title,
+                     const std::function<void()>& print);
 
 }  // namespace horalis

@@ -172,7 +172,7 @@ void StepPeriod(AccountView& view, CheckPeriod& period, int step) {
 void PrintFindings(AccountView& view, const CheckPeriod& period,
                    const std::vector<Finding>& findings) {
   ScreenState& state = view.program.screen;
-  RunPrintout(state, "Prüfung " + PeriodText(view, period), [&] {
+  RunPagePrintout(state, "Prüfung " + PeriodText(view, period), [&] {
     const std::string title = "PRUEFUNG ARBEITSZEITGESETZ " + PeriodText(view, period);
     PrintLine(state, "");
     PrintLine(state, std::string(20, ' ') + title);

@@ -7,13 +7,22 @@
 #include "screen/screen_text.h"
 
 namespace horalis {
+namespace {
 
-void DrawKeyBar(ScreenState& state, std::initializer_list<KeyLabel> keys) {
-  constexpr int kRow = 24;
+constexpr int kRow = 24;
+
+}  // namespace
+
+void ClearKeyBar(ScreenState& state) {
   Console& console = state.console;
   SetMaskColours(state);
   console.Window(1, 1, kScreenColumns, kScreenRows);
   console.WriteAt(1, kRow, std::string(kScreenColumns, ' '));
+}
+
+void DrawKeyBar(ScreenState& state, std::initializer_list<KeyLabel> keys) {
+  Console& console = state.console;
+  ClearKeyBar(state);
   int column = 1;
   for (const KeyLabel& key : keys) {
     console.WriteAt(column, kRow, key.key);

@@ -18,4 +18,7 @@ struct KeyLabel {
 // row blank.
 void DrawKeyBar(ScreenState& state, std::initializer_list<KeyLabel> keys);
 
+// The row blank, while something else (a printout) has the keys.
+void ClearKeyBar(ScreenState& state);
+
 }  // namespace horalis

@@ -2,6 +2,8 @@
 // (CR LF lines, a form feed at the end), and the year page back after it.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -159,6 +161,53 @@ TEST(AccountPrintout, APrinterNotReadyGivenUpReturnsToTheYear) {
   EXPECT_EQ(dialog, "Drucker nicht bereit !");
   EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1995");
   EXPECT_EQ(s.Text(22, 6, 66), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
+}
+
+// A printout from a page has row 24 to itself while it waits for the printer or for the
+// key after it: the bar's keys do nothing then, and the row never shows the two mixed
+// ("FWeiter mit Tastendruck LAUB F5DRUCK"). The page drawn again has its bar back.
+TEST(AccountPrintout, TheKeyBarMakesRoomForThePrintoutAndComesBack) {
+  const std::string yearBar =
+      Padded("F2BUCHUNGEN F3HILFE F4URLAUB F5DRUCK F6EINST. F7FEIERTAGE F8PRÜFUNG ESCZURÜCK", 80);
+  const std::string checkBar = Padded("F3HILFE F4MONAT F5DRUCK ESCZURÜCK", 80);
+  const std::string further = Padded(" Weiter mit Tastendruck", 80);
+  struct Page {
+    const char* what;
+    std::vector<Key> keys;  // from the year page to the page's print key
+    std::string bar;
+  } pages[] = {
+      {"the year page", {Key::kF5}, yearBar},
+      {"the check page", {Key::kF8, Key::kF5}, checkBar},
+  };
+  struct End {
+    const char* what;
+    std::function<void(ScriptedPlatform&)> printer;
+    Key key;              // ends the wait
+    std::string waiting;  // row 24 meanwhile
+  } ends[] = {
+      {"printed", [](ScriptedPlatform&) {}, Key::kEnter, further},
+      {"the printer not ready, given up", [](ScriptedPlatform& p) { p.SetPrinterReady(false); },
+       Key::kEsc, std::string(80, ' ')},
+      {"the printout failed", [](ScriptedPlatform& p) { p.SetPrintoutEndError(EIO); }, Key::kEnter,
+       further},
+  };
+  for (const Page& page : pages) {
+    for (const End& end : ends) {
+      SCOPED_TRACE(std::string(page.what) + ", " + end.what);
+      Scenario s{kToday};
+      end.printer(s.Platform());
+      OpenAccount(s);
+      for (const Key key : page.keys)
+        s.Press(key);
+      std::string waiting;
+      s.Then([&] { waiting = s.Text(24, 1, 80); });
+      s.Press(end.key);
+      s.Run();
+      SCOPED_TRACE(s.Dump());
+      EXPECT_EQ(waiting, end.waiting);
+      EXPECT_EQ(s.Text(24, 1, 80), page.bar);
+    }
+  }
 }
 
 }  // namespace

@@ -322,7 +322,7 @@ std::string Printed(const std::string& utf8) {
 TEST(AccountCheck, ALongTextIsShownAndPrintedWhole) {
   const std::string text = "Feiertag Augsburger Hohes Friedensfest ohne gespeicherten Tag";
   Scenario s{kToday};
-  s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\nfehltage=ignorieren\n");
   WriteMonthFile("1994.08", {Worked(1, "07:00", "15:00")});
   OpenCheck(s).Press(Key::kPgUp);
   std::string row18;

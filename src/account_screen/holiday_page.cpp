@@ -1,8 +1,8 @@
 // The public holidays of the shown year, where the settings say: each holiday on Monday to
-// Friday without a saved day is marked, up to today since its target hours are missing
-// from the account, after today as still to come; F2 saves status B on those up to today
-// after J, through the same save as F2 on the main mask, under the current password. A day
-// already saved is never touched, a future holiday never filled in.
+// Friday without a saved day, from the account's first day on, is marked, up to today since its
+// target hours are missing from the account, after today as still to come; F2 saves status B on
+// those up to today after J, through the same save as F2 on the main mask, under the current
+// password. A day already saved is never touched, a future holiday never filled in.
 
 #include "account/account_file_fault.h"
 #include "account/holidays.h"
@@ -46,11 +46,16 @@ bool SavedOn(const AccountView& view, const CalendarDate& date) {
   return false;
 }
 
+// A holiday before the account's first day misses nothing from it: it is not marked, as
+// the check does not name it.
 std::vector<HolidayLine> LinesOf(const AccountView& view) {
   std::vector<HolidayLine> lines;
+  const std::optional<CalendarDate> begin = view.account->Begin();
   for (const Holiday& holiday : view.HolidaysOf(view.year)) {
+    const bool counted = begin && *begin <= holiday.date;
     const bool weekday = Weekday(holiday.date) <= 5;
-    lines.push_back({holiday, weekday && !SavedOn(view, holiday.date), view.today < holiday.date});
+    lines.push_back(
+        {holiday, counted && weekday && !SavedOn(view, holiday.date), view.today < holiday.date});
   }
   return lines;
 }
@@ -105,13 +110,21 @@ void DrawPage(AccountView& view, const std::vector<HolidayLine>& lines, const Sc
       SetAttributeRun(state, kMarkColumn, row, static_cast<int>(kWithoutDay.size()), kAttrNotice);
     }
   }
-  // All of them, also those scrolled out of the list: F2 saves on every one up to today.
-  if (const int marked = MarkedCount(lines); marked > 0) {
-    console.WriteAt(kListColumn, 20,
-                    FormatInteger(marked) + " Feiertag(e) Mo-Fr ohne Eintrag: " +
-                        (FillableCount(lines) == marked ? "F2 speichert dort Status B."
-                                                        : "F2 speichert Status B bis heute."));
+  // All of them, also those scrolled out of the list: up to today those the check names
+  // too, which F2 fills in, and those to come apart.
+  const int fillable = FillableCount(lines);
+  const int toCome = MarkedCount(lines) - fillable;
+  std::string count;
+  if (fillable > 0 && toCome == 0) {
+    count =
+        FormatInteger(fillable) + " Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert dort Status B.";
+  } else if (fillable > 0) {
+    count = FormatInteger(fillable) + " Feiertag(e) ohne Eintrag bis heute (F2: Status B), " +
+            FormatInteger(toCome) + std::string(" künftige."_cp);
+  } else if (toCome > 0) {
+    count = FormatInteger(toCome) + std::string(" künftige Feiertag(e) Mo-Fr ohne Eintrag."_cp);
   }
+  console.WriteAt(kListColumn, 20, count);
   ShowPageHelp(state, static_cast<int>(lines.size()) > kRows
                           ? std::string("Jahr zurück/vor mit <PgUp>/<PgDn>, Zeilen mit "
                                         "<\x18><\x19>, zurück mit <ESC>"_cp)

@@ -25,6 +25,9 @@ std::string HolidayRow(const std::string& date, const std::string& weekday, cons
                 70);
 }
 
+// An account begun long before the years shown: every holiday of theirs may miss a day.
+const std::string kLongBegun = "konto_beginn=1990-01-01\n";
+
 // Bavaria in 1995 (Easter on 16 April). New Year's Day is a Sunday: the only one not marked
 // in a directory without days.
 struct Listed {
@@ -89,7 +92,7 @@ Scenario& OpenHolidays(Scenario& s) {
 
 TEST(AccountHolidays, TheYearsHolidaysWithThoseWithoutADayMarked) {
   Scenario s{kToday};
-  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
   // A day saved on Epiphany; a note on Labour Day is no day.
   std::string january = Saved("", 6, DayOf1995(1, 6, "07:00", "12:00", "0"));
   s.WriteFile("1995.01", january);
@@ -112,12 +115,48 @@ TEST(AccountHolidays, TheYearsHolidaysWithThoseWithoutADayMarked) {
   // Every marked one is still to come, and misses nothing yet: no notice colour.
   for (const int row : {6, 7, 8, 19})
     EXPECT_EQ(s.Attribute(62, row), kAttrNormal) << row;
-  EXPECT_EQ(s.Text(20, 6, 75),
-            Padded("11 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute.", 70));
+  EXPECT_EQ(s.Text(20, 6, 75), Padded("11 künftige Feiertag(e) Mo-Fr ohne Eintrag.", 70));
   EXPECT_EQ(PageMessage(s), "");
   EXPECT_EQ(s.Text(22, 6, 56), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück mit <ESC>");
   EXPECT_EQ(s.Text(24, 1, 80), Padded("F2STATUS B F3HILFE PgUpJAHR- PgDnJAHR+ ESCZURÜCK", 80));
   EXPECT_FALSE(s.CursorShown());
+}
+
+// The list marks a holiday from the account's first day on, as the check names it: the
+// first stored day, 10 January, leaves Epiphany out; konto_beginn before it takes it in.
+TEST(AccountHolidays, TheAccountsFirstDayDecidesForTheListAndTheCheckAlike) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    bool epiphanyMarked;
+    std::string checkRow;
+  } cases[] = {
+      {"from the first stored day", "bundesland=BY\n", false, "Keine Befunde."},
+      {"from konto_beginn", "bundesland=BY\nkonto_beginn=1995-01-02\n", true,
+       "06.01.1995  feiertag     Feiertag Heilige Drei Könige ohne ..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", c.settings + "fehltage=ignorieren\n");
+    s.WriteFile("1995.01", Saved("", 10, DayOf1995(1, 10, "07:00", "15:00", "0")));
+    std::string epiphany;
+    std::string count;
+    OpenHolidays(s).Then([&] {
+      epiphany = s.Text(7, 6, 75);
+      count = s.Text(20, 6, 75);
+    });
+    s.Press(Key::kEsc).Press(Key::kF8);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(epiphany, HolidayRow("06.01.1995", "Fr", "Heilige Drei Könige", c.epiphanyMarked));
+    EXPECT_EQ(count,
+              Padded(c.epiphanyMarked
+                         ? "1 Feiertag(e) ohne Eintrag bis heute (F2: Status B), 11 künftige."
+                         : "11 künftige Feiertag(e) Mo-Fr ohne Eintrag.",
+                     70));
+    EXPECT_EQ(s.Text(6, 4, 78), Padded(c.checkRow, 75));
+  }
 }
 
 TEST(AccountHolidays, TheSettingsDecideTheDaysOfSomePlaces) {
@@ -154,7 +193,7 @@ TEST(AccountHolidays, TheSettingsDecideTheDaysOfSomePlaces) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
-    s.WriteFile("horalis.cfg", c.settings);
+    s.WriteFile("horalis.cfg", c.settings + kLongBegun);
     OpenHolidays(s);
     s.Run();
     SCOPED_TRACE(s.Dump());
@@ -169,7 +208,7 @@ constexpr CalendarDate kAfterChristmas{1995, 12, 27};
 
 TEST(AccountHolidays, StatusBIsSavedOnExactlyTheMarkedDaysAfterJ) {
   Scenario s{kAfterChristmas};
-  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
   // January: Epiphany worked, another day after it. May: a note on Labour Day. June: a month
   // file with a day between Whit Monday and Corpus Christi.
   const std::string january = Saved(Saved("", 6, DayOf1995(1, 6, "07:00", "12:00", "0")), 10,
@@ -238,7 +277,7 @@ TEST(AccountHolidays, StatusBLeavesTheHolidaysToComeEmpty) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{c.today};
-    s.WriteFile("horalis.cfg", "bundesland=BY\n");
+    s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
     std::vector<std::string> before;
     std::string count;
     std::string beside;
@@ -258,7 +297,7 @@ TEST(AccountHolidays, StatusBLeavesTheHolidaysToComeEmpty) {
     EXPECT_EQ(before[1], HolidayRow("06.01.1995", "Fr", "Heilige Drei Könige", true, c.today));
     EXPECT_EQ(before[2], HolidayRow("14.04.1995", "Fr", "Karfreitag", true, c.today));
     EXPECT_EQ(count,
-              Padded("12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute.", 70));
+              Padded("1 Feiertag(e) ohne Eintrag bis heute (F2: Status B), 11 künftige.", 70));
     EXPECT_EQ(beside, "Künftige Feiertage bleiben leer.");
     EXPECT_EQ(question, "Status B ?  J/N");
     EXPECT_EQ(PageMessage(s), "1 Tag(e) mit Status B gespeichert.");
@@ -270,15 +309,14 @@ TEST(AccountHolidays, StatusBLeavesTheHolidaysToComeEmpty) {
     // Read again: Epiphany has its day; the holidays to come are as they were, and only a
     // missing target is in the notice colour.
     EXPECT_EQ(ListRows(s, kBavaria1995.size()), Expected(kBavaria1995, {"06.01.1995"}, c.today));
-    EXPECT_EQ(s.Text(20, 6, 75),
-              Padded("11 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute.", 70));
+    EXPECT_EQ(s.Text(20, 6, 75), Padded("11 künftige Feiertag(e) Mo-Fr ohne Eintrag.", 70));
     EXPECT_EQ(s.Attribute(62, 8), kAttrNormal);
   }
 }
 
 TEST(AccountHolidays, AMissingTargetIsANotice) {
   Scenario s{kToday};
-  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
   OpenHolidays(s);
   s.Run();
   SCOPED_TRACE(s.Dump());
@@ -293,7 +331,7 @@ TEST(AccountHolidays, AMissingTargetIsANotice) {
 
 TEST(AccountHolidays, TheMaskComesBackAsTypedAfterStatusB) {
   Scenario s{kToday};
-  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
   std::vector<std::string> before;
   s.StartInMask().Press(Key::kDown).Press(Key::kDown).Type("0800").Then([&] {
     before = MaskRows(s);
@@ -323,7 +361,7 @@ TEST(AccountHolidays, NAndADirectoryWithoutAMarkedDayChangeNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
-    if (!c.settings.empty()) s.WriteFile("horalis.cfg", c.settings);
+    if (!c.settings.empty()) s.WriteFile("horalis.cfg", c.settings + kLongBegun);
     std::vector<std::string> files;
     OpenHolidays(s).Then([&] { files = s.FileNames(); });
     s.Play(c.keys);
@@ -339,7 +377,7 @@ TEST(AccountHolidays, TimesTheSaveRejectsStopItBeforeTheFirstDay) {
   // The last-times file cut after its first line: the leave time is empty, which F2 on the
   // mask refuses as well.
   Scenario s{kToday};
-  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
   std::vector<std::string> files;
   OpenHolidays(s).Then([&] {
     s.WriteFile("horalis1.dat", "07:00\r\n");
@@ -391,17 +429,17 @@ TEST(AccountHolidays, PgUpAndPgDnMoveAYear) {
         {7, HolidayRow("06.01.1996", "Sa", "Heilige Drei Könige", false)},
         {18, HolidayRow("26.12.1996", "Do", "2. Weihnachtstag", true)},
         {19, std::string(70, ' ')}},
-       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute."},
+       "12 künftige Feiertag(e) Mo-Fr ohne Eintrag."},
       {"PgUp and PgDn: 1995 again",
        {Key::kPgUp, Key::kPgDn},
        "FEIERTAGE 1995 (BY)",
        {{6, HolidayRow("01.01.1995", "So", "Neujahr", false)}},
-       "12 Feiertag(e) Mo-Fr ohne Eintrag: F2 speichert Status B bis heute."},
+       "1 Feiertag(e) ohne Eintrag bis heute (F2: Status B), 11 künftige."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
-    s.WriteFile("horalis.cfg", "bundesland=BY\n");
+    s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
     OpenHolidays(s);
     for (const Key key : c.keys)
       s.Press(key);
@@ -459,7 +497,7 @@ TEST(AccountHolidays, AYearLongerThanTheListScrollsAndCountsEveryMarkedDay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Scenario s{kToday};
-    s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n");
+    s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n" + kLongBegun);
     s.StartInMask().Press(Key::kDown).Type("1990").Press(Key::kF8).Press(Key::kF7);
     for (const Key key : c.keys)
       s.Press(key);
@@ -477,7 +515,7 @@ TEST(AccountHolidays, AYearLongerThanTheListScrollsAndCountsEveryMarkedDay) {
 
 TEST(AccountHolidays, StatusBOnTheDaysScrolledOutOfTheListToo) {
   Scenario s{kToday};
-  s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\n" + kLongBegun);
   s.StartInMask().Press(Key::kDown).Type("1990").Press(Key::kF8).Press(Key::kF7);
   s.Press(Key::kF2).Type("j");
   s.Run();
@@ -492,7 +530,7 @@ TEST(AccountHolidays, StatusBOnTheDaysScrolledOutOfTheListToo) {
 
 TEST(AccountHolidays, TheYearShownGoesBackToTheYearPage) {
   Scenario s{kToday};
-  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\n" + kLongBegun);
   OpenHolidays(s).Press(Key::kPgUp).Press(Key::kEsc);
   s.Run();
   EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1994") << s.Dump();

@@ -87,7 +87,7 @@ TEST(AccountInALockedDirectory, StatusBStopsAtTheMonthThatIsThere) {
   // before it, Good Friday and every holiday after it are not. At the end of the year,
   // when every holiday of it has come.
   Scenario s{CalendarDate{1995, 12, 27}};
-  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\nkonto_beginn=1995-01-01\n");
   fs::create_directory("other");
   WriteMonthFile("other/1995.04", {Worked(3)});
   const std::string april = s.FileBytes("other/1995.04");

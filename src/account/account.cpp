@@ -31,7 +31,7 @@ Account::Account(StoredDays days, const BookingFile& bookings, ParameterHistory 
       today_(std::move(today)),
       lapse_(std::move(lapse)),
       todayDate_(todayDate),
-      calendar_(std::move(calendar)) {
+      calendar_(calendar) {
   std::vector<Booking> ordered = bookings.Bookings();
   std::erase_if(ordered, [&](const Booking& booking) { return todayDate_ < booking.date; });
   std::stable_sort(ordered.begin(), ordered.end(),

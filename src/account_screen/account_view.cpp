@@ -64,7 +64,7 @@ void AccountView::Reload() {
     damaged.push_back(entry);
   StoredDays days = ReadStoredDays(*history, inForce);
   account.emplace(std::move(days), bookings, std::move(*history), inForce, lapse, today,
-                  std::move(calendar.calendar));
+                  calendar.calendar);
 }
 
 std::vector<Holiday> AccountView::HolidaysOf(int shownYear) const {

@@ -64,8 +64,9 @@ std::vector<ListLine> ListOf(const BookingFile& file) {
 std::string HoursColumn(const Booking& booking) {
   constexpr std::size_t kWidth = 10;
   if (booking.kind == BookingKind::kCap) {
+    // "\xF3" is "≤" in code page 437 (the literal operator of "≤ " crashes clang-tidy 14).
     const std::string limit =
-        std::string("≤ "_cp) + std::string(Trimmed(Hours(booking.hours, kWidth), " "));
+        std::string("\xF3 ") + std::string(Trimmed(Hours(booking.hours, kWidth), " "));
     return std::string(kWidth - std::min(kWidth, limit.size()), ' ') + limit;
   }
   return Hours(booking.kind == BookingKind::kPayout ? -booking.hours : booking.hours, kWidth);

@@ -83,7 +83,7 @@ std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
   StoredDays days = ReadStoredDays(history, parameters);
   exported.unreadableMonths = days.unreadable;
   const Account account(std::move(days), bookings, std::move(history), parameters, lapse, today,
-                        std::move(calendar.calendar));
+                        calendar.calendar);
   const CalendarDate first = FirstDayOf(period);
   const CalendarDate last = LastDayOf(period);
   exported.period = account.Period(first, last);

@@ -25,7 +25,22 @@ std::string MonthJson(const AccountMonth& month) {
   return "{\"month\": " + JsonString(IsoMonthText(month.year, month.month)) +
          ", \"target\": " + Hours(month.Target()) + ", \"worked\": " + Hours(month.worked) +
          ", \"overtime\": " + Hours(month.overtime) + ", \"bookings\": " + Hours(month.bookings) +
-         ", \"expired\": " + Hours(month.expired) + ", \"balance\": " + Hours(month.balance) + "}";
+         ", \"expired\": " + Hours(month.expired) + ", \"balance\": " + Hours(month.balance) +
+         ", \"missingDays\": " + FormatInteger(month.missingDays) +
+         ", \"missingTarget\": " + Hours(month.missingTarget) + "}";
+}
+
+std::string Flag(bool value) {
+  return value ? "true" : "false";
+}
+
+std::string DayJson(const ExportAccountDay& day) {
+  return "{\"date\": " + JsonString(IsoText(day.date)) +
+         ", \"status\": " + JsonStringOrNull(day.status) +
+         ", \"holiday\": " + JsonStringOrNull(day.holiday) + ", \"missing\": " + Flag(day.missing) +
+         ", \"counted\": " + Flag(day.counted) + ", \"worked\": " + Hours(day.worked) +
+         ", \"target\": " + Hours(day.target) + ", \"overtime\": " + Hours(day.overtime) +
+         ", \"balance\": " + (day.balance ? Hours(*day.balance) : std::string("null")) + "}";
 }
 
 std::string BookingJson(const AppliedBooking& applied) {
@@ -56,6 +71,9 @@ std::string AccountJson(const ExportAccount& account) {
   std::vector<std::string> months;
   for (const AccountMonth& month : period.months)
     months.push_back(MonthJson(month));
+  std::vector<std::string> days;
+  for (const ExportAccountDay& day : account.days)
+    days.push_back(DayJson(day));
   std::vector<std::string> bookings;
   for (const AppliedBooking& booking : period.bookings)
     bookings.push_back(BookingJson(booking));
@@ -64,8 +82,11 @@ std::string AccountJson(const ExportAccount& account) {
     damaged += (damaged.empty() ? "" : ", ") + std::string("{\"file\": ") + JsonString(line.file) +
                ", \"line\": " + FormatInteger(line.line) + "}";
   }
+  // Only a month has its days, so that the year's output stays small.
+  const std::string daysMember =
+      account.days.empty() ? "" : ",\n    \"days\": " + JsonLines(days, 4);
   return "  \"account\": {\n    \"opening\": " + Hours(period.opening) +
-         ",\n    \"months\": " + JsonLines(months, 4) +
+         ",\n    \"months\": " + JsonLines(months, 4) + daysMember +
          ",\n    \"closing\": " + Hours(period.closing) +
          ",\n    \"bookings\": " + JsonLines(bookings, 4) +
          ",\n    \"vacation\": " + VacationJson(account.vacation) + ",\n    \"damaged\": [" +

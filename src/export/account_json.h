@@ -1,6 +1,7 @@
 // The working-time account as the key "account" of the export's JSON: the balance before
-// and after the period, its months, its bookings as the account applied them, the vacation
-// of its year, and what the account could not read. Numbers as the rest of the JSON writes
+// and after the period, its months (with the working days without a stored day), for a
+// month each of its days, its bookings as the account applied them, the vacation of its
+// year, and what the account could not read. Numbers as the rest of the JSON writes
 // them: hours with three places, vacation days with one.
 #pragma once
 

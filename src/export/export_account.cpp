@@ -45,6 +45,25 @@ std::vector<AccountLineNotRead> SettingsNotRead(const SettingsFile& settings,
   return damaged;
 }
 
+// The days of a month as the account counts them, for the JSON.
+std::vector<ExportAccountDay> DaysOf(const Account& account, int year, int month) {
+  std::vector<ExportAccountDay> days;
+  for (const AccountDayLine& line : account.DaysOfMonth(year, month)) {
+    ExportAccountDay& day = days.emplace_back();
+    day.date = line.date;
+    if (line.stored != nullptr && line.stored->counted) day.status = line.stored->status;
+    day.holiday = line.holiday;
+    day.missing = line.missing;
+    day.counted = line.counted;
+    day.worked = line.worked;
+    day.target = line.target;
+    day.overtime = line.overtime;
+    // After today the account has no balance yet; its 0 there would read as one.
+    if (line.date <= account.TodayDate()) day.balance = line.balance;
+  }
+  return days;
+}
+
 }  // namespace
 
 AccountLineNotRead SettingNotRead(const KeyedProblem& problem) {
@@ -87,6 +106,7 @@ std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
   const CalendarDate first = FirstDayOf(period);
   const CalendarDate last = LastDayOf(period);
   exported.period = account.Period(first, last);
+  if (!period.IsYear()) exported.days = DaysOf(account, first.year, first.month);
   exported.findings = CheckPeriod(account, check, first, last);
   exported.vacation = account.Vacation(first.year);
   return exported;

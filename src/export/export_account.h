@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/account.h"
+#include "account/account_hours.h"
 #include "account/settings_file.h"
 #include "account/working_time_check.h"
 #include "common/calendar_date.h"
@@ -27,8 +28,24 @@ struct AccountLineNotRead {
   std::string said;  // for standard error: "horalis.kto Zeile 7 nicht lesbar, nicht gezählt"
 };
 
+// A day of a month as the account counts it. Of a day under another password only that it
+// counts nothing: neither its status nor its times.
+struct ExportAccountDay {
+  CalendarDate date;
+  std::string status;    // the stored status code; empty for none, or another password's day
+  std::string holiday;   // the public holiday's name (UTF-8), empty for none
+  bool missing = false;  // a working day without a stored day: its target owed
+  bool counted = false;  // a missing day, or a stored day the account takes by today
+  AccountHours worked{};
+  AccountHours target{};
+  AccountHours overtime{};
+  std::optional<AccountHours> balance;  // at the day's end; nothing for a day after today
+};
+
 struct ExportAccount {
   AccountPeriod period;
+  // A month: each of its days, from the 1st; a year: none (its months say enough).
+  std::vector<ExportAccountDay> days;
   AccountVacation vacation;  // of the period's year
   // The history's, then the bookings', then the settings' lines, each file in line order.
   std::vector<AccountLineNotRead> damaged;

@@ -75,7 +75,8 @@ std::string HistoryEntry(const std::string& date, const ParameterRecord& record)
   return date + std::string(bytes.begin(), bytes.end());
 }
 
-// The account, day by day (worked, overtime, balance at the end of the day):
+// The account, day by day (worked, overtime, balance at the end of the day); the weekdays
+// without a stored day owe nothing (fehltage=ignorieren):
 //   02.01. UEBERTRAG 12.5                                    12.50
 //   16.01. KORREKTUR +1.25                                   13.75
 //   01.02. 07:00-16:00 under 7.20   8.00   0.80             14.55
@@ -153,21 +154,51 @@ std::string EmptyMonth(int month, const char* balance) {
          std::to_string(month) +
          R"(", "target": 0.000, "worked": 0.000, "overtime": 0.000, "bookings": 0.000, )"
          R"("expired": 0.000, "balance": )" +
-         balance + "}";
+         balance + R"(, "missingDays": 0, "missingTarget": 0.000})";
 }
 
 const std::string kFebruary =
     R"(      {"month": "1995-02", "target": 21.600, "worked": 19.200, "overtime": -2.400, )"
-    R"("bookings": -3.000, "expired": 0.000, "balance": 8.350})";
+    R"("bookings": -3.000, "expired": 0.000, "balance": 8.350, "missingDays": 0, )"
+    R"("missingTarget": 0.000})";
 const std::string kMarch =
     R"(      {"month": "1995-03", "target": 29.700, "worked": 31.500, "overtime": 1.800, )"
-    R"("bookings": -0.250, "expired": -0.650, "balance": 9.250})";
+    R"("bookings": -0.250, "expired": -0.650, "balance": 9.250, "missingDays": 0, )"
+    R"("missingTarget": 0.000})";
 const std::string kMarchBookings =
     R"(      {"date": "1995-03-02", "kind": "KAPPUNG", "hours": -0.650, "limit": 9.000, )"
     R"("text": "Kappung auf 9 Stunden"},)"
     "\n"
     R"(      {"date": "1995-03-31", "kind": "KORREKTUR", "hours": -0.250, )"
     R"("text": "\"Korrektur\""})";
+
+// Each day of March as the account counts it: the four stored days, the others nothing, at
+// the balance of the day before or after a booking.
+std::string MarchDays() {
+  const std::map<int, std::string> stored = {
+      {1, R"("status": "0", "holiday": null, "missing": false, "counted": true, )"
+          R"("worked": 8.000, "target": 7.200, "overtime": 0.800, "balance": 9.150})"},
+      {2, R"("status": "0", "holiday": null, "missing": false, "counted": true, )"
+          R"("worked": 8.000, "target": 7.500, "overtime": 0.500, "balance": 9.000})"},
+      {3, R"("status": "0", "holiday": null, "missing": false, "counted": true, )"
+          R"("worked": 8.000, "target": 7.500, "overtime": 0.500, "balance": 9.500})"},
+      {6, R"("status": "1", "holiday": null, "missing": false, "counted": true, )"
+          R"("worked": 7.500, "target": 7.500, "overtime": 0.000, "balance": 9.500})"},
+  };
+  std::string days;
+  for (int day = 1; day <= 31; ++day) {
+    const std::string date = std::string("1995-03-") + (day < 10 ? "0" : "") + std::to_string(day);
+    const auto found = stored.find(day);
+    days += std::string(days.empty() ? "" : ",\n") + R"(      {"date": ")" + date + "\", " +
+            (found != stored.end()
+                 ? found->second
+                 : std::string(R"("status": null, "holiday": null, "missing": false, )"
+                               R"("counted": false, "worked": 0.000, "target": 0.000, )"
+                               R"("overtime": 0.000, "balance": )") +
+                       (day < 31 ? "9.500" : "9.250") + "}");
+  }
+  return days;
+}
 
 // The JSON before the account with the account added after its last key, and the findings
 // of the check (none for these days) last.
@@ -178,18 +209,20 @@ std::string WithAccount(std::string json, const std::string& account) {
 }
 
 // The key "account" of the directory's period: the figures that differ between a month and
-// the year, with the same vacation and the same damaged lines.
-std::string AccountKey(const char* opening, const std::string& months, const char* closing,
-                       const std::string& bookings) {
+// the year, with the same vacation and the same damaged lines; a month has its days.
+std::string AccountKey(const char* opening, const std::string& months, const std::string& days,
+                       const char* closing, const std::string& bookings) {
   return std::string("  \"account\": {\n    \"opening\": ") + opening + ",\n    \"months\": [\n" +
-         months + "\n    ],\n    \"closing\": " + closing + ",\n    \"bookings\": [\n" + bookings +
-         "\n    ],\n" + kVacation + kDamaged + "    \"unreadableMonths\": []\n  }\n";
+         months + "\n    ]," + (days.empty() ? "" : "\n    \"days\": [\n" + days + "\n    ],") +
+         "\n    \"closing\": " + closing + ",\n    \"bookings\": [\n" + bookings + "\n    ],\n" +
+         kVacation + kDamaged + "    \"unreadableMonths\": []\n  }\n";
 }
 
 std::string YearMonths() {
   std::string months =
       R"(      {"month": "1995-01", "target": 0.000, "worked": 0.000, "overtime": 0.000, )"
-      R"("bookings": 13.750, "expired": 0.000, "balance": 13.750},)"
+      R"("bookings": 13.750, "expired": 0.000, "balance": 13.750, "missingDays": 0, )"
+      R"("missingTarget": 0.000},)"
       "\n" +
       kFebruary + ",\n" + kMarch;
   for (int month = 4; month <= 12; ++month)
@@ -214,8 +247,8 @@ TEST_F(AccountDirectory, TheAccountFollowsTheKeysBeforeItAndTheFindingsFollowIt)
     const char* period;
     std::string account;
   } cases[] = {
-      {"1995", AccountKey("0.000", YearMonths(), "9.250", kYearBookings)},
-      {"1995.03", AccountKey("8.350", kMarch, "9.250", kMarchBookings)},
+      {"1995", AccountKey("0.000", YearMonths(), "", "9.250", kYearBookings)},
+      {"1995.03", AccountKey("8.350", kMarch, MarchDays(), "9.250", kMarchBookings)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.period);
@@ -245,7 +278,7 @@ TEST_F(AccountDirectory, TheExportWritesNoFile) {
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_TRUE(Holds(run.output, R"({"month": "1995-02", "target": 22.500, "worked": 19.500, )"
                                 R"("overtime": -3.000, "bookings": -3.000, "expired": 0.000, )"
-                                R"("balance": 7.750})"))
+                                R"("balance": 7.750, "missingDays": 0, "missingTarget": 0.000})"))
       << run.output;
   EXPECT_FALSE(std::filesystem::exists("horalis.hst"));
   EXPECT_EQ(Files().size(), before.size() - 1);
@@ -350,7 +383,8 @@ TEST_F(AccountDirectory, MonthsThatCannotBeReadAreNamed) {
                     "    \"unreadableMonths\": [\"1995.02\"]\n  },\n  \"findings\": []\n}\n"))
       << inYear.output;
   // January's 13.75, without February's days, less its payout.
-  EXPECT_TRUE(Holds(inYear.output, R"("bookings": -3.000, "expired": 0.000, "balance": 10.750})"))
+  EXPECT_TRUE(Holds(inYear.output, R"("bookings": -3.000, "expired": 0.000, "balance": 10.750, )"
+                                   R"("missingDays": 0, "missingTarget": 0.000})"))
       << inYear.output;
 }
 

@@ -124,6 +124,25 @@ void April2026() {
   WriteMonthFile("2026.04", {Worked(1), Worked(6, "08:00", "12:00"), Worked(7, "06:00", "18:00")});
 }
 
+// The account's month of April 2026 in Bavaria from its 1st: Karfreitag, a day worked on
+// Ostermontag, one under another password, and every other working day without a stored
+// day owing its target.
+void April2026InBavaria() {
+  April2026();
+  StoredDay foreign = Worked(8);
+  foreign.password = "12345";
+  WriteMonthFile("2026.04",
+                 {Worked(1), Worked(6, "08:00", "12:00"), Worked(7, "06:00", "18:00"), foreign});
+  WriteFile("horalis.cfg", "bundesland=BY\n");
+}
+
+// A month long after today: nothing of it counts yet, and it has no balance.
+void December9999() {
+  WriteParameterFile(DefaultParameters());
+  WriteMonthFile("9999.12", {Worked(1), Worked(27, "", "", "1")});
+  WriteFile("horalis.cfg", "bundesland=BY\n");
+}
+
 struct Output {
   const char* what;
   std::function<void()> files;
@@ -185,6 +204,8 @@ const std::vector<Output>& Outputs() {
        },
        {"1995"},
        0},
+      {"the account's days of a month in Bavaria", April2026InBavaria, {"2026.04"}, 0},
+      {"the account's days of a month after today", December9999, {"9999.12"}, 0},
   };
   return outputs;
 }
@@ -256,12 +277,27 @@ TEST_F(JsonSchema, EveryKindOfOutputIsValid) {
       if (text.find(part) != std::string::npos) return true;
     return false;
   };
-  for (const char* part :
-       {"\"arrival\": null", "\"statusText\": null", "\"foreignPassword\": true",
-        "\"unreadableMonths\": [\"1995.05\", \"1995.07\"]", "\"months\": [\n", "\"limit\": 9.000",
-        "\"lapse\": null", "\"lapse\": \"1995-03-31\"", "\"damaged\": [{", "\"holidays\": [\n",
-        "\"rule\": \"§3\"", "\"rule\": \"§9\"", "\"name\": \"6-Minutentakt\"",
-        "\"impossibleDays\": [\n"}) {
+  for (const char* part : {"\"arrival\": null",
+                           "\"statusText\": null",
+                           "\"foreignPassword\": true",
+                           "\"unreadableMonths\": [\"1995.05\", \"1995.07\"]",
+                           "\"months\": [\n",
+                           "\"limit\": 9.000",
+                           "\"lapse\": null",
+                           "\"lapse\": \"1995-03-31\"",
+                           "\"damaged\": [{",
+                           "\"holidays\": [\n",
+                           "\"rule\": \"§3\"",
+                           "\"rule\": \"§9\"",
+                           "\"name\": \"6-Minutentakt\"",
+                           "\"impossibleDays\": [\n",
+                           "\n    \"days\": [\n      {\"date\": ",
+                           "\"missing\": true",
+                           "\"holiday\": \"Karfreitag\"",
+                           "\"holiday\": \"Ostermontag\", \"missing\": false, "
+                           "\"counted\": true",
+                           "\"balance\": null",
+                           "\"missingDays\": 17, \"missingTarget\": 122.400"}) {
     EXPECT_TRUE(somewhere(part)) << part;
   }
 }
@@ -286,6 +322,13 @@ TEST_F(JsonSchema, CatchesWhatIsWrong) {
   const std::string month = Export(Outputs()[0]);
   const std::string account = Export(Outputs()[4]);
   const std::string february = Export(Outputs()[8]);
+  const std::string accountYear = Export(Outputs()[5]);
+  const std::string bavaria = Export(Outputs()[10]);
+  const std::string afterToday = Export(Outputs()[11]);
+  // The account's days of the month, from the comma before their key to their list's end.
+  const std::size_t daysFrom = account.find(",\n    \"days\": [");
+  const std::string accountDays =
+      account.substr(daysFrom, account.find("\n    ]", daysFrom) + 6 - daysFrom);
   const struct {
     const char* what;
     const std::string& json;
@@ -327,6 +370,30 @@ TEST_F(JsonSchema, CatchesWhatIsWrong) {
        ",\n  \"findings\": [\n    {\"date\": \"1995-03-02\", \"rule\": \"§3\", \"text\": "
        "\"Arbeitszeit 11:00 Std. über 10 Std.\"}\n  ]",
        ""},
+      {"a month's account without its days", account, accountDays, ""},
+      {"a year's account with the days of a month", accountYear,
+       ",\n    \"closing\": ", accountDays + ",\n    \"closing\": "},
+      {"a month of the account without its missing days", afterToday, "\"missingDays\": 0, ", ""},
+      {"a missing day with hours worked", bavaria,
+       "\"missing\": true, \"counted\": true, "
+       "\"worked\": 0.000",
+       "\"missing\": true, \"counted\": true, \"worked\": 1.000"},
+      {"a missing day the account does not count", bavaria, "\"missing\": true, \"counted\": true",
+       "\"missing\": true, \"counted\": false"},
+      {"a day of no stored day with a status of \"\"", account, "\"status\": null, \"holiday\"",
+       "\"status\": \"\", \"holiday\""},
+      {"a day of the account with a key the schema does not know", account,
+       "{\"date\": \"1995-03-01\", \"status\"",
+       "{\"date\": \"1995-03-01\", \"weekday\": 3, \"status\""},
+      {"a day after today that counts", afterToday,
+       "\"counted\": false, \"worked\": 0.000, \"target\": 0.000, \"overtime\": 0.000, "
+       "\"balance\": null",
+       "\"counted\": true, \"worked\": 0.000, \"target\": 0.000, \"overtime\": 0.000, "
+       "\"balance\": null"},
+      {"a day that does not count with hours", afterToday, "\"counted\": false, \"worked\": 0.000",
+       "\"counted\": false, \"worked\": 8.000"},
+      {"a day's target as text", account, "\"target\": 7.200, \"overtime\": 0.800",
+       "\"target\": \"7.200\", \"overtime\": 0.800"},
   };
   std::vector<std::string> texts;
   for (const auto& c : cases) {
@@ -339,12 +406,14 @@ TEST_F(JsonSchema, CatchesWhatIsWrong) {
   texts.push_back(month);
   texts.push_back(account);
   texts.push_back(february);
+  texts.push_back(accountYear);
+  texts.push_back(bavaria);
+  texts.push_back(afterToday);
   const std::vector<std::string> verdicts = Validate(texts);
   for (std::size_t i = 0; i < std::size(cases); ++i)
     EXPECT_TRUE(verdicts[i].starts_with("invalid: ")) << cases[i].what << ": " << verdicts[i];
-  EXPECT_EQ(verdicts[std::size(cases)], "ok");
-  EXPECT_EQ(verdicts[std::size(cases) + 1], "ok");
-  EXPECT_EQ(verdicts[std::size(cases) + 2], "ok");
+  for (std::size_t i = std::size(cases); i < texts.size(); ++i)
+    EXPECT_EQ(verdicts[i], "ok") << texts[i];
 }
 
 }  // namespace

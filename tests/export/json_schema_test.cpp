@@ -2,7 +2,10 @@
 // validator nobody here wrote (python3-jsonschema, draft 2020-12, dates checked as real
 // days): every kind of output is valid, the schema is, and what the schema is there to
 // catch is caught. Each directory is made by the test; skipped where python3-jsonschema is
-// missing, except in CI (CI=true), which must prove it.
+// missing, except in CI (CI=true), which must prove it. Where ajv is there too (npm
+// ajv-cli and ajv-formats; HORALIS_AJV names its program, or `ajv` is on the path), it
+// gives each text the same verdict in its strict mode, which also refuses a schema that
+// leaves the type of a keyword or a required key undefined.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -68,6 +71,37 @@ print("same")
 )";
 
 const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
+
+// ajv's verdict on each file, in their order: "valid" or "invalid"; nothing where ajv is
+// not installed (a program HORALIS_AJV names must be there).
+std::vector<std::string> AjvVerdicts(const std::vector<std::string>& files) {
+  const char* const named = std::getenv("HORALIS_AJV");
+  std::vector<std::string> arguments = {named != nullptr ? named : "ajv",
+                                        "validate",
+                                        "--spec=draft2020",
+                                        "--strict=true",
+                                        "-c",
+                                        "ajv-formats",
+                                        "-s",
+                                        HORALIS_EXPORT_SCHEMA};
+  for (const std::string& file : files) {
+    arguments.push_back("-d");
+    arguments.push_back(file);
+  }
+  const ChildProcess run = RunChildProcess("/usr/bin/env", arguments, "");
+  if (run.exitCode == 127) {
+    EXPECT_EQ(named, nullptr) << "HORALIS_AJV names no program: " << named;
+    return {};
+  }
+  // "FILE valid" on standard output, "FILE invalid" and the errors on standard error.
+  std::vector<std::string> verdicts;
+  for (const std::string& file : files) {
+    const bool valid = run.output.find(file + " valid\n") != std::string::npos;
+    const bool invalid = run.errors.find(file + " invalid\n") != std::string::npos;
+    verdicts.push_back(valid == invalid ? "unknown: " + run.errors : valid ? "valid" : "invalid");
+  }
+  return verdicts;
+}
 
 // Debian's own Python, which the package python3-jsonschema serves, before any other
 // python3 on the path (a version manager's, without that package).
@@ -244,11 +278,13 @@ class JsonSchema : public ::testing::Test {
     return name.string();
   }
 
-  // One line of the validator per text, in their order.
+  // One line of the validator per text, in their order; ajv, where it is there, must agree.
   std::vector<std::string> Validate(const std::vector<std::string>& texts) {
-    std::vector<std::string> arguments = {HORALIS_EXPORT_SCHEMA};
+    std::vector<std::string> files;
     for (const std::string& text : texts)
-      arguments.push_back(Saved(text));
+      files.push_back(Saved(text));
+    std::vector<std::string> arguments = {HORALIS_EXPORT_SCHEMA};
+    arguments.insert(arguments.end(), files.begin(), files.end());
     const ChildProcess run = Python(kValidate, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::vector<std::string> lines;
@@ -257,6 +293,9 @@ class JsonSchema : public ::testing::Test {
       lines.push_back(line);
     EXPECT_EQ(lines.size(), texts.size()) << run.output << run.errors;
     lines.resize(texts.size());
+    const std::vector<std::string> ajv = AjvVerdicts(files);
+    for (std::size_t i = 0; i < ajv.size(); ++i)
+      EXPECT_EQ(ajv[i], lines[i] == "ok" ? "valid" : "invalid") << lines[i] << "\n" << texts[i];
     return lines;
   }
 

@@ -70,5 +70,25 @@ TEST(RunPage, APageWithoutAListIgnoresTheCursorKeys) {
   EXPECT_EQ(draws, 3);
 }
 
+// Enter opens what the page opens; a page that says it is done ends after the key that
+// made it so, before it is drawn again.
+TEST(RunPage, EnterOpensAndDoneEndsThePage) {
+  WidgetScreen w;
+  w.s.Type("\r").Press(Key::kF2).Press(Key::kF2).Press(Key::kF2);
+  std::string events;
+  int f2 = 0;
+  RunPage(w.Screen(), {.draw = [&] { events += "draw "; },
+                       .help = [] {},
+                       .keys = {{scan::kF2,
+                                 [&] {
+                                   events += "F2 ";
+                                   ++f2;
+                                 }}},
+                       .enter = [&] { events += "enter "; },
+                       .done = [&] { return f2 == 2; }});
+  EXPECT_EQ(events, "draw enter draw F2 draw F2 ");
+  EXPECT_FALSE(w.s.Platform().ScriptUsedUp());
+}
+
 }  // namespace
 }  // namespace horalis::testing

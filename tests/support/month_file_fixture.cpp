@@ -14,13 +14,25 @@ void Put(std::string& record, std::size_t offset, std::size_t capacity, const st
   record.replace(offset + 1, text.size(), text);
 }
 
-std::string Record(const std::string& dayMark, const std::string& arrival, const std::string& leave,
-                   const std::string& status, const std::string& overtime,
+// The month and year a saved day of the file keeps: those of its name "1995.01", or March
+// 1995 for a file of another name.
+struct MonthOfFile {
+  std::string month = "03 ";
+  std::string year = "1995";
+};
+
+MonthOfFile MonthOf(const std::string& name) {
+  if (name.size() != 7 || name[4] != '.') return {};
+  return {name.substr(5, 2) + " ", name.substr(0, 4)};
+}
+
+std::string Record(const MonthOfFile& of, const std::string& dayMark, const std::string& arrival,
+                   const std::string& leave, const std::string& status, const std::string& overtime,
                    const std::vector<std::string>& remarks, const std::string& password) {
   std::string record(kRecordBytes, '\0');
   Put(record, 0, 10, dayMark);
-  Put(record, 11, 10, "03 ");
-  Put(record, 22, 10, "1995");
+  Put(record, 11, 10, of.month);
+  Put(record, 22, 10, of.year);
   Put(record, 33, 5, arrival);
   Put(record, 39, 5, leave);
   Put(record, 45, 5, overtime);
@@ -38,13 +50,14 @@ std::string Record(const std::string& dayMark, const std::string& arrival, const
 
 void WriteMonthFile(const std::string& name, const std::vector<StoredDay>& days,
                     const std::string& fillerPassword, int records) {
-  std::vector<std::string> slots(41,
-                                 Record("##", "00:00", "00:00", "0", "     ", {}, fillerPassword));
+  const MonthOfFile of = MonthOf(name);
+  std::vector<std::string> slots(
+      41, Record(of, "##", "00:00", "00:00", "0", "     ", {}, fillerPassword));
   for (const StoredDay& day : days) {
     std::string mark = day.dayMark;
     if (mark.empty()) mark = (day.slot < 10 ? "0" : "") + std::to_string(day.slot);
-    slots.at(static_cast<std::size_t>(day.slot)) =
-        Record(mark, day.arrival, day.leave, day.status, day.overtime, day.remarks, day.password);
+    slots.at(static_cast<std::size_t>(day.slot)) = Record(
+        of, mark, day.arrival, day.leave, day.status, day.overtime, day.remarks, day.password);
   }
   std::ofstream file(name, std::ios::binary | std::ios::trunc);
   for (int slot = 0; slot < records; ++slot)

@@ -1,6 +1,6 @@
-// The pages of the account screen besides the year: the bookings, the vacation of the
-// year, the settings and the parameter history; the printout and the help text. Each page
-// runs until Esc and leaves the year page to draw itself again.
+// The pages of the account screen besides the year: the month of days, the bookings, the
+// vacation of the year, the settings and the parameter history; the printouts and the help
+// text. Each page runs until Esc and leaves the year page to draw itself again.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,12 @@ void SettingsPage(AccountView& view);
 void HolidayPage(AccountView& view);
 void CheckPage(AccountView& view);
 void PrintAccountYear(AccountView& view);
+
+// The days of the month `view.month` of `view.year`, until Esc, which leaves both on the
+// month last shown; F2 ends it with the day under the bar, for the main mask to look up.
+std::optional<CalendarDate> MonthPage(AccountView& view);
+// F5 on the month page: its lines on the printer channel.
+void PrintAccountMonth(AccountView& view);
 
 // The days of "Alter Urlaub" as its three cells can hold them and the parameter screen
 // reads them back: "014", "5.5", "-02"; nothing for a figure they cannot hold (14.5).

@@ -1,5 +1,7 @@
 #include "account_screen/account_screen.h"
 
+#include <algorithm>
+
 #include "account/account_file_fault.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/account_table.h"
@@ -44,6 +46,7 @@ void DrawYearPage(AccountView& view) {
                       kAttrNotice);
     }
   }
+  SetAttributeRun(state, kTableColumn, kFirstMonthRow + view.month - 1, 70, kAttrHighlight);
   console.WriteAt(kTableColumn, kYearRow, AccountYearRow(year));
   SetAttributeRun(state, kTableColumn, kYearRow, 70, kAttrHighlight);
   std::vector<std::string> phrases = TodayPhrases(view, state.platform.Now());
@@ -61,7 +64,7 @@ void DrawYearPage(AccountView& view) {
                                : problems.front() + " (+" +
                                      FormatInteger(static_cast<long>(problems.size()) - 1) + ")");
   }
-  ShowPageHelp(state, "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>"_cp);
+  ShowPageHelp(state, "Monat mit <ENTER>, Jahr mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>"_cp);
   DrawKeyBar(state, {{"F2", "BUCHUNGEN"},
                      {"F3", "HILFE"},
                      {"F4", "URLAUB"},
@@ -77,38 +80,56 @@ int FirstYear(const MaskEntry& typed, const CalendarDate& today) {
   return year && *year >= 1 && *year <= 9999 ? static_cast<int>(*year) : today.year;
 }
 
-// The year page and the pages it opens, until Esc.
-void RunYearPage(AccountView& view) {
+// The bar starts on the mask's month when the mask's year is the one shown, else on today's.
+int FirstMonth(const MaskEntry& typed, const CalendarDate& today, int year) {
+  const std::optional<long> typedYear = ParseInteger(typed.yearText);
+  const long month = typed.Month();
+  return typedYear == year && month >= 1 && month <= 12 ? static_cast<int>(month) : today.month;
+}
+
+// The year page and the pages it opens, until Esc; the day chosen with F2 on a month page.
+std::optional<CalendarDate> RunYearPage(AccountView& view) {
   ScreenState& state = view.program.screen;
+  std::optional<CalendarDate> chosen;
+  const auto moveBar = [&](int month) { view.month = std::clamp(month, 1, 12); };
   RunPage(state, {.draw = [&] { DrawYearPage(view); },
                   .help = [&] { ShowAccountHelp(state); },
                   .keys = {{scan::kPgUp, [&] { view.StepYear(-1); }},
                            {scan::kPgDn, [&] { view.StepYear(1); }},
+                           {scan::kUp, [&] { moveBar(view.month - 1); }},
+                           {scan::kDown, [&] { moveBar(view.month + 1); }},
+                           {scan::kHome, [&] { moveBar(1); }},
+                           {scan::kEnd, [&] { moveBar(12); }},
                            {scan::kF2, [&] { BookingPage(view); }},
                            {scan::kF4, [&] { VacationPage(view); }},
                            {scan::kF5, [&] { PrintAccountYear(view); }},
                            {scan::kF6, [&] { SettingsPage(view); }},
                            {scan::kF7, [&] { HolidayPage(view); }},
-                           {scan::kF8, [&] { CheckPage(view); }}}});
+                           {scan::kF8, [&] { CheckPage(view); }}},
+                  .enter = [&] { chosen = MonthPage(view); },
+                  .done = [&] { return chosen.has_value(); }});
+  return chosen;
 }
 
 }  // namespace
 
-std::optional<std::string> AccountScreen(Program& program, const MaskEntry& typed) {
+AccountResult AccountScreen(Program& program, const MaskEntry& typed) {
   ScreenState& state = program.screen;
   const SavedScreen saved(state.platform.Screen());
   SetCursorVisible(state, false);
   const CalendarDate today = state.platform.Today();
   AccountView view(program, today, typed, FirstYear(typed, today));
+  view.month = FirstMonth(typed, today, view.year);
+  AccountResult result;
   // A file of the account that cannot be read (when the account opens, or read again on a
   // page) closes the account, never the program: the mask comes back as it was.
-  std::optional<std::string> fault = RefusalOf([&] {
+  result.fault = RefusalOf([&] {
     view.Reload();
-    RunYearPage(view);
+    result.lookUp = RunYearPage(view);
   });
   saved.RestoreTo(state.platform.Screen());
   SetCursorVisible(state, true);
-  return fault;
+  return result;
 }
 
 }  // namespace horalis

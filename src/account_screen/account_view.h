@@ -24,6 +24,7 @@ struct AccountView {
   CalendarDate today;
   MaskEntry typed;  // the main mask as it stood
   int year = 0;     // shown
+  int month = 1;    // the year page's bar, the month page's month
   std::optional<Account> account;
   SettingsFile settings;
   std::vector<DamagedLine> damaged;            // of the bookings, settings and history files

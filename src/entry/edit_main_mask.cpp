@@ -8,6 +8,7 @@
 #include "account_screen/account_screen.h"
 #include "common/cp437.h"
 #include "common/keys.h"
+#include "common/numbers.h"
 #include "core/day_status.h"
 #include "entry/day_operations.h"
 #include "entry/look_up_guard.h"
@@ -139,6 +140,23 @@ void AfterVerticalMove(Program& program, MainMaskState& mask) {
   ShowFieldHelp(screen, number);
 }
 
+// F2 on a day of the account: the date typed into the date fields, and the cursor moved
+// on to the arrival time as a move from the year field moves it, with its look-up, so that
+// the day can be mended at once.
+void TypeDateAndLookUp(Program& program, MainMaskState& mask, const CalendarDate& date) {
+  Console& console = program.screen.console;
+  WholeScreen(console);
+  const auto type = [&](int number, const std::string& text) {
+    console.WriteAt(MainFieldAt(number).column, MainFieldAt(number).row, text);
+  };
+  type(kDayField, TwoDigits(date.day));
+  type(kMonthField, TwoDigits(date.month));
+  const std::string year = FormatInteger(date.year);
+  type(kYearField, std::string(4 - std::min<std::size_t>(year.size(), 4), '0') + year);
+  mask.cursor.Select(kArrivalField);
+  AfterVerticalMove(program, mask);
+}
+
 // Acts on the key the typing loop left over, an extended key; a character here is the Enter
 // or Esc that ended the direct entry of overtime, which only says what comes next.
 Dispatched Dispatch(Program& program, MainMaskState& mask, const KeyPress& key) {
@@ -183,12 +201,14 @@ Dispatched Dispatch(Program& program, MainMaskState& mask, const KeyPress& key) 
           deleted.outcome == SaveOutcome::kLocked)
         ShowMessage(state, deleted.message);
       break;
-    case scan::kF8:
+    case scan::kF8: {
       // A file of the account that cannot be read is named here, as a month file is; what
       // was typed stays.
-      if (const std::optional<std::string> fault = AccountScreen(program, ReadMaskEntry(state)))
-        ShowMessage(state, *fault);
+      const AccountResult account = AccountScreen(program, ReadMaskEntry(state));
+      if (account.fault) ShowMessage(state, *account.fault);
+      if (account.lookUp) TypeDateAndLookUp(program, mask, *account.lookUp);
       break;
+    }
     case scan::kF10:
       return {.result = EndQuestion(program, mask)};
     default:  // F9 and every other key: nothing

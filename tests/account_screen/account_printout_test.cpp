@@ -160,7 +160,8 @@ TEST(AccountPrintout, APrinterNotReadyGivenUpReturnsToTheYear) {
   SCOPED_TRACE(s.Dump());
   EXPECT_EQ(dialog, "Drucker nicht bereit !");
   EXPECT_EQ(s.Text(4, 6, 26), "ARBEITSZEITKONTO 1995");
-  EXPECT_EQ(s.Text(22, 6, 66), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
+  EXPECT_EQ(s.Text(22, 6, 74),
+            "Monat mit <ENTER>, Jahr mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
 }
 
 // A printout from a page has row 24 to itself while it waits for the printer or for the

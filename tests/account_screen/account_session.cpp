@@ -23,6 +23,19 @@ void WriteSmallAccount(const Scenario& s) {
   s.WriteFile("horalis.cfg", "fehltage=ignorieren\n");
 }
 
+void WriteMonthWithGaps(const Scenario& s) {
+  StoredDay otherPassword = Worked(5, "07:00", "18:00");
+  otherPassword.password = "99999";
+  WriteMonthFile("1995.01", {Worked(2, "07:00", "16:00"), Worked(4, "", "", "1"), otherPassword,
+                             Worked(7, "08:00", "12:00", "7"), Worked(9, "07:00", "17:00")});
+  WriteMonthFile("1995.03", {Worked(6, "", "", "1")});
+  s.WriteFile("horalis.kto",
+              "1994-12-31;UEBERTRAG;10;aus dem alten System\n"
+              "1995-01-02;KAPPUNG;5;Grenze\n"
+              "1995-01-09;KORREKTUR;1.5;Dienstreise nachgetragen\n");
+  s.WriteFile("horalis.cfg", "bundesland=BY\n");
+}
+
 std::string RecordBytes(const ParameterRecord& record) {
   const ParameterRecordBytes bytes = EncodeParameterRecord(record);
   return {bytes.begin(), bytes.end()};

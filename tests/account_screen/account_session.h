@@ -25,6 +25,15 @@ Scenario& OpenAccount(Scenario& s);
 // horalis.cfg says fehltage=ignorieren: the weekdays without a day owe nothing.
 void WriteSmallAccount(const Scenario& s);
 
+// A month of days with gaps, in Bavaria (horalis.cfg: bundesland=BY), the working days
+// without a day owed: 10 hours carried in on Saturday 31 December 1994; January 1995 with
+// Monday the 2nd worked 07:00-16:00 and capped at 5 hours, Tuesday the 3rd missing, a
+// vacation day on the 4th, the 5th under another password, Heilige Drei Könige on Friday
+// the 6th, Saturday the 7th worked 08:00-12:00, Monday the 9th 07:00-17:00 with a
+// correction of 1.5 hours, every later working day missing; and vacation planned for
+// Monday 6 March, after today.
+void WriteMonthWithGaps(const Scenario& s);
+
 // The 2106 bytes of a parameter record as horalis.par and horalis.hst hold it.
 std::string RecordBytes(const ParameterRecord& record);
 // horalis.par of that record: three copies.

@@ -71,7 +71,8 @@ TEST(AccountYearPage, TheYearOfTheMaskWithItsMonthsAndTheBalanceCarriedIn) {
             Padded("Saldo bis gestern 3.000   Bisher 1:00   Soll erreicht um 15:12", 70));
   EXPECT_EQ(s.Text(20, 6, 75), std::string(70, ' '));
   EXPECT_EQ(PageMessage(s), "");
-  EXPECT_EQ(s.Text(22, 6, 66), "Jahr zurück/vor mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
+  EXPECT_EQ(s.Text(22, 6, 74),
+            "Monat mit <ENTER>, Jahr mit <PgUp>/<PgDn>, zurück zur Maske mit <ESC>");
   EXPECT_EQ(s.Text(24, 1, 80),
             "F2BUCHUNGEN F3HILFE F4URLAUB F5DRUCK F6EINST. F7FEIERTAGE F8PRÜFUNG ESCZURÜCK   ");
   // Each key's name normal, its label highlighted, the blank between two keys normal.
@@ -144,6 +145,44 @@ TEST(AccountYearPage, PgUpAndPgDnMoveAYearAndTheBalanceCarriedInFollows) {
     // Today belongs to the mask's day, whichever year is shown.
     EXPECT_EQ(s.Text(19, 6, 75),
               Padded("Saldo bis gestern 3.000   Bisher 1:00   Soll erreicht um 15:12", 70));
+  }
+}
+
+// The bar on the month rows: on the mask's month, moved with Up, Down, Home and End, kept
+// by PgUp and PgDn.
+TEST(AccountYearPage, TheBarOnTheMonthRows) {
+  struct Case {
+    const char* what;
+    std::string typed;      // into the mask's month field, then its year field
+    std::vector<Key> keys;  // on the year page
+    int month;              // under the bar
+  } cases[] = {
+      {"the month of the mask's date", "", {}, 3},
+      {"a month typed into the mask", "07", {}, 7},
+      {"a month and a year typed into the mask", "111993", {}, 11},
+      {"Down, and Up past January stops on it",
+       "",
+       {Key::kDown, Key::kUp, Key::kUp, Key::kUp, Key::kUp},
+       1},
+      {"End, and Down past December stops on it", "", {Key::kEnd, Key::kDown}, 12},
+      {"Home", "", {Key::kHome}, 1},
+      {"PgUp and PgDn keep the month", "", {Key::kDown, Key::kPgUp, Key::kPgDn, Key::kPgUp}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.StartInMask().Type(c.typed).Press(Key::kF8);
+    for (const Key key : c.keys)
+      s.Press(key);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    for (int month = 1; month <= 12; ++month) {
+      const std::uint8_t expected = month == c.month ? kAttrHighlight : kAttrNormal;
+      EXPECT_EQ(s.Attribute(6, 5 + month), expected) << month;
+      EXPECT_EQ(s.Attribute(75, 5 + month), expected) << month;
+    }
+    EXPECT_EQ(s.Attribute(5, 5 + c.month), kAttrNormal);
+    EXPECT_EQ(s.Attribute(76, 5 + c.month), kAttrNormal);
   }
 }
 

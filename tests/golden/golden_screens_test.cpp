@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "account_screen/account_session.h"
 #include "support/month_file_fixture.h"
 #include "support/scenario.h"
 
@@ -82,6 +83,13 @@ const GoldenCase kCases[] = {
      [](Scenario& s) {
        WriteFewDays(s);
        s.Press(Key::kF8);
+     }},
+    // January of the account: the bar on its first day, missing days, a holiday, a
+    // vacation day, another password, a Saturday, bookings and week lines.
+    {"account_month_page",
+     [](Scenario& s) {
+       WriteMonthWithGaps(s);
+       s.Press(Key::kF8).Press(Key::kUp).Press(Key::kUp).Press(Key::kEnter);
      }},
 };
 

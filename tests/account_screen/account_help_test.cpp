@@ -16,6 +16,7 @@ TEST(AccountHelp, TheAccountsHelpAndThePageBackAfterEsc) {
   } cases[] = {
       {"the year page", Key::kEsc}, {"the bookings", Key::kF2}, {"the vacation", Key::kF4},
       {"the settings", Key::kF6},   {"the holidays", Key::kF7}, {"the check", Key::kF8},
+      {"the month", Key::kEnter},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

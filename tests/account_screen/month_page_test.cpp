@@ -199,6 +199,7 @@ TEST(AccountMonthPage, F2TypesTheDayIntoTheMaskAndLooksItUp) {
   // typed over and the day saved.
   struct Outcome {
     std::string mask;
+    int field = 0;  // the mask's active field then
     std::string end;
     std::string month;
   };
@@ -208,7 +209,10 @@ TEST(AccountMonthPage, F2TypesTheDayIntoTheMaskAndLooksItUp) {
     WriteMonthWithGaps(s);
     toTheDate(s);
     Outcome outcome;
-    s.Then([&] { outcome.mask = s.Dump(); });
+    s.Then([&] {
+      outcome.mask = s.Dump();
+      outcome.field = s.ActiveField();
+    });
     s.Press(Key::kDown).Type("1730").Press(Key::kF2);
     s.Run();
     outcome.end = s.Dump();
@@ -241,6 +245,7 @@ TEST(AccountMonthPage, F2TypesTheDayIntoTheMaskAndLooksItUp) {
       EXPECT_NE(fromAccount.mask.find(field), std::string::npos) << field << "\n"
                                                                  << TextRows(fromAccount.mask);
     EXPECT_NE(fromAccount.mask.find("cursor 21,9 shown"), std::string::npos);
+    EXPECT_EQ(fromAccount.field, kArrivalField);
     EXPECT_EQ(TextRows(fromAccount.end), TextRows(typed.end));
     EXPECT_EQ(fromAccount.end, typed.end);
     EXPECT_TRUE(fromAccount.month == typed.month) << file;

@@ -172,28 +172,42 @@ TEST(AccountMonthPage, EscGivesTheYearBackWithTheBarOnTheMonthLastShown) {
 // arrival time: the very screen that typing the date into the mask gives, and then the
 // mask takes keys as after that typing.
 TEST(AccountMonthPage, F2TypesTheDayIntoTheMaskAndLooksItUp) {
+  // From the year page's bar on March to January's first line, and on to its lines.
+  const auto january = [](int downs, std::vector<Key> more = {}) {
+    std::vector<Key> keys = {Key::kUp, Key::kUp, Key::kEnter};
+    keys.insert(keys.end(), static_cast<std::size_t>(downs), Key::kDown);
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  };
   struct Case {
     const char* what;
-    std::vector<Key> keys;  // on January's page, before F2
+    std::string arrivalFirst;  // typed into the mask's KOMMTZEIT before F8, or nothing
+    std::vector<Key> keys;     // on the year page, before F2 on the month page
     const char* day;
     const char* month;
     const char* year;
     const char* arrival;  // what the mask then shows
     const char* leave;
   } cases[] = {
-      {"a stored day: its times", {Key::kDown, Key::kDown}, "02", "01", "1995", "07:00", "16:00"},
-      {"a missing day: nothing stored, the mask's times stay",
-       {Key::kDown, Key::kDown, Key::kDown, Key::kDown},
-       "03",
-       "01",
-       "1995",
-       "07:00",
-       "15:12"},
-      {"a week line: the day above it", std::vector<Key>(10, Key::kDown), "08", "01", "1995",
+      {"a stored day: its times", "", january(2), "02", "01", "1995", "07:00", "16:00"},
+      {"a missing day: nothing stored, the mask's times stay", "", january(4), "03", "01", "1995",
        "07:00", "15:12"},
-      {"a booking line: its day", std::vector<Key>(12, Key::kDown), "09", "01", "1995", "07:00",
-       "17:00"},
-      {"a day of the year before", {Key::kPgUp, Key::kEnd}, "31", "12", "1994", "07:00", "15:12"},
+      {"a week line: the day above it", "", january(10), "08", "01", "1995", "07:00", "15:12"},
+      {"a booking line: its day", "", january(12), "09", "01", "1995", "07:00", "17:00"},
+      {"a day of the year before", "", january(0, {Key::kPgUp, Key::kEnd}), "31", "12", "1994",
+       "07:00", "15:12"},
+      // The bar starts on today in today's month; the look-up would throw away the time
+      // typed for this very date, and is left out as when the date is typed.
+      {"the mask's own date, with a time typed",
+       "0815",
+       {Key::kEnter},
+       "05",
+       "03",
+       "1995",
+       "08:15",
+       "15:12"},
+      {"another date than the one with a time typed", "0815", january(2), "02", "01", "1995",
+       "07:00", "16:00"},
   };
   // What a session shows and stores: the mask once the date is in, and after the leave time
   // typed over and the day saved.
@@ -224,7 +238,9 @@ TEST(AccountMonthPage, F2TypesTheDayIntoTheMaskAndLooksItUp) {
     const std::string file = std::string(c.year) + "." + c.month;
     const Outcome fromAccount = run(
         [&](Scenario& s) {
-          OpenJanuary(s);
+          s.StartInMask();
+          if (!c.arrivalFirst.empty()) s.Press(Key::kDown).Press(Key::kDown).Type(c.arrivalFirst);
+          s.Press(Key::kF8);
           for (const Key key : c.keys)
             s.Press(key);
           s.Press(Key::kF2);
@@ -232,7 +248,16 @@ TEST(AccountMonthPage, F2TypesTheDayIntoTheMaskAndLooksItUp) {
         file);
     const Outcome typed = run(
         [&](Scenario& s) {
-          s.StartInMask().Press(Key::kUp).Type(c.day).Type(c.month).Type(c.year);
+          s.StartInMask();
+          // Up from the month field to the day; from the field after KOMMTZEIT, four.
+          int ups = 1;
+          if (!c.arrivalFirst.empty()) {
+            s.Press(Key::kDown).Press(Key::kDown).Type(c.arrivalFirst);
+            ups = 4;
+          }
+          for (int up = 0; up < ups; ++up)
+            s.Press(Key::kUp);
+          s.Type(c.day).Type(c.month).Type(c.year);
         },
         file);
     EXPECT_EQ(TextRows(fromAccount.mask), TextRows(typed.mask));

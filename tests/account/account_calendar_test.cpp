@@ -10,22 +10,13 @@
 #include "account/account_calendar.h"
 #include "account/account_check.h"
 #include "support/month_file_fixture.h"
+#include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
 namespace {
 
 using testing::Worked;
-
-// 8.00 hours a day, no breaks, minute-exact: a day's overtime is its hours less 8.
-ParameterRecord EightHourDays() {
-  ParameterRecord record = DefaultParameters();
-  record[ParameterSlot::hoursPerDay] = "8.00";
-  record[ParameterSlot::lunchBreak] = "0.00";
-  record[ParameterSlot::coffeeBreak] = "0.00";
-  record[ParameterSlot::calculationMethod] = "1";
-  return record;
-}
 
 constexpr CalendarDate kToday{2024, 6, 1};  // a Saturday
 
@@ -53,7 +44,7 @@ class MayInBavaria : public ::testing::Test {
                    parameters_, VacationLapse{}, kToday, calendar);
   }
 
-  const ParameterRecord parameters_ = EightHourDays();
+  const ParameterRecord parameters_ = testing::EightHoursWithoutBreaks();
 
  private:
   testing::TemporaryDirectory directory_;
@@ -216,7 +207,7 @@ TEST_F(MayInBavaria, TheCheckNamesEachExcursionAndTheHolidaysFromTheAccountsStar
 
 TEST(AccountCalendarBegin, ABalanceCarriedInOpensTheDayAfter) {
   testing::TemporaryDirectory directory;
-  const ParameterRecord parameters = EightHourDays();
+  const ParameterRecord parameters = testing::EightHoursWithoutBreaks();
   const ParameterHistory history = ParameterHistory::Starting(parameters);
   // Carried in at the end of Friday 31 May; today Wednesday 5 June: Monday 3 and Tuesday 4
   // owe their target, the 31st does not.
@@ -237,9 +228,9 @@ TEST(AccountCalendarBegin, ABalanceCarriedInOpensTheDayAfter) {
 // The target of a day without one is that of the parameters in force on it.
 TEST(AccountCalendarBegin, AMissingDayOwesTheTargetOfItsOwnParameters) {
   testing::TemporaryDirectory directory;
-  ParameterRecord before = EightHourDays();
+  ParameterRecord before = testing::EightHoursWithoutBreaks();
   before[ParameterSlot::hoursPerDay] = "6.00";
-  const ParameterRecord now = EightHourDays();
+  const ParameterRecord now = testing::EightHoursWithoutBreaks();
   ParameterHistory history = ParameterHistory::Starting(before);
   history.Store({2024, 6, 4}, now);
   testing::WriteMonthFile("2024.06", {Worked(3, "07:00", "13:00")});

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "account/account.h"
+#include "support/account_calendars.h"
 #include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
+#include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
@@ -19,24 +21,8 @@ void PrintTo(AccountHours hours, std::ostream* out) {
 
 namespace {
 
-// The sums of the stored days alone: the weekdays after them owe nothing here.
-AccountCalendar StoredDaysOnly() {
-  AccountCalendar calendar;
-  calendar.missingDaysOwed = false;
-  return calendar;
-}
-
 AccountHours Hours(long hours) {
   return AccountHours::FromUnits(hours * AccountHours::kUnitsPerHour);
-}
-
-ParameterRecord EightHourDays() {
-  ParameterRecord record = DefaultParameters();
-  record[ParameterSlot::hoursPerDay] = "8.00";
-  record[ParameterSlot::lunchBreak] = "0.00";
-  record[ParameterSlot::coffeeBreak] = "0.00";
-  record[ParameterSlot::calculationMethod] = "1";
-  return record;
 }
 
 TEST(AccountExactSums, ThirtyTenthsCappedAtTheirSum) {
@@ -45,11 +31,11 @@ TEST(AccountExactSums, ThirtyTenthsCappedAtTheirSum) {
   for (int slot = 1; slot <= 30; ++slot)
     days.push_back(testing::Worked(slot, "07:00", "15:06"));  // 8.1 hours, 0.1 overtime
   testing::WriteMonthFile("2025.01", days);
-  const ParameterRecord today = EightHourDays();
+  const ParameterRecord today = testing::EightHoursWithoutBreaks();
   const ParameterHistory history = ParameterHistory::Starting(today);
   const BookingFile bookings = BookingFile::Decode("2025-01-31;KAPPUNG;3;Grenze\n");
   const Account account(ReadStoredDays(history, today), bookings, history, today, VacationLapse{},
-                        CalendarDate{2025, 6, 15}, StoredDaysOnly());
+                        CalendarDate{2025, 6, 15}, testing::StoredDaysOnly());
 
   const AccountPeriod year = account.Year(2025);
   const AccountMonth& january = year.months.front();
@@ -77,10 +63,10 @@ TEST(AccountExactSums, TheCapCutsNoResidue) {
     day.overtime = AccountHours::Of(0.1);
     days.days.push_back(day);
   }
-  const ParameterRecord today = EightHourDays();
+  const ParameterRecord today = testing::EightHoursWithoutBreaks();
   const Account account(days, BookingFile::Decode("2025-01-31;KAPPUNG;3;Grenze\n"),
                         ParameterHistory::Starting(today), today, VacationLapse{},
-                        CalendarDate{2025, 6, 15}, StoredDaysOnly());
+                        CalendarDate{2025, 6, 15}, testing::StoredDaysOnly());
   const AccountPeriod year = account.Year(2025);
   ASSERT_EQ(year.bookings.size(), 1U);
   EXPECT_EQ(year.bookings.front().applied, Hours(0));

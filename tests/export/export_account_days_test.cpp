@@ -13,6 +13,7 @@
 #include "export/export_command.h"
 #include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
+#include "support/parameter_records.h"
 #include "support/temporary_directory.h"
 #include "text_parts.h"
 
@@ -20,16 +21,6 @@ namespace horalis::testing {
 namespace {
 
 constexpr CalendarDate kToday{2024, 5, 28};  // a Tuesday
-
-// 8.00 hours a day, no breaks, minute-exact: a day's overtime is its hours less 8.
-ParameterRecord EightHourDays() {
-  ParameterRecord record = DefaultParameters();
-  record[ParameterSlot::hoursPerDay] = "8.00";
-  record[ParameterSlot::lunchBreak] = "0.00";
-  record[ParameterSlot::coffeeBreak] = "0.00";
-  record[ParameterSlot::calculationMethod] = "1";
-  return record;
-}
 
 // May 2024 in Bavaria, the account from Monday 13 May (13.05. +1, 15.05. missing -8,
 // 21.05. +2, 24.05. missing -8):
@@ -50,7 +41,7 @@ ParameterRecord EightHourDays() {
 class MayInBavaria : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteParameterFile(EightHourDays());
+    WriteParameterFile(testing::EightHoursWithoutBreaks());
     StoredDay foreign = Worked(14, "07:00", "18:00");
     foreign.password = "12345";
     WriteMonthFile("2024.05", {Worked(10, "07:00", "20:00"), Worked(13, "07:00", "16:00"), foreign,

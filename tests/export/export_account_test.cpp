@@ -21,6 +21,7 @@
 #include "export/json_format.h"
 #include "export/page_charts.h"
 #include "export/svg_writer.h"
+#include "support/account_calendars.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
@@ -33,13 +34,6 @@
 
 namespace horalis::testing {
 namespace {
-
-// The sums of the stored days alone: the weekdays after them owe nothing here.
-AccountCalendar StoredDaysOnly() {
-  AccountCalendar calendar;
-  calendar.missingDaysOwed = false;
-  return calendar;
-}
 
 const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
 
@@ -506,7 +500,7 @@ TEST(AccountPicture, ABalanceAtZeroKeepsTheAxisAtZero) {
   const ParameterHistory history = ParameterHistory::Starting(today);
   const Account account(ReadStoredDays(history, today),
                         BookingFile::Decode("2025-01-31;AUSZAHLUNG;3;ausgezahlt\n"), history, today,
-                        VacationLapse{}, CalendarDate{2025, 6, 15}, StoredDaysOnly());
+                        VacationLapse{}, CalendarDate{2025, 6, 15}, testing::StoredDaysOnly());
   const std::string picture = AccountPicture(2025, account.Year(2025));
   // The lowest grid line is the zero line at the bottom of the plot (y 254).
   EXPECT_TRUE(Holds(picture, "<line class=\"zero\" x1=\"64\" y1=\"254\" x2=\"868\" y2=\"254\"/>"))

@@ -21,6 +21,17 @@ inline ParameterRecord EightHourParameters(const std::string& method) {
   return parameters;
 }
 
+// 8.00 hours a day, no breaks, minute-exact: a day's overtime is its hours less 8. What the
+// account's hand-worked tests add up.
+inline ParameterRecord EightHoursWithoutBreaks() {
+  ParameterRecord record = DefaultParameters();
+  record[ParameterSlot::hoursPerDay] = "8.00";
+  record[ParameterSlot::lunchBreak] = "0.00";
+  record[ParameterSlot::coffeeBreak] = "0.00";
+  record[ParameterSlot::calculationMethod] = "1";
+  return record;
+}
+
 // The defaults with other hours a day: records told apart by one slot, for the tests of the
 // parameter file and its history.
 inline ParameterRecord WithHours(const std::string& hours) {

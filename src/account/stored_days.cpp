@@ -54,6 +54,8 @@ void TakeFigures(const DayRecord& record, const DayFigures& figures, AccountDay&
   if (!arrival || !leave || *leave <= *arrival) return;
   day.arrival = arrival;
   day.leave = leave;
+  day.lunchBreak = figures.lunchBreak;
+  day.coffeeBreak = figures.coffeeBreak;
   day.breaks = figures.breaks;
 }
 

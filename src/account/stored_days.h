@@ -32,7 +32,11 @@ struct AccountDay {
   // times read with the leave after the arrival.
   std::optional<int> arrival;
   std::optional<int> leave;
-  double breaks = 0;  // the hours of break the evaluation deducted, from the day's parameters
+  // The hours of break the evaluation deducted, from the day's parameters: each of the two
+  // and their sum.
+  double lunchBreak = 0;
+  double coffeeBreak = 0;
+  double breaks = 0;
 };
 
 struct StoredDays {

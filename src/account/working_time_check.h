@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "account/check_rule.h"
+#include "account/check_settings.h"
 #include "account/holidays.h"
 #include "account/stored_days.h"
 #include "common/calendar_date.h"
@@ -19,13 +20,6 @@ struct Finding {
   CalendarDate date;  // the day the finding is about; for a stretch of days, its first
   CheckRule rule;
   std::string text;  // UTF-8, a short German sentence with the figures
-};
-
-struct CheckSettings {
-  int minimumRestHours = 11;  // mindestruhezeit=10 for the sectors of §5 (2)
-  // The account's first day: a holiday before it misses no target. Nothing: the first
-  // saved day.
-  std::optional<CalendarDate> accountBegin;
 };
 
 // Findings in the order the check lists them: by date, on one day in the order of the rules.

@@ -23,6 +23,8 @@ std::vector<std::string> AccountProblems(const AccountView& view) {
   if (view.minimumRest.problem) settings.push_back(*view.minimumRest.problem);
   for (const KeyedProblem& problem : view.calendarProblems)
     settings.push_back(problem.problem);
+  for (const KeyedProblem& problem : view.checkProblems)
+    settings.push_back(problem.problem);
   for (const SettingProblem& problem : settings) {
     // "es gilt bundesland=keiner", with the key as the line names it.
     const std::string_view key =

@@ -54,6 +54,10 @@ void AccountView::Reload() {
   lapseProblem = lapse.problem;
   holidays = ReadHolidaySetting(settings);
   minimumRest = ReadMinimumRest(settings);
+  CheckSettingsRead checkRead = ReadCheckSettings(settings);
+  check = checkRead.settings;
+  check.holidaysKnown = holidays.region.has_value();
+  checkProblems = std::move(checkRead.problems);
   AccountCalendarSetting calendar = ReadAccountCalendar(settings);
   calendar.calendar.region = holidays.region;
   calendarProblems = std::move(calendar.problems);

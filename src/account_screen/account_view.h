@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "account/account.h"
+#include "account/check_settings.h"
 #include "account/settings_file.h"
 #include "core/mask_entry.h"
 #include "program/program.h"
@@ -31,6 +32,8 @@ struct AccountView {
   std::optional<SettingProblem> lapseProblem;  // resturlaub_verfall did not read
   HolidaySetting holidays;                     // bundesland and the days of some places
   MinimumRestSetting minimumRest;              // mindestruhezeit
+  CheckSettings check;                         // the check's settings, mindestruhezeit too
+  std::vector<KeyedProblem> checkProblems;     // ausgleichszeitraum, ... did not read
   std::vector<KeyedProblem> calendarProblems;  // arbeitstage, konto_beginn, ... did not read
   // horalis.cfg could not be read, and every setting has its default meanwhile: "Die Datei
   // horalis.cfg ist ein Verzeichnis, es gelten die Vorgaben".

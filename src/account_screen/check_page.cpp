@@ -62,9 +62,7 @@ std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& peri
   const CalendarDate last = period.month == 0 ? CalendarDate{view.year, 12, 31}
                                               : CalendarDate{view.year, period.month,
                                                              DaysInMonth(view.year, period.month)};
-  CheckSettings settings;
-  settings.minimumRestHours = view.minimumRest.hours;
-  return CheckAccount(*view.account, holidays, settings, first, last);
+  return CheckAccount(*view.account, holidays, view.check, first, last);
 }
 
 // A finding's line of the list: a text longer than its cells ends at a blank with " ...";

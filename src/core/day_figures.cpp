@@ -111,6 +111,8 @@ DayFigures EvaluateDayFigures(const DayRecord& day, const ParameterRecord& param
       BreaksOf(*dayStatus, HourValue(parameters[ParameterSlot::lunchBreak]),
                HourValue(parameters[ParameterSlot::coffeeBreak]));
   figures.hoursFromTimes = true;
+  figures.lunchBreak = breaks.lunch;
+  figures.coffeeBreak = breaks.coffee;
   figures.breaks = breaks.lunch + breaks.coffee;
   figures.hours = span.leave - span.arrival - breaks.lunch - breaks.coffee;
   switch (dayStatus->counting) {

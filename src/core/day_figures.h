@@ -30,8 +30,10 @@ struct DayFigures {
   std::string note;           // the month lists' note
   bool timesBlanked = false;  // the times are not listed: the lists show five blanks
   // Whether the hours are the time between arrival and leave less the breaks, and the
-  // breaks so deducted (lunch and coffee break as the status takes them).
+  // breaks so deducted (lunch and coffee break as the status takes them), each and their sum.
   bool hoursFromTimes = false;
+  double lunchBreak = 0;
+  double coffeeBreak = 0;
   double breaks = 0;
 };
 

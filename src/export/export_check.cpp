@@ -14,7 +14,9 @@ CheckChoice ChooseCheck(SettingsFile settings, const std::optional<std::string>&
   HolidaySetting holidays = ReadHolidaySetting(settings);
   choice.region = holidays.region;
   const MinimumRestSetting rest = ReadMinimumRest(settings);
-  choice.check.minimumRestHours = rest.hours;
+  CheckSettingsRead check = ReadCheckSettings(settings);
+  choice.check = check.settings;
+  choice.check.holidaysKnown = choice.region.has_value();
 
   // A problem names its line; the key is the one whose first line that is.
   constexpr std::string_view kHolidayKeys[] = {kStateKey, kAugsburgKey, kCatholicKey};
@@ -26,6 +28,8 @@ CheckChoice ChooseCheck(SettingsFile settings, const std::optional<std::string>&
         {key == std::end(kHolidayKeys) ? kStateKey : *key, std::move(problem)});
   }
   if (rest.problem) choice.problems.push_back({kMinimumRestKey, *rest.problem});
+  for (KeyedProblem& problem : check.problems)
+    choice.problems.push_back(std::move(problem));
   std::stable_sort(
       choice.problems.begin(), choice.problems.end(),
       [](const KeyedProblem& a, const KeyedProblem& b) { return a.problem.line < b.problem.line; });

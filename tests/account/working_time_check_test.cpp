@@ -25,7 +25,8 @@ CalendarDate Date(const char* iso) {
   return ParseIsoDate(iso).value();
 }
 
-// A counted day with times; the breaks default to lunch 0.50 and coffee 0.25.
+// A counted day with times; the breaks default to lunch 0.50 and coffee 0.25, another
+// figure is one break of that length.
 AccountDay Work(const CalendarDate& date, const char* arrival, const char* leave,
                 double breaks = 0.75, const char* status = "0") {
   AccountDay day;
@@ -35,6 +36,8 @@ AccountDay Work(const CalendarDate& date, const char* arrival, const char* leave
   day.status = status;
   day.arrival = ClockMinute(arrival).value();
   day.leave = ClockMinute(leave).value();
+  day.lunchBreak = breaks == 0.75 ? 0.50 : breaks;
+  day.coffeeBreak = breaks == 0.75 ? 0.25 : 0;
   day.breaks = breaks;
   day.worked = AccountHours::Of((*day.leave - *day.arrival) / 60.0 - breaks);
   return day;

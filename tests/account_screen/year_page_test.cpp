@@ -244,6 +244,8 @@ TEST(AccountYearPage, WhatIsWrongWithTheFilesIsNamed) {
       {"the days the account owes: a value that does not read", "",
        "arbeitstage=Mo-Fr\nfehltage=nie\n",
        "horalis.cfg Zeile 2 nicht lesbar, es gilt fehltage=soll", ""},
+      {"a setting of the check that does not read", "", "ausgleichszeitraum=monatlich\n",
+       "horalis.cfg Zeile 1 nicht lesbar, es gilt ausgleichszeitraum=24wochen", ""},
       {"a month file that cannot be read", "", "",
        "Die Datei 1995.02 ist nicht lesbar, nicht gezählt", "1995.02"},
   };

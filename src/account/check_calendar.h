@@ -73,7 +73,8 @@ void Add(std::vector<Finding>& findings, const CalendarDate& date, CheckRule rul
 
 // The rules, in the order the check runs them.
 void CheckDailyHours(const Calendar& calendar, std::vector<Finding>& findings);
-void CheckTwentyFourWeeks(const Calendar& calendar, std::vector<Finding>& findings);
+void CheckWeeklyAverage(const Calendar& calendar, const CheckSettings& settings,
+                        std::vector<Finding>& findings);
 void CheckBreaks(const Calendar& calendar, std::vector<Finding>& findings);
 void CheckRest(const Calendar& calendar, const CheckSettings& settings,
                std::vector<Finding>& findings);

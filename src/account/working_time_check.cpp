@@ -11,12 +11,18 @@
 //   deducted 0.49 hours (29.4 minutes) is less than the 30 minutes it falls short of.
 // - §3: the hours the evaluation gives a day with times, over 10:00 (10:00 itself is
 //   allowed).
-// - §3-48h: every 24-week window (168 days) from every calendar day on, with the hours the
-//   account counts: the working time of days with times, direct overtime, and the target
-//   of a vacation, sick or holiday day. Time off thus counts as an ordinary day (neutral,
-//   as the EU directive asks) and never makes up for long weeks. Windows over 1152 hours
-//   that begin on consecutive days are one finding, dated the first day with hours in the
-//   first of them, with the sum of the window from that day.
+// - §3-48h: the hours of a day are the working time of the law for a day with times (its
+//   shift from begin to end less the rest breaks of at least 15 minutes, a shift across
+//   midnight on the day it began), and what the account counts for a day without times:
+//   direct overtime and the target of a vacation, sick or holiday day. Time off thus counts
+//   as an ordinary day (neutral, as the EU directive asks) and never makes up for long
+//   weeks. ausgleichszeitraum=24wochen (the default, the strictest reading): every 24-week
+//   window (168 days) from every calendar day on, at most 1152 hours; windows over it that
+//   begin on consecutive days are one finding, naming the worst of them (the earliest of
+//   equal ones) and dated its first day with hours. 6monate: each calendar half-year
+//   (January-June, July-December) at most 8 hours times its Werktage, Monday to Saturday;
+//   a holiday on one of them stays a Werktag, as the 24 weeks keep 48 hours a week whatever
+//   holidays they hold; a finding is dated the half-year's first day.
 // - §4: the least break for the presence P = leave - arrival is the least b with P - b at
 //   most 6 hours, or b at least 30 minutes and P - b at most 9 hours, or b at least 45
 //   minutes; the deducted breaks below it are a finding.
@@ -49,7 +55,7 @@ std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<
   const law_check::Calendar calendar(days, holidays);
   std::vector<Finding> findings;
   law_check::CheckDailyHours(calendar, findings);
-  law_check::CheckTwentyFourWeeks(calendar, findings);
+  law_check::CheckWeeklyAverage(calendar, settings, findings);
   law_check::CheckBreaks(calendar, findings);
   law_check::CheckRest(calendar, settings, findings);
   law_check::CheckSundaysAndHolidays(calendar, findings);

@@ -1,7 +1,7 @@
 // What the rules of the working-time check share: the stored days and the holidays by day
 // number, the units they count in, and how a finding is added. The rules live in files of
-// their own (check_day_rules, check_average, check_rest, check_sundays); only the check
-// itself calls them.
+// their own (check_day_rules, check_average, check_rest, check_night, check_sundays); only
+// the check itself calls them.
 #pragma once
 
 #include <map>
@@ -78,6 +78,8 @@ void CheckWeeklyAverage(const Calendar& calendar, const CheckSettings& settings,
 void CheckBreaks(const Calendar& calendar, std::vector<Finding>& findings);
 void CheckRest(const Calendar& calendar, const CheckSettings& settings,
                std::vector<Finding>& findings);
+void CheckNightWork(const Calendar& calendar, const CheckSettings& settings,
+                    std::vector<Finding>& findings);
 void CheckSundaysAndHolidays(const Calendar& calendar, std::vector<Finding>& findings);
 void CheckReplacementDays(const Calendar& calendar, std::vector<Finding>& findings);
 void CheckFreeSundays(const Calendar& calendar, const CalendarDate& today,

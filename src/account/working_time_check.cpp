@@ -28,6 +28,11 @@
 //   minutes; the deducted breaks below it are a finding.
 // - §5: the rest from a day's leave to the next calendar day's arrival; the finding is
 //   dated the day of the leave, the one after whose end the rest was too short.
+// - §6: with nachtarbeit=ja, the period of §6 (2) is the calendar month: when a shift of
+//   the month (a shift across midnight counts in the month it began) is over 8 hours of
+//   the law's working time and the month's shifts average over 8 hours, one finding, dated
+//   the first shift over 8 hours. The average is over the days worked, not the Werktage:
+//   a free Werktag evens nothing out.
 // - §9: times on a Sunday or a holiday; a holiday on a Sunday is one finding naming both.
 // - §11-ersatz: every Sunday worked needs a replacement day of its own within a period of
 //   two weeks that includes the Sunday, before or after it (so at most 13 days away);
@@ -58,6 +63,7 @@ std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<
   law_check::CheckWeeklyAverage(calendar, settings, findings);
   law_check::CheckBreaks(calendar, findings);
   law_check::CheckRest(calendar, settings, findings);
+  law_check::CheckNightWork(calendar, settings, findings);
   law_check::CheckSundaysAndHolidays(calendar, findings);
   law_check::CheckReplacementDays(calendar, findings);
   law_check::CheckFreeSundays(calendar, today, findings);

@@ -1,6 +1,7 @@
 // The averages of the working-time check: §3 over 24 weeks in a row or over the calendar
-// half-year, with the working time of the law (begin to end less the rest breaks of at
-// least 15 minutes), not the hours the evaluation pays.
+// half-year, and §6 (2) for a night worker over the calendar month, all with the working
+// time of the law (begin to end less the rest breaks of at least 15 minutes), not the hours
+// the evaluation pays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -163,6 +164,53 @@ TEST(CheckAverage, HalfYearsAgainstEightHoursAWerktag) {
     EXPECT_EQ(Findings(days, halfYears, "§3-48h", holidays), c.halfYears);
     EXPECT_EQ(Findings(days, {}, "§3-48h", holidays), c.sliding);
   }
+}
+
+// --- §6: a night worker's calendar month ------------------------------------------------
+
+CheckSettings NightWorker(bool nightWorker = true) {
+  CheckSettings settings;
+  settings.nightWorker = nightWorker;
+  return settings;
+}
+
+TEST(CheckNight, AMonthOverEightHoursOnAverage) {
+  // March 2025: 21 weekdays of 9:00 (07:00-16:45 less 0:45 of breaks).
+  std::vector<AccountDay> days;
+  for (const CalendarDate& date : Weekdays("2025-03-01", 100, "2025-03-31"))
+    days.push_back(Work(date, "07:00", "16:45"));
+  EXPECT_EQ(Findings(days, NightWorker(), "§6"),
+            Lines{"2025-03-03 §6 März 2025: 9:00 Std. im Schnitt je Arbeitstag, 21 Tage über 8 "
+                  "Std."});
+  // nachtarbeit=nein: §6 (2) does not hold.
+  EXPECT_EQ(Findings(days, NightWorker(false), "§6"), Lines{});
+}
+
+TEST(CheckNight, AMonthEvenedOutToEightHours) {
+  // April 2025: the first 11 weekdays 10:00, the other 11 6:00 (07:00-13:00 without
+  // breaks): 8:00 on average exactly. A minute more on the last day is over; the average
+  // is shown rounded up, so that it never reads 8:00.
+  std::vector<AccountDay> days = TenHourDays(Weekdays("2025-04-01", 11));
+  for (const CalendarDate& date : Weekdays("2025-04-16", 11))
+    days.push_back(Work(date, "07:00", "13:00", 0, 0));
+  EXPECT_EQ(Findings(days, NightWorker(), "§6"), Lines{});
+  days.back() = Work(days.back().date, "07:00", "13:01", 0, 0);
+  EXPECT_EQ(Findings(days, NightWorker(), "§6"),
+            Lines{"2025-04-01 §6 April 2025: 8:01 Std. im Schnitt je Arbeitstag, 11 Tage über 8 "
+                  "Std."});
+}
+
+TEST(CheckNight, AShiftAcrossMidnightCountsInTheMonthItBegan) {
+  // Friday 31 January 2025 20:00 to Saturday 1 February 06:00, less 0:45 of breaks: 9:15 of
+  // work in January, its only shift. February's weekdays are 8:00 each; the morning of
+  // 1 February is no shift of its own there.
+  std::vector<AccountDay> days = {Work(Date("2025-01-31"), "20:00", "23:59"),
+                                  Work(Date("2025-02-01"), "00:00", "06:00", 0, 0)};
+  for (const CalendarDate& date : Weekdays("2025-02-03", 100, "2025-02-28"))
+    days.push_back(Work(date, "07:00", "15:45"));
+  EXPECT_EQ(Findings(days, NightWorker(), "§6"),
+            Lines{"2025-01-31 §6 Januar 2025: 9:15 Std. im Schnitt je Arbeitstag, 1 Tag über 8 "
+                  "Std."});
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ struct CheckRuleEntry {
 inline constexpr std::array<CheckRuleEntry, 13> kCheckRules = {{
     {CheckRule::kDailyHours, "§3", "§3: mehr als 10 Stunden Arbeitszeit an einem Tag"},
     {CheckRule::kWeeklyAverage, "§3-48h",
-     "§3: mehr als 48 Stunden je Woche im Schnitt von 24 Wochen"},
+     "§3: mehr als 48 Std. je Woche im Schnitt von 24 Wochen oder 6 Monaten"},
     {CheckRule::kBreaks, "§4",
      "§4: zu wenig Pause: 30 Min. über 6 Std., 45 Min. über 9 Std. Arbeit"},
     {CheckRule::kRest, "§5", "§5: weniger als 11 Stunden Ruhezeit (mindestruhezeit=10: 10 Std.)"},

@@ -1,12 +1,14 @@
 // The check of the stored days against the working-time law, for the shown year or one of
-// its months: the findings, the rule of the one under the bar explained in a line, and the
-// list on the printer. It never blocks and never changes a day.
+// its months: the findings, the rule of the one under the bar explained in a line, what the
+// check could not look at, and the list on the printer. It never blocks and never changes a
+// day.
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "account/account_check.h"
+#include "account/check_limits.h"
 #include "account_screen/account_pages.h"
 #include "account_screen/key_bar.h"
 #include "account_screen/text_wrap.h"
@@ -25,14 +27,15 @@ constexpr int kListWidth = 75;
 constexpr int kHeadingRow = 5;
 constexpr int kFirstRow = 6;
 constexpr int kRows = 11;
-// Rows 18 to 21 hold the selected finding's text, its rule explained, then the limits of
-// the check, each broken at blanks where it is longer than a row.
+// Row 17 says that the holidays were not checked where no state is set; rows 18 and 19 hold
+// the selected finding's text and its rule explained, rows 20 and 21 what else the check
+// cannot look at, each broken at blanks where it is longer than a row.
+constexpr int kHolidaysRow = 17;
 constexpr int kFirstDetailRow = 18;
-constexpr int kDetailRows = 4;
+constexpr int kDetailRows = 2;
+constexpr int kFirstLimitsRow = 20;
+constexpr int kLimitsRows = 2;
 constexpr std::string_view kTitle = "PRÜFUNG ARBEITSZEITGESETZ "_cp;
-constexpr std::string_view kLimits =
-    "Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen"_cp;
-constexpr std::string_view kLimitsEnd = "kennt das Programm nicht.";
 // The list's columns: the date and two blanks, the rule, the text in what is left.
 constexpr std::size_t kRuleCells = 13;
 constexpr std::size_t kListTextCells = kListWidth - 12 - kRuleCells;
@@ -73,9 +76,12 @@ std::string FindingLine(const Finding& finding) {
 }
 
 // On the printer "§" (the byte 15h in code page 437, a control code to many printers) is
-// printed as "Par.".
+// printed as "Par.", and so is "§§".
 std::string Printed(std::string text) {
-  if (text.starts_with('\x15')) text.replace(0, 1, "Par.");
+  for (std::size_t at = text.find('\x15'); at != std::string::npos; at = text.find('\x15', at)) {
+    const std::size_t signs = text.compare(at, 2, "\x15\x15") == 0 ? 2 : 1;
+    text.replace(at, signs, "Par.");
+  }
   return text;
 }
 
@@ -98,32 +104,32 @@ std::vector<std::string> PrintedParagraph(std::string_view text) {
   return lines;
 }
 
-// The detail rows: the finding's whole text, its rule explained (highlighted), the limits.
-void DrawDetails(ScreenState& state, const Finding* finding) {
-  struct Line {
-    std::string text;
-    std::uint8_t attribute;
-  };
-  std::vector<Line> lines;
-  const auto add = [&](std::string_view text, std::uint8_t attribute) {
-    for (std::string& line : WrappedAtBlanks(text, kListWidth))
-      lines.push_back({std::move(line), attribute});
-  };
+// Rows of text from `row` on, at most `rows` of them, each padded to the list's width.
+void WriteRows(ScreenState& state, int row, int rows, const std::vector<std::string>& lines,
+               std::uint8_t attribute) {
+  for (std::size_t n = 0; n < lines.size() && static_cast<int>(n) < rows; ++n) {
+    const int at = row + static_cast<int>(n);
+    state.console.WriteAt(kListColumn, at, Padded(lines[n], kListWidth));
+    if (attribute != kAttrNormal) SetAttributeRun(state, kListColumn, at, kListWidth, attribute);
+  }
+}
+
+// The detail rows: the finding's whole text and its rule explained (highlighted) as far as
+// they fit; under them, always whole, what the check could not look at.
+void DrawDetails(ScreenState& state, const Finding* finding, const CheckSettings& settings) {
   if (finding != nullptr) {
-    add(Utf8ToCp437(finding->text), kAttrNormal);
-    add(Utf8ToCp437(RuleExplanation(finding->rule)), kAttrNotice);
+    const std::vector<std::string> text = WrappedAtBlanks(Utf8ToCp437(finding->text), kListWidth);
+    WriteRows(state, kFirstDetailRow, kDetailRows, text, kAttrNormal);
+    const int explained = kFirstDetailRow + static_cast<int>(text.size());
+    WriteRows(state, explained, kFirstDetailRow + kDetailRows - explained,
+              WrappedAtBlanks(Utf8ToCp437(RuleExplanation(finding->rule)), kListWidth),
+              kAttrNotice);
   }
-  add(kLimits, kAttrNormal);
-  add(kLimitsEnd, kAttrNormal);
-  // Without a finding the limits stand where they stand with one.
-  const int first = finding != nullptr ? kFirstDetailRow : kFirstDetailRow + 2;
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    const int row = first + static_cast<int>(n);
-    if (row >= kFirstDetailRow + kDetailRows) break;
-    state.console.WriteAt(kListColumn, row, Padded(lines[n].text, kListWidth));
-    if (lines[n].attribute != kAttrNormal)
-      SetAttributeRun(state, kListColumn, row, kListWidth, lines[n].attribute);
-  }
+  const NotCheckedWords notChecked = NotCheckedText(settings);
+  if (!notChecked.holidays.empty())
+    WriteRows(state, kHolidaysRow, 1, {Utf8ToCp437(notChecked.holidays)}, kAttrNormal);
+  WriteRows(state, kFirstLimitsRow, kLimitsRows,
+            WrappedAtBlanks(Utf8ToCp437(notChecked.others), kListWidth), kAttrNormal);
 }
 
 void DrawPage(AccountView& view, const CheckPeriod& period, const std::vector<Finding>& findings) {
@@ -143,7 +149,8 @@ void DrawPage(AccountView& view, const CheckPeriod& period, const std::vector<Fi
       SetAttributeRun(state, kListColumn, screenRow, kListWidth, kAttrHighlight);
   }
   DrawDetails(state,
-              findings.empty() ? nullptr : &findings[static_cast<std::size_t>(list.Selected())]);
+              findings.empty() ? nullptr : &findings[static_cast<std::size_t>(list.Selected())],
+              view.check);
   ShowPageHelp(state, "Auswahl mit <\x18><\x19>, Zeitraum zurück/vor mit <PgUp>/<PgDn>"_cp);
   DrawKeyBar(state, {{"F3", "HILFE"},
                      {"F4", period.month == 0 ? "MONAT" : "JAHR"},
@@ -192,8 +199,12 @@ void PrintFindings(AccountView& view, const CheckPeriod& period,
         PrintLine(state, line);
     }
     PrintLine(state, "");
-    PrintLine(state, "  " + std::string(kLimits));
-    PrintLine(state, "  " + std::string(kLimitsEnd));
+    const NotCheckedWords notChecked = NotCheckedText(view.check);
+    for (const std::string& text : {notChecked.holidays, notChecked.others}) {
+      if (text.empty()) continue;
+      for (const std::string& line : PrintedParagraph(Printed(Utf8ToCp437(text))))
+        PrintLine(state, line);
+    }
     for (int line = 0; line < 3; ++line)
       PrintLine(state, "");
     PrintLine(state, "\r\f");

@@ -40,6 +40,19 @@ const std::string kExplained3 = "§3: mehr als 10 Stunden Arbeitszeit an einem T
 const std::string kExplained4 =
     "§4: zu wenig Pause: 30 Min. über 6 Std., 45 Min. über 9 Std. Arbeit";
 
+// What the check could not look at: on row 17 the holidays where no state is set, on rows
+// 20 and 21 the rest; on paper the same under the findings, with "§§" as "Par.".
+const std::string kHolidaysNotChecked =
+    "Nicht geprüft: Feiertage (kein Bundesland: bundesland= in horalis.cfg).";
+const std::string kNotCheckedRow20 =
+    "Nicht geprüft: genommene Pausen (nur die abgezogenen), Arbeit außerhalb von";
+const std::string kNotCheckedRow21 =
+    "HORALIS (Zweitjob, anderes Passwort), Ausnahmen nach §§ 7, 10-14.";
+const std::string kNotCheckedPrinted =
+    "Nicht geprüft: genommene Pausen (nur die abgezogenen), Arbeit außerhalb";
+const std::string kNotCheckedPrintedOn =
+    "  von HORALIS (Zweitjob, anderes Passwort), Ausnahmen nach Par. 7, 10-14.";
+
 // A line of the list, columns 4-78: the date, the rule in 13 cells, the text.
 std::string FindingRow(const std::string& date, const std::string& rule, const std::string& text) {
   return Padded(date + "  " + Padded(rule, 13) + text, 75);
@@ -107,9 +120,9 @@ TEST(AccountCheck, TheYearsFindingsWithTheOneUnderTheBarExplained) {
   EXPECT_EQ(s.Text(19, 4, 78), Padded(kExplained4, 75));
   EXPECT_EQ(s.Attribute(4, 19), kAttrNotice);
   EXPECT_EQ(s.Attribute(78, 19), kAttrNotice);
-  EXPECT_EQ(s.Text(20, 4, 73),
-            "Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
-  EXPECT_EQ(s.Text(21, 4, 28), "kennt das Programm nicht.");
+  EXPECT_EQ(s.Text(17, 4, 78), Padded(kHolidaysNotChecked, 75));
+  EXPECT_EQ(s.Text(20, 4, 78), Padded(kNotCheckedRow20, 75));
+  EXPECT_EQ(s.Text(21, 4, 78), Padded(kNotCheckedRow21, 75));
   EXPECT_EQ(s.Text(22, 6, 62), "Auswahl mit <↑><↓>, Zeitraum zurück/vor mit <PgUp>/<PgDn>");
   EXPECT_EQ(s.Text(24, 1, 80), Padded("F3HILFE F4MONAT F5DRUCK ESCZURÜCK", 80));
   EXPECT_FALSE(s.CursorShown());
@@ -373,8 +386,9 @@ TEST(AccountCheck, TheListOnThePrinter) {
   expected += Printed("Par." + kExplained4.substr(std::string("§").size()));
   expected += Printed("Par." + kExplained3.substr(std::string("§").size()));
   expected += "\r\n";
-  expected += Printed("Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
-  expected += Printed("kennt das Programm nicht.");
+  expected += Printed(kHolidaysNotChecked);
+  expected += Printed(kNotCheckedPrinted);
+  expected += Printed(kNotCheckedPrintedOn);
   expected += "\r\n\r\n\r\n\r\f\r\n";
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
   EXPECT_EQ(s.Platform().PrintoutEnds(), std::vector<std::size_t>{expected.size()});
@@ -398,13 +412,53 @@ TEST(AccountCheck, AMonthWithoutFindingsOnThePrinter) {
   expected += std::string(20, ' ') + std::string(34, '=') + "\r\n\r\n";
   expected += Printed("Keine Befunde.");
   expected += "\r\n\r\n";
-  expected += Printed("Geprüft werden die Zeiten und die abgezogenen Pausen; genommene Pausen");
-  expected += Printed("kennt das Programm nicht.");
+  expected += Printed(kHolidaysNotChecked);
+  expected += Printed(kNotCheckedPrinted);
+  expected += Printed(kNotCheckedPrintedOn);
   expected += "\r\n\r\n\r\n\r\f\r\n";
   EXPECT_EQ(s.Platform().PrinterBytes(), expected);
   // The job's title for a print system, at both readiness checks.
   EXPECT_EQ(s.Platform().PrinterCheckTitles(),
             (std::vector<std::string>{"Prüfung 03.1995", "Prüfung 03.1995"}));
+}
+
+// Without a state the check knows no holiday: the page and the paper say so in a line of
+// its own; with one they do not. What else is not looked at stands whole on both either way.
+TEST(AccountCheck, SaysWhatItCouldNotLookAt) {
+  struct Case {
+    const char* what;
+    std::string settings;
+    bool holidaysChecked;
+  } cases[] = {
+      {"no state", "", false},
+      {"a state left empty", "bundesland=\n", false},
+      {"Bavaria", "bundesland=BY\n", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scenario s{kToday};
+    s.WriteFile("horalis.cfg", c.settings + "fehltage=ignorieren\n");
+    WriteMonthFile("1995.01", {Worked(10, "07:00", "14:00", "6")});
+    OpenCheck(s);
+    std::vector<std::string> rows;
+    s.Then([&] {
+      for (const int row : {17, 20, 21})
+        rows.push_back(s.Text(row, 4, 78));
+    });
+    s.Press(Key::kF5).Press(Key::kEnter);
+    s.Run();
+    SCOPED_TRACE(s.Dump());
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        Padded(c.holidaysChecked ? "" : kHolidaysNotChecked, 75),
+                        Padded(kNotCheckedRow20, 75), Padded(kNotCheckedRow21, 75)}));
+    const std::string printed = s.Platform().PrinterBytes();
+    const std::string limits = Printed(kNotCheckedPrinted) + Printed(kNotCheckedPrintedOn);
+    EXPECT_NE(printed.find(limits + "\r\n\r\n\r\n\r\f"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(Printed(kHolidaysNotChecked) + limits) != std::string::npos,
+              !c.holidaysChecked)
+        << printed;
+    EXPECT_EQ(printed.find("Feiertage") != std::string::npos, !c.holidaysChecked) << printed;
+  }
 }
 
 TEST(AccountCheck, ThePeriodShownGoesBackToTheYearPage) {

@@ -3,9 +3,13 @@
 #include "account/check_calendar.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 
+#include "common/calendar_date.h"
 #include "common/numbers.h"
+#include "core/day_status.h"
 
 namespace horalis::law_check {
 namespace {
@@ -24,6 +28,15 @@ std::string FreeSundaysText(int free, int year, bool over) {
   const std::string count = FormatInteger(free) + (free == 1 ? " beschäftigungsfreier Sonntag"
                                                              : " beschäftigungsfreie Sonntage");
   return over ? "Nur " + count + yearText : "Höchstens " + count + yearText + " möglich";
+}
+
+// A counted day whose status stands for a whole day of vacation or sickness (1, 3): it has
+// no times, but it is no free day.
+const DayStatus* LeaveStatus(const AccountDay* day) {
+  if (day == nullptr || !day->counted) return nullptr;
+  const DayStatus* status = FindDayStatus(day->status);
+  if (status == nullptr || status->counting != Counting::kTarget) return nullptr;
+  return status->vacationDays > 0 || status->sick ? status : nullptr;
 }
 
 }  // namespace
@@ -58,25 +71,48 @@ void CheckReplacementDays(const Calendar& calendar, std::vector<Finding>& findin
     else if (holiday != nullptr)
       claims.push_back({number, kHolidayReach, holiday});
   }
-  const auto isFree = [&calendar](long number) {
+  const auto restDay = [&calendar](long number) {
     return Weekday(DateOfDayNumber(number)) != kSunday && calendar.HolidayAt(number) == nullptr &&
            !calendar.WorkedOn(number);
   };
+  const auto isFree = [&](long number) {
+    return restDay(number) && LeaveStatus(calendar.DayAt(number)) == nullptr;
+  };
+  const auto isLeave = [&](long number) {
+    return restDay(number) && LeaveStatus(calendar.DayAt(number)) != nullptr;
+  };
 
-  // Earliest deadline first, each taking the earliest free day it can reach.
+  // Earliest deadline first, each taking the earliest day of the kind it can reach: first
+  // the free days, then, for the claims left, the vacation and sick days.
   std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
     return a.day + a.reach < b.day + b.reach;
   });
   std::set<long> taken;
-  for (const Claim& claim : claims) {
-    long number = claim.day - claim.reach;
-    while (number <= claim.day + claim.reach && (taken.contains(number) || !isFree(number)))
-      ++number;
-    if (number <= claim.day + claim.reach) {
-      taken.insert(number);
+  const auto pair = [&taken](const Claim& claim, const auto& fits) -> std::optional<long> {
+    for (long number = claim.day - claim.reach; number <= claim.day + claim.reach; ++number) {
+      if (!taken.contains(number) && fits(number)) {
+        taken.insert(number);
+        return number;
+      }
+    }
+    return std::nullopt;
+  };
+  std::vector<Claim> unpaired;
+  for (const Claim& claim : claims)
+    if (!pair(claim, isFree)) unpaired.push_back(claim);
+  for (const Claim& claim : unpaired) {
+    const CalendarDate date = DateOfDayNumber(claim.day);
+    const std::string forHoliday =
+        claim.holiday == nullptr ? "" : " für den Feiertag " + claim.holiday->name;
+    if (const std::optional<long> leave = pair(claim, isLeave)) {
+      const DayStatus* status = LeaveStatus(calendar.DayAt(*leave));
+      Add(findings, date, CheckRule::kReplacementLeave,
+          "Ersatzruhetag" + forHoliday + " nur der " +
+              (status->sick ? "Krankheitstag " : "Urlaubstag ") +
+              GermanText(DateOfDayNumber(*leave)));
       continue;
     }
-    Add(findings, DateOfDayNumber(claim.day), CheckRule::kReplacementDay,
+    Add(findings, date, CheckRule::kReplacementDay,
         claim.holiday == nullptr
             ? std::string("Kein Ersatzruhetag binnen 2 Wochen (Sonntag)")
             : "Kein Ersatzruhetag binnen 8 Wochen (Feiertag " + claim.holiday->name + ")");

@@ -519,10 +519,14 @@ TEST(WorkingTimeCheck, ReplacementDayWithinTwoWeeksOfASunday) {
     EXPECT_EQ(check.Of(WorkAround(sunday, 30, 30, c.free), "§11-ersatz"), c.expected);
   }
 
-  // A vacation day has no times: it is free.
+  // A vacation day has no times: it is the replacement day, but one of its own kind (see
+  // check_replacement_leave_test.cpp).
   std::vector<AccountDay> days = WorkAround(sunday, 30, 30, {});
   Put(days, TargetDay(AddDays(sunday, 5), "1"));
   EXPECT_EQ(Check().Of(days, "§11-ersatz"), std::vector<std::string>());
+  EXPECT_EQ(Check().Of(days, "§11-ersatz-urlaub"),
+            std::vector<std::string>{
+                "2025-04-27 §11-ersatz-urlaub Ersatzruhetag nur der Urlaubstag 02.05.2025"});
 }
 
 TEST(WorkingTimeCheck, ReplacementDayThatCanStillCome) {

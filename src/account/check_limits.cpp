@@ -26,9 +26,9 @@ std::vector<NotCheckedPart> NotChecked(const CheckSettings& settings) {
   return parts;
 }
 
-NotCheckedWords NotCheckedText(const CheckSettings& settings) {
+NotCheckedWords NotCheckedText(const std::vector<NotCheckedPart>& parts) {
   NotCheckedWords words;
-  for (const NotCheckedPart& part : NotChecked(settings)) {
+  for (const NotCheckedPart& part : parts) {
     if (part.code == kHolidaysNotCheckedCode) {
       words.holidays = std::string(kLead) + std::string(part.text) + ".";
       continue;

@@ -21,12 +21,12 @@ inline constexpr std::string_view kHolidaysNotCheckedCode = "feiertage";
 // The public holidays first where no state is set, then what the records never show.
 std::vector<NotCheckedPart> NotChecked(const CheckSettings& settings);
 
-// The parts in words, UTF-8: the holidays in a line of their own (empty with a state) and
-// every other part in one sentence.
+// NotChecked's parts in words, UTF-8: the holidays in a line of their own (empty where they
+// are not among them) and every other part in one sentence.
 struct NotCheckedWords {
   std::string holidays;
   std::string others;
 };
-NotCheckedWords NotCheckedText(const CheckSettings& settings);
+NotCheckedWords NotCheckedText(const std::vector<NotCheckedPart>& parts);
 
 }  // namespace horalis

@@ -125,7 +125,7 @@ void DrawDetails(ScreenState& state, const Finding* finding, const CheckSettings
               WrappedAtBlanks(Utf8ToCp437(RuleExplanation(finding->rule)), kListWidth),
               kAttrNotice);
   }
-  const NotCheckedWords notChecked = NotCheckedText(settings);
+  const NotCheckedWords notChecked = NotCheckedText(NotChecked(settings));
   if (!notChecked.holidays.empty())
     WriteRows(state, kHolidaysRow, 1, {Utf8ToCp437(notChecked.holidays)}, kAttrNormal);
   WriteRows(state, kFirstLimitsRow, kLimitsRows,
@@ -199,7 +199,7 @@ void PrintFindings(AccountView& view, const CheckPeriod& period,
         PrintLine(state, line);
     }
     PrintLine(state, "");
-    const NotCheckedWords notChecked = NotCheckedText(view.check);
+    const NotCheckedWords notChecked = NotCheckedText(NotChecked(view.check));
     for (const std::string& text : {notChecked.holidays, notChecked.others}) {
       if (text.empty()) continue;
       for (const std::string& line : PrintedParagraph(Printed(Utf8ToCp437(text))))

@@ -25,4 +25,14 @@ std::string FindingsJson(const std::vector<Finding>& findings) {
   return "  \"findings\": " + JsonLines(objects, 2);
 }
 
+std::string NotCheckedJson(const std::vector<NotCheckedPart>& parts) {
+  std::vector<std::string> objects;
+  objects.reserve(parts.size());
+  for (const NotCheckedPart& part : parts) {
+    objects.push_back("{\"code\": " + JsonString(part.code) +
+                      ", \"text\": " + JsonString(part.text) + "}");
+  }
+  return "  \"notChecked\": " + JsonLines(objects, 2);
+}
+
 }  // namespace horalis

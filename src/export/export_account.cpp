@@ -108,6 +108,7 @@ std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
   exported.period = account.Period(first, last);
   if (!period.IsYear()) exported.days = DaysOf(account, first.year, first.month);
   exported.findings = CheckPeriod(account, check, first, last);
+  exported.notChecked = NotChecked(check.check);
   exported.vacation = account.Vacation(first.year);
   return exported;
 }

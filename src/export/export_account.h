@@ -11,6 +11,7 @@
 
 #include "account/account.h"
 #include "account/account_hours.h"
+#include "account/check_limits.h"
 #include "account/settings_file.h"
 #include "account/working_time_check.h"
 #include "common/calendar_date.h"
@@ -53,6 +54,9 @@ struct ExportAccount {
   std::vector<std::string> unreadableMonths;
   // The check against the working-time law over the period, of the days the account reads.
   std::vector<Finding> findings;
+  // What the check could not look at: the holidays where no state is set, and what the
+  // records never show.
+  std::vector<NotCheckedPart> notChecked;
 };
 
 // The line of a setting whose value did not read, and the default used instead:

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "account/check_limits.h"
 #include "account/holidays.h"
 #include "account/working_time_check.h"
 #include "common/numbers.h"
 #include "core/day_status.h"
+#include "export/export_account.h"
 #include "export/export_format.h"
 #include "export/markup_writer.h"
 #include "export/page_charts.h"
@@ -350,8 +352,10 @@ void AccountSection(MarkupWriter& html, int year, const ExportAccount& account) 
 }
 
 // What the check against the working-time law found, each rule explained once below in the
-// line the screen explains it with.
-void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
+// line the screen explains it with; then what it could not look at, the holidays where no
+// state is set in a line of their own, the rest in one. Without findings no section.
+void FindingsSection(MarkupWriter& html, const ExportAccount& account) {
+  const std::vector<Finding>& findings = account.findings;
   if (findings.empty()) return;
   OpenSection(html, "pruefung", "Pr\u00FCfung (Arbeitszeitgesetz)");
   html.Open("table");
@@ -370,9 +374,10 @@ void FindingsSection(MarkupWriter& html, const std::vector<Finding>& findings) {
   html.Close().NewLine();
   for (const CheckRule rule : rules)
     Key(html, RuleExplanation(rule));
-  Key(html,
-      "Die Pr\u00FCfung sieht nur die gespeicherten Zeiten und die abgezogenen Pausen; sie "
-      "sperrt nichts und \u00E4ndert keinen Tag.");
+  const NotCheckedWords notChecked = NotCheckedText(account.notChecked);
+  if (!notChecked.holidays.empty()) Key(html, notChecked.holidays);
+  Key(html, notChecked.others);
+  Key(html, "Die Pr\u00FCfung sperrt nichts und \u00E4ndert keinen Tag.");
   CloseSection(html);
 }
 
@@ -492,7 +497,7 @@ void YearBody(MarkupWriter& html, const PageData& page) {
 
   if (page.data.account) {
     AccountSection(html, page.year, *page.data.account);
-    FindingsSection(html, page.data.account->findings);
+    FindingsSection(html, *page.data.account);
   }
 
   OpenSection(html, "monate", "Stunden je Monat " + year);
@@ -579,7 +584,7 @@ void MonthBody(MarkupWriter& html, const PageData& page) {
   OpenSection(html, "wochen", "Wochen " + name);
   WeekTable(html, page);
   CloseSection(html);
-  if (page.data.account) FindingsSection(html, page.data.account->findings);
+  if (page.data.account) FindingsSection(html, *page.data.account);
   OpenSection(html, "summen", "Summen " + name);
   TotalsTable(html, page.data);
   ImpossibleNote(html, page.data);

@@ -182,7 +182,10 @@ std::string FormatJson(const ExportData& data) {
   }
   if (data.account) members.push_back(AccountJson(*data.account));
   if (data.holidays) members.push_back(HolidaysJson(data.holidays->days));
-  if (data.account) members.push_back(FindingsJson(data.account->findings));
+  if (data.account) {
+    members.push_back(FindingsJson(data.account->findings));
+    members.push_back(NotCheckedJson(data.account->notChecked));
+  }
   return "{\n" + Members(members) + "}\n";
 }
 

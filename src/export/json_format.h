@@ -4,7 +4,7 @@
 //   where days lie in slots beyond their month's end "impossibleDays", "totals",
 //   for a year "months" and "unreadableMonths",
 //   with the working-time account "account", with a state set "holidays",
-//   with the account "findings".
+//   with the account "findings" and "notChecked".
 // Dates are ISO (1995-03-06), numbers have a decimal point, and what a day does not show
 // (its times where the month list lists none, everything of a day under another password)
 // is null. Texts typed by the user (remarks, booking texts) are kept as stored, "" when

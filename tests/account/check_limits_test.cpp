@@ -39,12 +39,12 @@ TEST(NotChecked, InWordsTheHolidaysStandInALineOfTheirOwn) {
   const std::string others =
       "Nicht geprüft: genommene Pausen (nur die abgezogenen), Arbeit außerhalb von HORALIS "
       "(Zweitjob, anderes Passwort), Ausnahmen nach §§ 7, 10-14.";
-  NotCheckedWords words = NotCheckedText(settings);
+  NotCheckedWords words = NotCheckedText(NotChecked(settings));
   EXPECT_EQ(words.holidays,
             "Nicht geprüft: Feiertage (kein Bundesland: bundesland= in horalis.cfg).");
   EXPECT_EQ(words.others, others);
   settings.holidaysKnown = true;
-  words = NotCheckedText(settings);
+  words = NotCheckedText(NotChecked(settings));
   EXPECT_EQ(words.holidays, "");
   EXPECT_EQ(words.others, others);
 }

@@ -21,6 +21,7 @@
 #include "export/json_format.h"
 #include "export/page_charts.h"
 #include "export/svg_writer.h"
+#include "not_checked_json.h"
 #include "support/account_calendars.h"
 #include "support/child_process.h"
 #include "support/file_bytes.h"
@@ -195,11 +196,12 @@ std::string MarchDays() {
 }
 
 // The JSON before the account with the account added after its last key, and the findings
-// of the check (none for these days) last.
+// of the check (none for these days) and what it could not look at (no state is set) last.
 std::string WithAccount(std::string json, const std::string& account) {
   EXPECT_TRUE(json.ends_with("\n}\n"));
   json.resize(json.size() - 3);
-  return json + ",\n" + account.substr(0, account.size() - 1) + ",\n  \"findings\": []\n}\n";
+  return json + ",\n" + account.substr(0, account.size() - 1) + ",\n  \"findings\": [],\n" +
+         NotCheckedJson(false) + "}\n";
 }
 
 // The key "account" of the directory's period: the figures that differ between a month and
@@ -361,7 +363,8 @@ TEST_F(AccountDirectory, MonthsThatCannotBeReadAreNamed) {
                 "horalis-export: Die Monatsdatei 1994.05 ist nicht lesbar; sie fehlt im "
                 "Arbeitszeitkonto.\n");
   EXPECT_TRUE(
-      Holds(other.output, "    \"unreadableMonths\": [\"1994.05\"]\n  },\n  \"findings\": []\n}\n"))
+      Holds(other.output, "    \"unreadableMonths\": [\"1994.05\"]\n  },\n  \"findings\": [],\n" +
+                              NotCheckedJson(false) + "}\n"))
       << other.output;
 
   std::filesystem::remove("1994.05");
@@ -373,8 +376,9 @@ TEST_F(AccountDirectory, MonthsThatCannotBeReadAreNamed) {
             "horalis-export: Die Monatsdatei 1995.02 ist nicht lesbar; sie fehlt in der "
             "Ausgabe.\n" +
                 kSaid);
-  EXPECT_TRUE(Holds(inYear.output,
-                    "    \"unreadableMonths\": [\"1995.02\"]\n  },\n  \"findings\": []\n}\n"))
+  EXPECT_TRUE(
+      Holds(inYear.output, "    \"unreadableMonths\": [\"1995.02\"]\n  },\n  \"findings\": [],\n" +
+                               NotCheckedJson(false) + "}\n"))
       << inYear.output;
   // January's 13.75, without February's days, less its payout.
   EXPECT_TRUE(Holds(inYear.output, R"("bookings": -3.000, "expired": 0.000, "balance": 10.750, )"

@@ -18,6 +18,7 @@
 #include "export/html_page.h"
 #include "export/json_format.h"
 #include "export/page_data.h"
+#include "not_checked_json.h"
 #include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
 #include "support/temporary_directory.h"
@@ -74,6 +75,11 @@ std::string Members(const std::vector<std::string>& members) {
   for (const std::string& member : members)
     joined += (joined.empty() ? "" : ",\n") + member.substr(0, member.size() - 1);
   return joined + "\n";
+}
+
+// The check's keys last: the findings, then what it could not look at.
+std::string CheckKeys(const std::vector<std::string>& findings, bool stateSet) {
+  return Members({ListKey("findings", findings), NotCheckedJson(stateSet)});
 }
 
 // The JSON before the holidays with the members added after its last key.
@@ -239,6 +245,7 @@ TEST_F(HolidayDirectory, TheSettingOfTheFileAndTheFindingsOfTheCheck) {
     std::vector<std::string> members = {"    \"unreadableMonths\": []\n  }\n"};
     if (c.holidays) members.push_back(ListKey("holidays", kBavariaApril2026));
     members.push_back(ListKey("findings", c.findings));
+    members.push_back(NotCheckedJson(c.holidays));
     const std::string tail = Members(members) + "}\n";
     EXPECT_TRUE(run.output.ends_with(tail)) << run.output;
     EXPECT_TRUE(run.output.starts_with(PlainJson("2026.04").substr(0, 200)));
@@ -265,8 +272,9 @@ TEST_F(HolidayDirectory, TheFindingsOfAYear) {
       feiertag("2026-05-25", "Pfingstmontag"),
       feiertag("2026-06-04", "Fronleichnam"),
   };
-  EXPECT_TRUE(run.output.ends_with(
-      Members({ListKey("holidays", kBavaria2026), ListKey("findings", findings)}) + "}\n"))
+  EXPECT_TRUE(run.output.ends_with(Members({ListKey("holidays", kBavaria2026),
+                                            ListKey("findings", findings), NotCheckedJson(true)}) +
+                                   "}\n"))
       << run.output;
 }
 
@@ -295,20 +303,22 @@ TEST_F(HolidayDirectory, TheCheckKnowsTheHolidaysOfTheYearsAround) {
   const std::string replacement = R"j("text": "Kein Ersatzruhetag binnen 2 Wochen (Sonntag)"})j";
   const std::string december2026 = findings("2026.12");
   EXPECT_TRUE(december2026.ends_with(
-      ListKey("findings", {R"({"date": "2026-12-25", "rule": "feiertag", )"
-                           R"("text": "Feiertag 1. Weihnachtstag ohne gespeicherten Tag"})",
-                           R"({"date": "2026-12-27", "rule": "§9", "text": "Arbeit am Sonntag"})",
-                           R"({"date": "2026-12-27", "rule": "§11-ersatz", )" + replacement}) +
+      CheckKeys({R"({"date": "2026-12-25", "rule": "feiertag", )"
+                 R"("text": "Feiertag 1. Weihnachtstag ohne gespeicherten Tag"})",
+                 R"({"date": "2026-12-27", "rule": "§9", "text": "Arbeit am Sonntag"})",
+                 R"({"date": "2026-12-27", "rule": "§11-ersatz", )" + replacement},
+                true) +
       "}\n"))
       << december2026;
   const std::string january2027 = findings("2027.01");
   EXPECT_TRUE(january2027.ends_with(
-      ListKey("findings", {R"({"date": "2027-01-01", "rule": "feiertag", )"
-                           R"("text": "Feiertag Neujahr ohne gespeicherten Tag"})",
-                           R"({"date": "2027-01-03", "rule": "§9", "text": "Arbeit am Sonntag"})",
-                           R"({"date": "2027-01-03", "rule": "§11-ersatz", )" + replacement,
-                           R"({"date": "2027-01-06", "rule": "feiertag", )"
-                           R"("text": "Feiertag Heilige Drei Könige ohne gespeicherten Tag"})"}) +
+      CheckKeys({R"({"date": "2027-01-01", "rule": "feiertag", )"
+                 R"("text": "Feiertag Neujahr ohne gespeicherten Tag"})",
+                 R"({"date": "2027-01-03", "rule": "§9", "text": "Arbeit am Sonntag"})",
+                 R"({"date": "2027-01-03", "rule": "§11-ersatz", )" + replacement,
+                 R"({"date": "2027-01-06", "rule": "feiertag", )"
+                 R"("text": "Feiertag Heilige Drei Könige ohne gespeicherten Tag"})"},
+                true) +
       "}\n"))
       << january2027;
 }
@@ -331,7 +341,9 @@ TEST_F(HolidayDirectory, TheRestIsJudgedAgainstTheMinimumOfTheSettings) {
     PutSettings(c.settings);
     const ExportRun run = Export({"--format", "json", "2026.09"});
     EXPECT_EQ(run.messages, "");
-    EXPECT_TRUE(run.output.ends_with(ListKey("findings", c.findings) + "}\n")) << run.output;
+    EXPECT_TRUE(run.output.ends_with(
+        Members({ListKey("findings", c.findings), NotCheckedJson(false)}) + "}\n"))
+        << run.output;
   }
 }
 
@@ -429,6 +441,21 @@ TEST_F(HolidayDirectory, ThePagesListTheFindings) {
   EXPECT_TRUE(Holds(year, "<td>08.04.2026</td><td>\u00A74</td>")) << year;
   EXPECT_LT(year.find("<section id=\"konto\">"), year.find("<section id=\"pruefung\">"));
   EXPECT_LT(year.find("<section id=\"pruefung\">"), year.find("<section id=\"monate\">"));
+  // What the check could not look at follows; with a state, the holidays are checked.
+  const std::string others =
+      "<p class=\"key\">Nicht gepr\u00FCft: genommene Pausen (nur die abgezogenen), Arbeit "
+      "au\u00DFerhalb von HORALIS (Zweitjob, anderes Passwort), Ausnahmen nach \u00A7\u00A7 7, "
+      "10-14.</p>\n<p class=\"key\">Die Pr\u00FCfung sperrt nichts und \u00E4ndert keinen "
+      "Tag.</p>\n</section>";
+  const std::string holidays =
+      "<p class=\"key\">Nicht gepr\u00FCft: Feiertage (kein Bundesland: bundesland= in "
+      "horalis.cfg).</p>\n";
+  EXPECT_TRUE(Holds(month, "9 Std. Arbeit</p>\n" + others)) << month;
+  EXPECT_TRUE(Holds(year, "9 Std. Arbeit</p>\n" + others)) << year;
+  PutSettings("");
+  const std::string withoutState = Export({"--format", "html", "2026.04"}).output;
+  EXPECT_TRUE(Holds(withoutState, "9 Std. Arbeit</p>\n" + holidays + others)) << withoutState;
+  PutSettings("bundesland=BY\n");
   // No findings, no section: July holds nothing to find.
   EXPECT_FALSE(Holds(Export({"--format", "html", "2026.07"}).output, "pruefung"));
 }

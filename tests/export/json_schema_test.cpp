@@ -328,6 +328,8 @@ TEST_F(JsonSchema, EveryKindOfOutputIsValid) {
                            "\"holidays\": [\n",
                            "\"rule\": \"§3\"",
                            "\"rule\": \"§9\"",
+                           "\"notChecked\": [\n    {\"code\": \"feiertage\"",
+                           "\"notChecked\": [\n    {\"code\": \"pausen\"",
                            "\"name\": \"6-Minutentakt\"",
                            "\"impossibleDays\": [\n",
                            "\n    \"days\": [\n      {\"date\": ",
@@ -368,6 +370,13 @@ TEST_F(JsonSchema, CatchesWhatIsWrong) {
   const std::size_t daysFrom = account.find(",\n    \"days\": [");
   const std::string accountDays =
       account.substr(daysFrom, account.find("\n    ]", daysFrom) + 6 - daysFrom);
+  // What the check could not look at, from the comma before the key to its list's end.
+  const std::size_t notCheckedFrom = account.find(",\n  \"notChecked\": [");
+  const std::string notChecked =
+      account.substr(notCheckedFrom, account.find("\n  ]", notCheckedFrom) + 4 - notCheckedFrom);
+  const std::string othersWork =
+      "\"code\": \"andere-arbeit\", \"text\": \"Arbeit außerhalb von HORALIS (Zweitjob, anderes "
+      "Passwort)\"";
   const struct {
     const char* what;
     const std::string& json;
@@ -431,6 +440,17 @@ TEST_F(JsonSchema, CatchesWhatIsWrong) {
        "\"balance\": null"},
       {"a day that does not count with hours", afterToday, "\"counted\": false, \"worked\": 0.000",
        "\"counted\": false, \"worked\": 8.000"},
+      {"an account without what the check could not look at", account, notChecked, ""},
+      {"what the check could not look at without the account", month,
+       "\n  \"totals\": ", "\n  \"notChecked\": [],\n  \"totals\": "},
+      {"a part not checked of a code the schema does not know", account, "\"code\": \"pausen\"",
+       "\"code\": \"pause\""},
+      {"a part not checked without its text", account, ", \"text\": \"Ausnahmen nach §§ 7, 10-14\"",
+       ""},
+      {"a part not checked named twice", account, othersWork,
+       "\"code\": \"pausen\", \"text\": \"genommene Pausen (nur die abgezogenen)\""},
+      {"the holidays not checked where a state is set", bavaria, "\"notChecked\": [\n    ",
+       "\"notChecked\": [\n    {\"code\": \"feiertage\", \"text\": \"Feiertage\"},\n    "},
       {"a day's target as text", account, "\"target\": 7.200, \"overtime\": 0.800",
        "\"target\": \"7.200\", \"overtime\": 0.800"},
   };

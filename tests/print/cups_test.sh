@@ -198,7 +198,7 @@ expect_printout 'Jahres*bersicht_1995*.pdf' "stundenuebersicht 1995" "über-" \
   "1995.03 7.750 0.550 0.00"
 expect_printout 'Arbeitszeitkonto*1995*.pdf' "arbeitszeitkonto 1995" "märz" "übertrag"
 expect_printout 'Pr*fung*1995*.pdf' "pruefung arbeitszeitgesetz" "keine befunde." \
-  "geprüft werden die zeiten"
+  "genommene pausen (nur die abgezogenen)"
 # One PDF per printout: none overwrote another.
 count=$(find "$cups/pdf" -name '*.pdf' | wc -l)
 [ "$count" -eq 4 ] || cups_fail "$count PDFs instead of 4"

@@ -36,14 +36,13 @@ constexpr int kDetailRows = 2;
 constexpr int kFirstLimitsRow = 20;
 constexpr int kLimitsRows = 2;
 constexpr std::string_view kTitle = "PRÜFUNG ARBEITSZEITGESETZ "_cp;
-// The list's columns: the date and two blanks, the rule, the text in what is left.
+// The list's columns: the date and two blanks, the rule, the text in what is left. A rule
+// longer than its cells ("§11-ersatz-urlaub") takes them from the text, a blank after it.
 constexpr std::size_t kRuleCells = 13;
-constexpr std::size_t kListTextCells = kListWidth - 12 - kRuleCells;
 // On paper of 78 columns: the margin of two, the date, the rule as "Par.11-sonntage" and a
-// blank; the text of a finding goes on under itself.
+// blank (a longer rule and a blank), then the text, which goes on under itself.
 constexpr std::size_t kPaperWidth = 78;
 constexpr std::size_t kPrintedRuleCells = 16;
-constexpr std::size_t kPrintedTextColumn = 2 + 12 + kPrintedRuleCells;
 
 struct CheckPeriod {
   int month = 0;  // 0: the whole year
@@ -71,8 +70,10 @@ std::vector<Finding> FindingsOf(const AccountView& view, const CheckPeriod& peri
 // A finding's line of the list: a text longer than its cells ends at a blank with " ...";
 // the detail rows show it whole.
 std::string FindingLine(const Finding& finding) {
-  return GermanText(finding.date) + "  " + Padded(Utf8ToCp437(RuleCode(finding.rule)), kRuleCells) +
-         ShortenedAtBlank(Utf8ToCp437(finding.text), kListTextCells);
+  const std::string rule = Utf8ToCp437(RuleCode(finding.rule));
+  const std::size_t ruleCells = std::max(kRuleCells, rule.size() + 1);
+  return GermanText(finding.date) + "  " + Padded(rule, ruleCells) +
+         ShortenedAtBlank(Utf8ToCp437(finding.text), kListWidth - 12 - ruleCells);
 }
 
 // On the printer "§" (the byte 15h in code page 437, a control code to many printers) is
@@ -87,12 +88,13 @@ std::string Printed(std::string text) {
 
 // A finding's lines on paper: the text broken at blanks, each further line under the first.
 std::vector<std::string> PrintedFinding(const Finding& finding) {
-  const std::string start = "  " + GermanText(finding.date) + "  " +
-                            Padded(Printed(Utf8ToCp437(RuleCode(finding.rule))), kPrintedRuleCells);
+  const std::string rule = Printed(Utf8ToCp437(RuleCode(finding.rule)));
+  const std::size_t textColumn = 2 + 12 + std::max(kPrintedRuleCells, rule.size() + 1);
+  const std::string start = "  " + GermanText(finding.date) + "  " + rule;
   std::vector<std::string> lines =
-      WrappedAtBlanks(Utf8ToCp437(finding.text), kPaperWidth - kPrintedTextColumn);
+      WrappedAtBlanks(Utf8ToCp437(finding.text), kPaperWidth - textColumn);
   for (std::size_t n = 0; n < lines.size(); ++n)
-    lines[n] = (n == 0 ? start : std::string(kPrintedTextColumn, ' ')) + lines[n];
+    lines[n] = Padded(n == 0 ? start : "", textColumn) + lines[n];
   return lines;
 }
 

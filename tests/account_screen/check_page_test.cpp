@@ -3,12 +3,15 @@
 // explained; PgUp and PgDn move the period, F5 prints the list. Nothing is changed.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "account_session.h"
+#include "common/calendar_date.h"
 #include "common/cp437.h"
+#include "common/numbers.h"
 #include "screen/attributes.h"
 #include "support/file_bytes.h"
 #include "support/month_file_fixture.h"
@@ -459,6 +462,53 @@ TEST(AccountCheck, SaysWhatItCouldNotLookAt) {
         << printed;
     EXPECT_EQ(printed.find("Feiertage") != std::string::npos, !c.holidaysChecked) << printed;
   }
+}
+
+// A finding whose text takes two rows: the rows under the list show it whole and leave its
+// rule's explanation out rather than cut what the check could not look at. Augsburg's
+// holiday, Monday 8 August 1994, worked, and every other Monday to Saturday within its
+// eight weeks but Mariä Himmelfahrt too, except a sick day on the Wednesday after it.
+TEST(AccountCheck, ATextOfTwoRowsLeavesWhatWasNotCheckedWhole) {
+  Scenario s{kToday};
+  s.WriteFile("horalis.cfg", "bundesland=BY\naugsburg=ja\nfehltage=ignorieren\n");
+  std::map<std::string, std::vector<StoredDay>> months;
+  for (long n = DayNumber({1994, 6, 14}); n <= DayNumber({1994, 10, 2}); ++n) {
+    const CalendarDate date = DateOfDayNumber(n);
+    if (Weekday(date) == 7 || date == CalendarDate{1994, 8, 15}) continue;
+    const std::string month = "1994." + TwoDigits(date.month);
+    if (date == CalendarDate{1994, 8, 10})
+      months[month].push_back(Worked(date.day, "", "", "3"));
+    else
+      months[month].push_back(Worked(date.day));
+  }
+  for (const auto& [month, days] : months)
+    WriteMonthFile(month, days);
+  // The page as the printout gives it back.
+  OpenCheck(s).Press(Key::kPgUp).Press(Key::kDown).Press(Key::kF5).Press(Key::kEnter);
+  s.Run();
+  SCOPED_TRACE(s.Dump());
+  // On paper too the rule takes what it needs, a blank after it; the text goes on under
+  // itself.
+  const std::string printed = s.Platform().PrinterBytes();
+  EXPECT_NE(
+      printed.find(
+          Printed("08.08.1994  Par.11-ersatz-urlaub Ersatzruhetag für den Feiertag Augsburger") +
+          Printed(std::string(33, ' ') + "Hohes Friedensfest nur der Krankheitstag") +
+          Printed(std::string(33, ' ') + "10.08.1994")),
+      std::string::npos)
+      << printed;
+  // The rule longer than its 13 cells takes five of the text's, and a blank after it.
+  EXPECT_EQ(ListRows(s)[1], Padded("08.08.1994  §11-ersatz-urlaub Ersatzruhetag für den Feiertag "
+                                   "Augsburger ...",
+                                   75));
+  EXPECT_EQ(BarRow(s), 7);
+  EXPECT_EQ(s.Text(17, 4, 78), std::string(75, ' '));
+  EXPECT_EQ(s.Text(18, 4, 78),
+            Padded("Ersatzruhetag für den Feiertag Augsburger Hohes Friedensfest nur der", 75));
+  EXPECT_EQ(s.Text(19, 4, 78), Padded("Krankheitstag 10.08.1994", 75));
+  EXPECT_EQ(s.Attribute(4, 19), kAttrNormal);
+  EXPECT_EQ(s.Text(20, 4, 78), Padded(kNotCheckedRow20, 75));
+  EXPECT_EQ(s.Text(21, 4, 78), Padded(kNotCheckedRow21, 75));
 }
 
 TEST(AccountCheck, ThePeriodShownGoesBackToTheYearPage) {

@@ -3,9 +3,14 @@
 #include "account/check_calendar.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <optional>
+#include <queue>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/calendar_date.h"
 #include "common/numbers.h"
@@ -39,6 +44,43 @@ const DayStatus* LeaveStatus(const AccountDay* day) {
   return status->vacationDays > 0 || status->sick ? status : nullptr;
 }
 
+// A Sunday or a holiday worked, which needs a day off in return within its reach.
+struct Claim {
+  long day;
+  long reach;
+  const Holiday* holiday;  // a holiday on Monday-Saturday: the eight weeks
+
+  long First() const { return day - reach; }
+  long Last() const { return day + reach; }
+};
+
+// Pairs each of `days` (in ascending order) with a claim of its own whose reach holds it,
+// each day taking, of those it can, the claim whose reach ends first; which pairs as many
+// days as any pairing can. For each day the index of its claim in `claims` (in the order
+// of their days), nothing where none is left.
+std::vector<std::optional<std::size_t>> PairDays(const std::vector<long>& days,
+                                                 const std::vector<Claim>& claims) {
+  std::vector<std::size_t> byFirst(claims.size());
+  std::iota(byFirst.begin(), byFirst.end(), std::size_t{0});
+  std::stable_sort(byFirst.begin(), byFirst.end(), [&](std::size_t a, std::size_t b) {
+    return claims[a].First() < claims[b].First();
+  });
+  using Open = std::pair<long, std::size_t>;  // a claim's last day and its index
+  std::priority_queue<Open, std::vector<Open>, std::greater<>> open;
+  std::vector<std::optional<std::size_t>> paired(days.size());
+  std::size_t next = 0;
+  for (std::size_t n = 0; n < days.size(); ++n) {
+    for (; next < byFirst.size() && claims[byFirst[next]].First() <= days[n]; ++next)
+      open.emplace(claims[byFirst[next]].Last(), byFirst[next]);
+    while (!open.empty() && open.top().first < days[n])
+      open.pop();
+    if (open.empty()) continue;
+    paired[n] = open.top().second;
+    open.pop();
+  }
+  return paired;
+}
+
 }  // namespace
 
 void CheckSundaysAndHolidays(const Calendar& calendar, std::vector<Finding>& findings) {
@@ -57,11 +99,6 @@ void CheckSundaysAndHolidays(const Calendar& calendar, std::vector<Finding>& fin
 }
 
 void CheckReplacementDays(const Calendar& calendar, std::vector<Finding>& findings) {
-  struct Claim {
-    long day;
-    long reach;
-    const Holiday* holiday;  // a holiday on Monday-Saturday: the eight weeks
-  };
   std::vector<Claim> claims;
   for (const auto& [number, day] : calendar.Days()) {
     if (!TimesRecorded(*day)) continue;
@@ -75,47 +112,61 @@ void CheckReplacementDays(const Calendar& calendar, std::vector<Finding>& findin
     return Weekday(DateOfDayNumber(number)) != kSunday && calendar.HolidayAt(number) == nullptr &&
            !calendar.WorkedOn(number);
   };
-  const auto isFree = [&](long number) {
-    return restDay(number) && LeaveStatus(calendar.DayAt(number)) == nullptr;
-  };
-  const auto isLeave = [&](long number) {
-    return restDay(number) && LeaveStatus(calendar.DayAt(number)) != nullptr;
+  const auto isLeave = [&calendar](long number) {
+    return LeaveStatus(calendar.DayAt(number)) != nullptr;
   };
 
-  // Earliest deadline first, each taking the earliest day of the kind it can reach: first
-  // the free days, then, for the claims left, the vacation and sick days.
-  std::stable_sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
-    return a.day + a.reach < b.day + b.reach;
-  });
+  // The free days first: earliest deadline first, each taking the earliest free day it can
+  // reach, which pairs as many as any pairing can.
+  std::vector<Claim> byDeadline = claims;
+  std::stable_sort(byDeadline.begin(), byDeadline.end(),
+                   [](const Claim& a, const Claim& b) { return a.Last() < b.Last(); });
   std::set<long> taken;
-  const auto pair = [&taken](const Claim& claim, const auto& fits) -> std::optional<long> {
-    for (long number = claim.day - claim.reach; number <= claim.day + claim.reach; ++number) {
-      if (!taken.contains(number) && fits(number)) {
+  for (const Claim& claim : byDeadline) {
+    for (long number = claim.First(); number <= claim.Last(); ++number) {
+      if (!taken.contains(number) && restDay(number) && !isLeave(number)) {
         taken.insert(number);
-        return number;
+        break;
       }
     }
-    return std::nullopt;
+  }
+  // Then each day of vacation or sickness in reach that still lets every day taken have a
+  // Sunday or holiday of its own: the most days off in return, with as few of them leave
+  // as can be (the days that can be paired at once are a matroid, so taking them greedily,
+  // the free ones first, gives the best).
+  const auto pairsAll = [&claims](const std::set<long>& days) {
+    const std::vector<long> ordered(days.begin(), days.end());
+    const std::vector<std::optional<std::size_t>> paired = PairDays(ordered, claims);
+    return std::all_of(paired.begin(), paired.end(),
+                       [](const std::optional<std::size_t>& claim) { return claim.has_value(); });
   };
-  std::vector<Claim> unpaired;
-  for (const Claim& claim : claims)
-    if (!pair(claim, isFree)) unpaired.push_back(claim);
-  for (const Claim& claim : unpaired) {
+  for (const auto& [number, day] : calendar.Days()) {
+    if (taken.contains(number) || !restDay(number) || !isLeave(number)) continue;
+    std::set<long> with = taken;
+    with.insert(number);
+    if (pairsAll(with)) taken = std::move(with);
+  }
+
+  const std::vector<long> days(taken.begin(), taken.end());
+  const std::vector<std::optional<std::size_t>> paired = PairDays(days, claims);
+  std::vector<std::optional<long>> dayOf(claims.size());
+  for (std::size_t n = 0; n < days.size(); ++n)
+    if (paired[n]) dayOf[*paired[n]] = days[n];
+  for (std::size_t n = 0; n < claims.size(); ++n) {
+    const Claim& claim = claims[n];
     const CalendarDate date = DateOfDayNumber(claim.day);
-    const std::string forHoliday =
-        claim.holiday == nullptr ? "" : " für den Feiertag " + claim.holiday->name;
-    if (const std::optional<long> leave = pair(claim, isLeave)) {
-      const DayStatus* status = LeaveStatus(calendar.DayAt(*leave));
+    if (!dayOf[n]) {
+      Add(findings, date, CheckRule::kReplacementDay,
+          claim.holiday == nullptr
+              ? std::string("Kein Ersatzruhetag binnen 2 Wochen (Sonntag)")
+              : "Kein Ersatzruhetag binnen 8 Wochen (Feiertag " + claim.holiday->name + ")");
+    } else if (const DayStatus* leave = LeaveStatus(calendar.DayAt(*dayOf[n]))) {
       Add(findings, date, CheckRule::kReplacementLeave,
-          "Ersatzruhetag" + forHoliday + " nur der " +
-              (status->sick ? "Krankheitstag " : "Urlaubstag ") +
-              GermanText(DateOfDayNumber(*leave)));
-      continue;
+          "Ersatzruhetag" +
+              (claim.holiday == nullptr ? "" : " für den Feiertag " + claim.holiday->name) +
+              " nur der " + (leave->sick ? "Krankheitstag " : "Urlaubstag ") +
+              GermanText(DateOfDayNumber(*dayOf[n])));
     }
-    Add(findings, date, CheckRule::kReplacementDay,
-        claim.holiday == nullptr
-            ? std::string("Kein Ersatzruhetag binnen 2 Wochen (Sonntag)")
-            : "Kein Ersatzruhetag binnen 8 Wochen (Feiertag " + claim.holiday->name + ")");
   }
 }
 

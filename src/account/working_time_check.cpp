@@ -43,9 +43,10 @@
 //   so there is no finding while one can still come, and one once the period is over
 //   without it.
 // - §11-ersatz-urlaub: a day of vacation or sickness (status 1 or 3; a half vacation day
-//   has times) is no free day given in return. The free days are paired first; only a
-//   Sunday or holiday left without one takes such a day, and that is a finding of its own,
-//   dated the day worked and naming the day taken, not one of §11-ersatz.
+//   has times) is no free day given in return, but better than none: the pairing gives as
+//   many Sundays and holidays as can be a day off, and of those as few leave as can be. A
+//   day worked paired with leave is a finding of its own, dated the day worked and naming
+//   the day taken, not one of §11-ersatz.
 // - §11-sonntage: a year's Sundays less those with times are the most that can stay free;
 //   below 15 is a finding, certain whether the year is over or not; dated 1 January.
 // - feiertag: a holiday Monday-Friday before today without a saved day, from the account's

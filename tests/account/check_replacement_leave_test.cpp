@@ -1,6 +1,6 @@
 // §11 (3): the replacement rest day after work on a Sunday or a holiday. A free day serves;
 // a day of vacation or sickness has no times either, but is no day given in return: it
-// serves only where no free day is left, and then it is a finding of its own,
+// serves only where no free day can, and then it is a finding of its own,
 // §11-ersatz-urlaub, dated the day worked and naming the day taken.
 #include <gtest/gtest.h>
 
@@ -131,17 +131,40 @@ TEST(ReplacementLeave, AVacationOrSickDayServesOnlyWhereNoFreeDayIsLeft) {
   }
 }
 
-TEST(ReplacementLeave, EachSundayTakesAFreeDayBeforeAnyTakesLeave) {
-  // Two Sundays a week apart; a vacation Monday after the first, a free Saturday after the
-  // second within the reach of both. The free day goes to the first, whose two weeks end
-  // first; the second has only the vacation day left, which lies within its reach too.
+// Between two Sundays a week apart the days off are shared: as many Sundays as can be have
+// one, and as few of them as can be are leave. Each case: the days at offsets from the
+// first Sunday that are not worked (a vacation day, or nothing stored).
+TEST(ReplacementLeave, AsManyDaysOffAndAsFewOfThemLeaveAsCanBe) {
   const CalendarDate sunday{2025, 3, 16};
-  StoredDays days = Around(sunday, {{1, Leave(AddDays(sunday, 1), "1")},
-                                    {7, Work(AddDays(sunday, 7), "K", true)},
-                                    {13, std::nullopt}});
-  EXPECT_EQ(ReplacementFindings(days, {}),
-            std::vector<std::string>{
-                "2025-03-23 §11-ersatz-urlaub Ersatzruhetag nur der Urlaubstag 17.03.2025"});
+  const auto vacation = [&](long offset) {
+    return Other{offset, Leave(AddDays(sunday, offset), "1")};
+  };
+  const Other second{7, Work(AddDays(sunday, 7), "K", true)};
+  const struct {
+    const char* what;
+    std::vector<Other> others;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"a vacation day both reach, a free day both reach: one of them has leave",
+       {vacation(1), second, {13, std::nullopt}},
+       {"2025-03-16 §11-ersatz-urlaub Ersatzruhetag nur der Urlaubstag 17.03.2025"}},
+      // Taking the free day for the first Sunday, whose two weeks end first, would leave
+      // the second without any.
+      {"a free day both reach, a vacation day only the first reaches",
+       {vacation(-10), second, {10, std::nullopt}},
+       {"2025-03-16 §11-ersatz-urlaub Ersatzruhetag nur der Urlaubstag 06.03.2025"}},
+      {"two free days and a vacation day: no leave",
+       {vacation(2), second, {3, std::nullopt}, {12, std::nullopt}},
+       {}},
+      {"a vacation day alone for two: the second goes without",
+       {vacation(3), second},
+       {"2025-03-16 §11-ersatz-urlaub Ersatzruhetag nur der Urlaubstag 19.03.2025",
+        "2025-03-23 §11-ersatz Kein Ersatzruhetag binnen 2 Wochen (Sonntag)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ReplacementFindings(Around(sunday, c.others), {}), c.expected);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "account/check_shifts.h"
 #include "common/numbers.h"
 
 namespace horalis::law_check {
@@ -27,7 +28,10 @@ bool TimesRecorded(const AccountDay& day) {
 long RequiredBreak(long presence) {
   const long sixHours = 6L * kMinutesPerHour;
   const long nineHours = 9L * kMinutesPerHour;
-  return std::max(0L, std::min({presence - sixHours, std::max(30L, presence - nineHours), 45L}));
+  if (presence <= sixHours) return 0;
+  // A break shorter than a quarter of an hour is none, so the least is a quarter.
+  return std::min(
+      {std::max(kLeastRestBreak, presence - sixHours), std::max(30L, presence - nineHours), 45L});
 }
 
 void Add(std::vector<Finding>& findings, const CalendarDate& date, CheckRule rule,

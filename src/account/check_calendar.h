@@ -33,8 +33,9 @@ long HourMinutes(double hours);
 // first, they round down to the minute without a residue of the sum.
 long BreakMinutes(double hours);
 bool TimesRecorded(const AccountDay& day);
-// The least break for a presence, in minutes (see the reading of §4 in
-// working_time_check.cpp).
+// The least rest break for a presence, in minutes: none up to 6 hours, else at least 15
+// minutes and enough that the work stays within 6 hours, or at least 30 and within 9
+// hours, or 45 (see the reading of §4 in working_time_check.cpp).
 long RequiredBreak(long presence);
 
 // The stored days and the holidays by day number.

@@ -1,28 +1,41 @@
-// §3 and §4 of the working-time law, day by day: the hours of a day and its breaks.
+// §3 and §4 of the working-time law, shift by shift: the hours of a shift and its breaks.
+// Both read the stored times, not the hours the evaluation pays: the law's working time
+// is the time from begin to end less the rest breaks, whatever the method of calculation
+// and the work begin.
 #include "account/check_calendar.h"
+#include "account/check_shifts.h"
 
 namespace horalis::law_check {
+namespace {
+
+// What the text adds of a shift beyond its figures: the breaks deducted that are too short
+// to be rest breaks, and the end of a shift across midnight.
+std::string Notes(const Shift& shift) {
+  std::string notes;
+  if (shift.acrossMidnight) notes += " (Schicht bis " + EndText(shift) + ")";
+  if (shift.shortBreaks > 0)
+    notes += "; " + Duration(shift.shortBreaks) + " Std. Pause unter 15 Min. zählt nicht";
+  return notes;
+}
+
+}  // namespace
 
 void CheckDailyHours(const Calendar& calendar, std::vector<Finding>& findings) {
-  for (const auto& [number, day] : calendar.Days()) {
-    if (!TimesRecorded(*day)) continue;
-    const long worked = HourMinutes(day->worked.Hours());
+  for (const Shift& shift : ShiftsOf(calendar)) {
+    const long worked = shift.Worked();
     if (worked > kDailyLimit)
-      Add(findings, day->date, CheckRule::kDailyHours,
-          "Arbeitszeit " + Duration(worked) + " Std. über 10 Std.");
+      Add(findings, shift.date, CheckRule::kDailyHours,
+          "Arbeitszeit " + Duration(worked) + " Std. über 10 Std." + Notes(shift));
   }
 }
 
 void CheckBreaks(const Calendar& calendar, std::vector<Finding>& findings) {
-  for (const auto& [number, day] : calendar.Days()) {
-    if (!TimesRecorded(*day)) continue;
-    const long presence = *day->leave - *day->arrival;
-    const long deducted = BreakMinutes(day->breaks);
-    const long required = RequiredBreak(presence);
-    if (deducted < required)
-      Add(findings, day->date, CheckRule::kBreaks,
-          "Pause " + Duration(deducted) + " Std. abgezogen, " + Duration(required) +
-              " Std. nötig bei " + Duration(presence) + " Std. Anwesenheit");
+  for (const Shift& shift : ShiftsOf(calendar)) {
+    const long required = RequiredBreak(shift.Presence());
+    if (shift.restBreaks < required)
+      Add(findings, shift.date, CheckRule::kBreaks,
+          "Pause " + Duration(shift.restBreaks) + " Std. abgezogen, " + Duration(required) +
+              " Std. nötig bei " + Duration(shift.Presence()) + " Std. Anwesenheit" + Notes(shift));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "account/check_shifts.h"
 
+#include "common/clock_time.h"
+
 namespace horalis::law_check {
 namespace {
 
@@ -51,6 +53,11 @@ std::vector<Shift> ShiftsOf(const Calendar& calendar) {
     }
   }
   return shifts;
+}
+
+std::string EndText(const Shift& shift) {
+  return ClockText(static_cast<int>(shift.end % kMinutesPerDay)) + " am " +
+         GermanText(DateOfDayNumber(shift.end / kMinutesPerDay));
 }
 
 }  // namespace horalis::law_check

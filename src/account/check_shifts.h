@@ -4,6 +4,7 @@
 // day it began; nothing of the stored days changes for it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "account/check_calendar.h"
@@ -29,5 +30,8 @@ struct Shift {
 
 // Every shift of the days with times, in order.
 std::vector<Shift> ShiftsOf(const Calendar& calendar);
+
+// "08:00 am 02.01.2026": the end of a shift, with its day.
+std::string EndText(const Shift& shift);
 
 }  // namespace horalis::law_check

@@ -9,8 +9,14 @@
 // - Hours count in whole minutes: a day's hours rounded to the nearest minute (breaks of
 //   hundredths of an hour leave fractions of a minute); a break rounded down, so that a
 //   deducted 0.49 hours (29.4 minutes) is less than the 30 minutes it falls short of.
-// - §3: the hours the evaluation gives a day with times, over 10:00 (10:00 itself is
-//   allowed).
+// - Shifts: a day's times are a shift, the time from its begin to its end as stored,
+//   whatever the method of calculation pays of it (six-minute steps, nothing before the
+//   work begin). A day that ends at 23:59 and a next day that begins at 00:00 are one shift
+//   across midnight, for §3 and §4, counted on the day it began. A rest break is a
+//   deducted break (lunch or coffee break, each on its own) of at least 15 minutes; a
+//   shorter one is none (§4 sentence 2) and is named in the finding's text.
+// - §3: a shift's working time, its presence less its rest breaks, over 10:00 (10:00
+//   itself is allowed).
 // - §3-48h: the hours of a day are the working time of the law for a day with times (its
 //   shift from begin to end less the rest breaks of at least 15 minutes, a shift across
 //   midnight on the day it began), and what the account counts for a day without times:
@@ -23,9 +29,10 @@
 //   (January-June, July-December) at most 8 hours times its Werktage, Monday to Saturday;
 //   a holiday on one of them stays a Werktag, as the 24 weeks keep 48 hours a week whatever
 //   holidays they hold; a finding is dated the half-year's first day.
-// - §4: the least break for the presence P = leave - arrival is the least b with P - b at
-//   most 6 hours, or b at least 30 minutes and P - b at most 9 hours, or b at least 45
-//   minutes; the deducted breaks below it are a finding.
+// - §4: the least rest break for the presence P of a shift: none up to 6 hours, else the
+//   least b of at least 15 minutes with P - b at most 6 hours, or b at least 30 minutes and
+//   P - b at most 9 hours, or 45 minutes; rest breaks below it are a finding, whose text
+//   names that least break.
 // - §5: the rest from a day's leave to the next calendar day's arrival; the finding is
 //   dated the day of the leave, the one after whose end the rest was too short.
 // - §6: with nachtarbeit=ja, the period of §6 (2) is the calendar month: when a shift of

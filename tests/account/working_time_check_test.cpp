@@ -243,9 +243,9 @@ TEST(WorkingTimeCheck, DailyHours) {
       {"10:01",
        Work(tuesday, "06:15", "17:01"),
        {"2025-03-11 §3 Arbeitszeit 10:01 Std. über 10 Std."}},
-      {"six-minute steps: 10.1 hours",
+      {"six-minute steps pay 10.1 hours; the times hold 10:05",
        sixMinuteSteps,
-       {"2025-03-11 §3 Arbeitszeit 10:06 Std. über 10 Std."}},
+       {"2025-03-11 §3 Arbeitszeit 10:05 Std. über 10 Std."}},
       {"a residue of the sums is no minute", residue, {}},
       {"0.74 hours of breaks leave 10:00.6, 10:01",
        Work(tuesday, "06:15", "17:00", 0.74),
@@ -272,8 +272,8 @@ TEST(WorkingTimeCheck, BreaksForThePresence) {
     const char* expected;  // "" for none
   } cases[] = {
       {"6:00 without a break", 360, 0, ""},
-      {"6:01 without a break: a minute more than 6:00 of work", 361, 0,
-       "Pause 0:00 Std. abgezogen, 0:01 Std. nötig bei 6:01 Std. Anwesenheit"},
+      {"6:01 without a break: the least break is a quarter", 361, 0,
+       "Pause 0:00 Std. abgezogen, 0:15 Std. nötig bei 6:01 Std. Anwesenheit"},
       {"6:15 with a quarter: 6:00 of work", 375, 0.25, ""},
       {"6:20 with a quarter", 380, 0.25,
        "Pause 0:15 Std. abgezogen, 0:20 Std. nötig bei 6:20 Std. Anwesenheit"},

@@ -12,7 +12,7 @@
 // - Shifts: a day's times are a shift, the time from its begin to its end as stored,
 //   whatever the method of calculation pays of it (six-minute steps, nothing before the
 //   work begin). A day that ends at 23:59 and a next day that begins at 00:00 are one shift
-//   across midnight, for §3 and §4, counted on the day it began. A rest break is a
+//   across midnight, for §3, §4 and §5, counted on the day it began. A rest break is a
 //   deducted break (lunch or coffee break, each on its own) of at least 15 minutes; a
 //   shorter one is none (§4 sentence 2) and is named in the finding's text.
 // - §3: a shift's working time, its presence less its rest breaks, over 10:00 (10:00
@@ -33,8 +33,8 @@
 //   least b of at least 15 minutes with P - b at most 6 hours, or b at least 30 minutes and
 //   P - b at most 9 hours, or 45 minutes; rest breaks below it are a finding, whose text
 //   names that least break.
-// - §5: the rest from a day's leave to the next calendar day's arrival; the finding is
-//   dated the day of the leave, the one after whose end the rest was too short.
+// - §5: the rest from a shift's end to the next shift's begin; the finding is dated the day
+//   the shift began, the one after whose end the rest was too short.
 // - §6: with nachtarbeit=ja, the period of §6 (2) is the calendar month: when a shift of
 //   the month (a shift across midnight counts in the month it began) is over 8 hours of
 //   the law's working time and the month's shifts average over 8 hours, one finding, dated

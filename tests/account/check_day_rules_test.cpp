@@ -1,5 +1,5 @@
-// §3 and §4 of the check against the working-time law as an inspector reads them: from the
-// shifts of the stored times, not from the hours the evaluation pays; breaks under a
+// §3, §4 and §5 of the check against the working-time law as an inspector reads them: from
+// the shifts of the stored times, not from the hours the evaluation pays; breaks under a
 // quarter of an hour are none; a shift across midnight is one.
 //
 // A day built here is what the account reads from a month file: the stored times, each
@@ -314,9 +314,9 @@ TEST(CheckDayRules, ShiftsJoinADayEndingAt2359AndTheNextBeginningAt0000) {
   }
 }
 
-TEST(CheckDayRules, AShiftAcrossMidnightIsOneForHoursAndBreaks) {
+TEST(CheckDayRules, AShiftAcrossMidnightIsOneForHoursBreaksAndRest) {
   const Breaks none{0, 0};
-  const std::vector<std::string> rules = {"§3", "§4"};
+  const std::vector<std::string> rules = {"§3", "§4", "§5"};
   // 08:00 to 08:00 the next day, with 0:45 of breaks on each: 24:00 of presence, 22:30 of
   // work on the day it began.
   const std::vector<AccountDay> dayAndNight = {Day("2026-01-05", "08:00", "23:59"),
@@ -324,7 +324,8 @@ TEST(CheckDayRules, AShiftAcrossMidnightIsOneForHoursAndBreaks) {
   EXPECT_EQ(Check().Of(dayAndNight, rules),
             Lines{"2026-01-05 §3 Arbeitszeit 22:30 Std. über 10 Std. (Schicht bis 08:00 am "
                   "06.01.2026)"});
-  // Nothing of it is found on the day it ended: no hours of its own.
+  // Nothing of it is found on the day it ended: no rest of 0:01 between its halves, no
+  // hours of its own.
   Check january;
   january.first = january.last = Date("2026-01-06");
   EXPECT_EQ(january.Of(dayAndNight, rules), Lines{});
@@ -350,6 +351,18 @@ TEST(CheckDayRules, AShiftAcrossMidnightIsOneForHoursAndBreaks) {
                        rules),
             Lines{"2025-12-31 §4 Pause 0:00 Std. abgezogen, 0:30 Std. nötig bei 8:00 Std. "
                   "Anwesenheit (Schicht bis 06:00 am 01.01.2026)"});
+  // A shift across midnight and a next one too soon after it: the rest from its end, the
+  // finding on the day it began.
+  EXPECT_EQ(Check().Of({Day("2026-01-05", "20:00", "23:59", none),
+                        Day("2026-01-06", "00:00", "23:59", none),
+                        Day("2026-01-07", "09:00", "12:00", none)},
+                       {"§5"}),
+            Lines{"2026-01-05 §5 Ruhezeit 9:01 Std. nach 23:59 am 06.01.2026"});
+  // A next day that does not begin at midnight is another shift.
+  EXPECT_EQ(Check().Of({Day("2026-01-05", "20:00", "23:59", none),
+                        Day("2026-01-06", "00:30", "04:00", none)},
+                       {"§5"}),
+            Lines{"2026-01-05 §5 Ruhezeit 0:31 Std. nach 23:59"});
 }
 
 }  // namespace

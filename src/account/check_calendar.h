@@ -77,7 +77,7 @@ void CheckDailyHours(const Calendar& calendar, std::vector<Finding>& findings);
 void CheckWeeklyAverage(const Calendar& calendar, const CheckSettings& settings,
                         std::vector<Finding>& findings);
 void CheckBreaks(const Calendar& calendar, std::vector<Finding>& findings);
-void CheckRest(const Calendar& calendar, const CheckSettings& settings,
+void CheckRest(const Calendar& calendar, const CheckSettings& settings, const CalendarDate& today,
                std::vector<Finding>& findings);
 void CheckNightWork(const Calendar& calendar, const CheckSettings& settings,
                     std::vector<Finding>& findings);

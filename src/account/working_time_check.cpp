@@ -35,6 +35,14 @@
 //   names that least break.
 // - §5: the rest from a shift's end to the next shift's begin; the finding is dated the day
 //   the shift began, the one after whose end the rest was too short.
+// - §5-ausgleich: with mindestruhezeit=10, a rest of at least 10 but under 11 hours is
+//   shortened: it needs a rest of at least 12 hours of its own (any rest between two
+//   shifts, days off included; the rest after the last shift goes on, its days not stored)
+//   that begins after it and has its 12 hours by the deadline: the end of its calendar
+//   month (ruhezeit_ausgleich=monat), the 28th day after the day it began (4wochen), or
+//   the earlier of the two (the default). Rests are paired earliest deadline first; there
+//   is no finding before the deadline is past, and one dated the day the shortened rest
+//   began once it is past without one.
 // - §6: with nachtarbeit=ja, the period of §6 (2) is the calendar month: when a shift of
 //   the month (a shift across midnight counts in the month it began) is over 8 hours of
 //   the law's working time and the month's shifts average over 8 hours, one finding, dated
@@ -74,7 +82,7 @@ std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<
   law_check::CheckDailyHours(calendar, findings);
   law_check::CheckWeeklyAverage(calendar, settings, findings);
   law_check::CheckBreaks(calendar, findings);
-  law_check::CheckRest(calendar, settings, findings);
+  law_check::CheckRest(calendar, settings, today, findings);
   law_check::CheckNightWork(calendar, settings, findings);
   law_check::CheckSundaysAndHolidays(calendar, findings);
   law_check::CheckReplacementDays(calendar, findings);

@@ -30,8 +30,8 @@ void SortFindings(std::vector<Finding>& findings);
 // then are the period's findings kept (a 24-week window reaches past the last day, the rest
 // after the last day into the next, a replacement day lies up to eight weeks either side).
 // `holidays` are the public holidays of every year concerned, the eight weeks before and
-// after the stored days included; `today` says which holidays are past and whether a year
-// is over.
+// after the stored days included; `today` says which holidays are past, whether a year
+// is over and whether the time to make up a shortened rest is.
 std::vector<Finding> CheckWorkingTime(const StoredDays& days, const std::vector<Holiday>& holidays,
                                       const CheckSettings& settings, const CalendarDate& first,
                                       const CalendarDate& last, const CalendarDate& today);

@@ -1,6 +1,7 @@
 // §3, §4 and §5 of the check against the working-time law as an inspector reads them: from
 // the shifts of the stored times, not from the hours the evaluation pays; breaks under a
-// quarter of an hour are none; a shift across midnight is one.
+// quarter of an hour are none; a shift across midnight is one; a shortened rest is made up
+// by a rest of 12 hours within the month or four weeks.
 //
 // A day built here is what the account reads from a month file: the stored times, each
 // deducted break in hours, and the hours the evaluation paid. Under the minute-exact
@@ -363,6 +364,171 @@ TEST(CheckDayRules, AShiftAcrossMidnightIsOneForHoursBreaksAndRest) {
                         Day("2026-01-06", "00:30", "04:00", none)},
                        {"§5"}),
             Lines{"2026-01-05 §5 Ruhezeit 0:31 Std. nach 23:59"});
+}
+
+// --- §5 (2): a shortened rest made up within the month or four weeks -----------------------
+
+// A shortened rest of 10:30 from Friday 20 March 2026 22:00 to 21 March 08:30, then every
+// day to 30 April 08:30-21:30, an 11-hour rest each night; `longRests` name the days that
+// end at 20:30 instead, a rest of 12 hours to the next morning; `free` the days without
+// a shift.
+std::vector<AccountDay> ShortenedOn20March(const std::vector<const char*>& longRests,
+                                           const std::vector<const char*>& free = {},
+                                           const char* lastDay = "2026-04-30") {
+  std::vector<AccountDay> days = {Day("2026-03-20", "12:00", "22:00")};
+  for (long n = DayNumber(Date("2026-03-21")); n <= DayNumber(Date(lastDay)); ++n) {
+    const std::string date = IsoText(DateOfDayNumber(n));
+    const auto named = [&](const std::vector<const char*>& list) {
+      return std::any_of(list.begin(), list.end(), [&](const char* d) { return date == d; });
+    };
+    if (named(free)) continue;
+    days.push_back(Day(date.c_str(), "08:30", named(longRests) ? "20:30" : "21:30"));
+  }
+  return days;
+}
+
+std::string NotMadeUp(const char* by) {
+  return std::string("2026-03-20 §5-ausgleich Ruhezeit 10:30 Std. nach 22:00 nicht bis ") + by +
+         " durch 12 Std. Ruhe ausgeglichen";
+}
+
+TEST(CheckDayRules, AShortenedRestIsMadeUpWithinTheMonthOrFourWeeks) {
+  // The deadlines of a rest begun on 20 March: the end of March (monat), 17 April
+  // (4wochen), the earlier of the two (the default).
+  using enum RestCompensation;
+  const struct {
+    const char* what;
+    std::vector<const char*> longRests;
+    std::vector<const char*> free;
+    RestCompensation within;
+    Lines expected;
+  } cases[] = {
+      {"no long rest: strict", {}, {}, kStrict, {NotMadeUp("31.03.2026")}},
+      {"no long rest: monat", {}, {}, kCalendarMonth, {NotMadeUp("31.03.2026")}},
+      {"no long rest: 4wochen", {}, {}, kFourWeeks, {NotMadeUp("17.04.2026")}},
+      {"12 hours to 31 March 08:30", {"2026-03-30"}, {}, kStrict, {}},
+      {"12 hours to 31 March 08:30: monat", {"2026-03-30"}, {}, kCalendarMonth, {}},
+      {"12 hours to 1 April 08:30", {"2026-03-31"}, {}, kStrict, {NotMadeUp("31.03.2026")}},
+      {"12 hours to 1 April 08:30: monat",
+       {"2026-03-31"},
+       {},
+       kCalendarMonth,
+       {NotMadeUp("31.03.2026")}},
+      {"12 hours to 1 April 08:30: 4wochen", {"2026-03-31"}, {}, kFourWeeks, {}},
+      {"12 hours to 17 April 08:30: 4wochen", {"2026-04-16"}, {}, kFourWeeks, {}},
+      {"12 hours to 18 April 08:30: 4wochen",
+       {"2026-04-17"},
+       {},
+       kFourWeeks,
+       {NotMadeUp("17.04.2026")}},
+      {"a free day is a long rest", {}, {"2026-03-25"}, kStrict, {}},
+      {"a free day on 1 April: 4wochen", {}, {"2026-04-01"}, kFourWeeks, {}},
+      {"a free day on 1 April: strict", {}, {"2026-04-01"}, kStrict, {NotMadeUp("31.03.2026")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Check check;
+    check.settings.minimumRestHours = 10;
+    check.settings.restCompensation = c.within;
+    check.today = Date("2026-06-01");
+    EXPECT_EQ(check.Of(ShortenedOn20March(c.longRests, c.free), {"§5", "§5-ausgleich"}),
+              c.expected);
+  }
+
+  // A vacation day without times is a rest like a free day.
+  Check check;
+  check.settings.minimumRestHours = 10;
+  check.today = Date("2026-06-01");
+  std::vector<AccountDay> days = ShortenedOn20March({}, {"2026-03-26"});
+  days.push_back(Vacation("2026-03-26"));
+  EXPECT_EQ(check.Of(days, {"§5", "§5-ausgleich"}), Lines{});
+}
+
+TEST(CheckDayRules, AShortenedRestWhoseDeadlineIsToCome) {
+  // Every day to 31 March worked with 11 hours of rest; the rest after the last shift, from
+  // 31 March 21:30, has its 12 hours only in April. Until the deadline is past, the long
+  // rest can still come.
+  Check check;
+  check.settings.minimumRestHours = 10;
+  const std::vector<AccountDay> days = ShortenedOn20March({}, {}, "2026-03-31");
+  check.today = Date("2026-03-31");
+  EXPECT_EQ(check.Of(days, {"§5-ausgleich"}), Lines{});
+  check.today = Date("2026-04-01");
+  EXPECT_EQ(check.Of(days, {"§5-ausgleich"}), Lines{NotMadeUp("31.03.2026")});
+  // The days after 30 March not stored: the rest after its last shift makes it up.
+  EXPECT_EQ(check.Of(ShortenedOn20March({}, {}, "2026-03-29"), {"§5-ausgleich"}), Lines{});
+}
+
+TEST(CheckDayRules, EveryShortenedRestNeedsALongRestOfItsOwn) {
+  // Shortened rests from 2 and 5 March 22:00; long rests after 9 March and, in the second
+  // case, after 19 March. Between them every night 11 hours. The earlier deadline
+  // (30 March) takes the first long rest; a long rest before a shortened one does not
+  // make it up.
+  const auto days = [](bool second) {
+    std::vector<AccountDay> march;
+    for (long n = DayNumber(Date("2026-03-01")); n <= DayNumber(Date("2026-04-30")); ++n) {
+      const std::string date = IsoText(DateOfDayNumber(n));
+      const char* leave = "21:30";
+      if (date == "2026-03-02" || date == "2026-03-05") leave = "22:00";
+      if (date == "2026-03-09" || (second && date == "2026-03-19")) leave = "20:30";
+      march.push_back(Day(date.c_str(), "08:30", leave));
+    }
+    return march;
+  };
+  Check check;
+  check.settings.minimumRestHours = 10;
+  check.today = Date("2026-06-01");
+  EXPECT_EQ(check.Of(days(false), {"§5-ausgleich"}),
+            Lines{"2026-03-05 §5-ausgleich Ruhezeit 10:30 Std. nach 22:00 nicht bis 31.03.2026 "
+                  "durch 12 Std. Ruhe ausgeglichen"});
+  EXPECT_EQ(check.Of(days(true), {"§5-ausgleich"}), Lines{});
+
+  // A long rest only before the shortened one: the rest after 19 March 20:30 is long, the
+  // one after 20 March shortened, and none follows.
+  std::vector<AccountDay> before = ShortenedOn20March({});
+  before.push_back(Day("2026-03-19", "08:30", "20:30"));
+  for (const char* date : {"2026-03-18", "2026-03-17"})
+    before.push_back(Day(date, "08:30", "21:30"));
+  EXPECT_EQ(check.Of(before, {"§5-ausgleich"}), Lines{NotMadeUp("31.03.2026")});
+}
+
+TEST(CheckDayRules, RestShorterThanTheLeastIsAFindingOfItsOwn) {
+  const struct {
+    const char* what;
+    int minimumRest;
+    const char* leave;  // the next day from 08:30
+    Lines expected;
+  } cases[] = {
+      {"mindestruhezeit=11: 10:30 is too short",
+       11,
+       "22:00",
+       {"2026-03-20 §5 Ruhezeit 10:30 Std. nach 22:00"}},
+      {"mindestruhezeit=11: 11:00", 11, "21:30", {}},
+      {"mindestruhezeit=10: 9:59 is too short and is not made up",
+       10,
+       "22:31",
+       {"2026-03-20 §5 Ruhezeit 9:59 Std. nach 22:31"}},
+      {"mindestruhezeit=10: 10:00 is shortened",
+       10,
+       "22:30",
+       {"2026-03-20 §5-ausgleich Ruhezeit 10:00 Std. nach 22:30 nicht bis 31.03.2026 durch 12 "
+        "Std. Ruhe ausgeglichen"}},
+      {"mindestruhezeit=10: 10:59 is shortened",
+       10,
+       "21:31",
+       {"2026-03-20 §5-ausgleich Ruhezeit 10:59 Std. nach 21:31 nicht bis 31.03.2026 durch 12 "
+        "Std. Ruhe ausgeglichen"}},
+      {"mindestruhezeit=10: 11:00 is not", 10, "21:30", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<AccountDay> days = ShortenedOn20March({});
+    days.front() = Day("2026-03-20", "12:00", c.leave);
+    Check check;
+    check.settings.minimumRestHours = c.minimumRest;
+    check.today = Date("2026-06-01");
+    EXPECT_EQ(check.Of(days, {"§5", "§5-ausgleich"}), c.expected);
+  }
 }
 
 }  // namespace

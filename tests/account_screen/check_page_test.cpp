@@ -40,8 +40,7 @@ const std::string kShortBreak =
 const std::string kNoBreakListed = "Pause 0:00 Std. abgezogen, 0:30 Std. nötig bei ...";
 const std::string kShortBreakListed = "Pause 0:15 Std. abgezogen, 0:30 Std. nötig bei ...";
 const std::string kExplained3 = "§3: mehr als 10 Stunden Arbeitszeit an einem Tag";
-const std::string kExplained4 =
-    "§4: zu wenig Pause: 30 Min. über 6 Std., 45 Min. über 9 Std. Arbeit";
+const std::string kExplained4 = "§4: zu wenig Pause: 30 Min. über 6, 45 über 9 Std., je ab 15 Min.";
 
 // What the check could not look at: on row 17 the holidays where no state is set, on rows
 // 20 and 21 the rest; on paper the same under the findings, with "§§" as "Par.".

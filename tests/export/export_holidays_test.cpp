@@ -432,7 +432,7 @@ TEST_F(HolidayDirectory, ThePagesListTheFindings) {
                     "fehlt im Konto</p>\n<p class=\"key\">\u00A79: Arbeit an einem Sonntag oder "
                     "gesetzlichen Feiertag</p>\n<p class=\"key\">\u00A73: mehr als 10 Stunden "
                     "Arbeitszeit an einem Tag</p>\n<p class=\"key\">\u00A74: zu wenig Pause: 30 "
-                    "Min. \u00FCber 6 Std., 45 Min. \u00FCber 9 Std. Arbeit</p>\n"))
+                    "Min. \u00FCber 6, 45 \u00FCber 9 Std., je ab 15 Min.</p>\n"))
       << month;
   EXPECT_LT(month.find("<section id=\"tage\">"), month.find("<section id=\"pruefung\">"));
   EXPECT_LT(month.find("<section id=\"pruefung\">"), month.find("<section id=\"summen\">"));
@@ -450,11 +450,11 @@ TEST_F(HolidayDirectory, ThePagesListTheFindings) {
   const std::string holidays =
       "<p class=\"key\">Nicht gepr\u00FCft: Feiertage (kein Bundesland: bundesland= in "
       "horalis.cfg).</p>\n";
-  EXPECT_TRUE(Holds(month, "9 Std. Arbeit</p>\n" + others)) << month;
-  EXPECT_TRUE(Holds(year, "9 Std. Arbeit</p>\n" + others)) << year;
+  EXPECT_TRUE(Holds(month, "je ab 15 Min.</p>\n" + others)) << month;
+  EXPECT_TRUE(Holds(year, "je ab 15 Min.</p>\n" + others)) << year;
   PutSettings("");
   const std::string withoutState = Export({"--format", "html", "2026.04"}).output;
-  EXPECT_TRUE(Holds(withoutState, "9 Std. Arbeit</p>\n" + holidays + others)) << withoutState;
+  EXPECT_TRUE(Holds(withoutState, "je ab 15 Min.</p>\n" + holidays + others)) << withoutState;
   PutSettings("bundesland=BY\n");
   // No findings, no section: July holds nothing to find.
   EXPECT_FALSE(Holds(Export({"--format", "html", "2026.07"}).output, "pruefung"));

@@ -11,6 +11,7 @@
 #include "account/account_check.h"
 #include "support/month_file_fixture.h"
 #include "support/parameter_records.h"
+#include "support/setting_problems.h"
 #include "support/temporary_directory.h"
 
 namespace horalis {
@@ -268,14 +269,7 @@ TEST(AccountCalendarSettings, ReadAndRefused) {
     SCOPED_TRACE(c.file);
     const AccountCalendarSetting read = ReadAccountCalendar(SettingsFile::Decode(c.file));
     EXPECT_EQ(read.calendar.workingDays, c.week);
-    if (c.problemKey == nullptr) {
-      EXPECT_TRUE(read.problems.empty());
-      continue;
-    }
-    ASSERT_EQ(read.problems.size(), 1U);
-    EXPECT_EQ(read.problems[0].key, c.problemKey);
-    EXPECT_EQ(read.problems[0].problem.line, 1);
-    EXPECT_EQ(read.problems[0].problem.defaultText, c.defaultText);
+    testing::ExpectLineOneProblem(read.problems, c.problemKey, c.defaultText);
   }
   const AccountCalendarSetting all = ReadAccountCalendar(SettingsFile::Decode(
       "konto_beginn=2024-05-13\nfehltage=ignorieren\ngleitzeit_plus=40\ngleitzeit_minus=-20.5\n"));

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "support/setting_problems.h"
+
 namespace horalis {
 namespace {
 
@@ -40,14 +42,7 @@ TEST(CheckSettings, ReadAndRefused) {
     EXPECT_EQ(read.settings.compensation, c.period);
     EXPECT_EQ(read.settings.restCompensation, c.within);
     EXPECT_EQ(read.settings.nightWorker, c.night);
-    if (c.problemKey == nullptr) {
-      EXPECT_TRUE(read.problems.empty());
-      continue;
-    }
-    ASSERT_EQ(read.problems.size(), 1U);
-    EXPECT_EQ(read.problems[0].key, c.problemKey);
-    EXPECT_EQ(read.problems[0].problem.line, 1);
-    EXPECT_EQ(read.problems[0].problem.defaultText, c.defaultText);
+    testing::ExpectLineOneProblem(read.problems, c.problemKey, c.defaultText);
   }
 }
 

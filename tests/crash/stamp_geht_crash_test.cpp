@@ -1,0 +1,186 @@
+// `horalis geht` killed at each of its system calls, one run for each: under strace, which
+// kills the process right before the n-th call of one system call. After every kill the
+// open arrival is still in horalis.stm (the month file as before or holding the day) or the
+// day is saved, never neither; and the next geht completes the day to exactly the files of
+// a run without a kill.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "process.h"
+#include "support/temporary_directory.h"
+
+namespace horalis::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The calls through which geht locks, reads, writes, flushes, renames and removes its files.
+constexpr char kTraced[] =
+    "openat,read,pwrite64,write,fsync,fdatasync,fchmod,ftruncate,flock,rename,renameat,"
+    "renameat2,unlink,unlinkat,close";
+constexpr std::size_t kSlotBytes = 451;
+constexpr std::size_t kDaySlot = 5;  // geht saves 5 January
+constexpr char kMonthFile[] = "2027.01";
+constexpr char kStampFile[] = "horalis.stm";
+
+using Content = std::map<std::string, std::string>;
+
+// The regular files of the directory; `temporary` gets the names of hidden ones, which a
+// kill in the middle of a crash-safe replacement leaves for the next start to remove.
+Content ContentOf(const fs::path& directory, std::vector<std::string>* temporary = nullptr) {
+  Content content;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    const std::string name = entry.path().filename().string();
+    if (name[0] == '.') {
+      if (temporary != nullptr) temporary->push_back(name);
+      continue;
+    }
+    std::ifstream file(entry.path(), std::ios::binary);
+    content[name] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  }
+  return content;
+}
+
+std::optional<std::string> FileIn(const Content& content, const std::string& name) {
+  const auto found = content.find(name);
+  if (found == content.end()) return std::nullopt;
+  return found->second;
+}
+
+std::string DaySlot(const std::optional<std::string>& month) {
+  if (!month || month->size() < (kDaySlot + 1) * kSlotBytes) return "<no slot>";
+  return month->substr(kDaySlot * kSlotBytes, kSlotBytes);
+}
+
+struct Call {
+  std::string syscall;
+  int number = 0;  // among the calls of its system call, as strace's `when` counts
+  std::string text;
+};
+
+// The calls of the trace that work on the data directory: on a descriptor of it or one of
+// its files, or on a name in it; the loader's and the runtime's calls on absolute paths
+// are left out.
+std::vector<Call> CallsOnTheDirectory(const std::string& log, const std::string& directory) {
+  std::vector<Call> calls;
+  std::map<std::string, int> counts;
+  std::size_t start = 0;
+  while (start < log.size()) {
+    std::size_t end = log.find('\n', start);
+    if (end == std::string::npos) end = log.size();
+    std::string line = log.substr(start, end - start);
+    start = end + 1;
+    const std::size_t pidEnd = line.find_first_not_of("0123456789");
+    if (pidEnd != std::string::npos && pidEnd > 0 && line[pidEnd] == ' ')
+      line.erase(0, line.find_first_not_of(' ', pidEnd));
+    if (line.empty() || line.rfind("+++", 0) == 0 || line.rfind("---", 0) == 0) continue;
+    const std::size_t paren = line.find('(');
+    if (paren == std::string::npos) continue;
+    Call call{line.substr(0, paren), ++counts[line.substr(0, paren)], line};
+    const bool absoluteName = line.find("\"/") != std::string::npos;
+    const bool onDirectory = line.find("<" + directory) != std::string::npos;
+    const bool byName = call.syscall.starts_with("rename") || call.syscall.starts_with("unlink");
+    if (!absoluteName && (onDirectory || byName)) calls.push_back(call);
+  }
+  return calls;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class StampGehtKilled : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (const std::string why = WhyStraceCannotInject(HORALIS_STRACE); !why.empty())
+      GTEST_SKIP() << why;
+  }
+
+  fs::path Prepared(const std::string& name) {
+    const fs::path directory = base_.Path() / name;
+    fs::create_directory(directory);
+    const ProcessResult prepared =
+        RunProcess({HORALIS_STAMP_DRIVER, directory.string(), "prepare", GetParam()});
+    EXPECT_EQ(prepared.exitCode, 0) << prepared.output;
+    return directory;
+  }
+
+  static std::vector<std::string> Traced(const fs::path& directory, const fs::path& log,
+                                         const std::vector<std::string>& options) {
+    std::vector<std::string> command = {HORALIS_STRACE, "-f", "-y", "-o", log.string()};
+    command.insert(command.end(), options.begin(), options.end());
+    command.insert(command.end(), {HORALIS_STAMP_DRIVER, directory.string(), "geht"});
+    return command;
+  }
+
+  TemporaryDirectory base_;
+};
+
+TEST_P(StampGehtKilled, LeavesTheOpenArrivalOrTheSavedDayNeverNeither) {
+  const fs::path clean = Prepared("clean");
+  const Content before = ContentOf(clean);
+  ASSERT_TRUE(FileIn(before, kStampFile));
+  const fs::path cleanLog = base_.Path() / "clean.log";
+  // LeakSanitizer cannot work in a traced process.
+  const std::vector<std::string> noLeakCheck = {"ASAN_OPTIONS=detect_leaks=0"};
+  const ProcessResult cleanRun =
+      RunProcess(Traced(clean, cleanLog, {"-e", std::string("trace=") + kTraced}), noLeakCheck);
+  ASSERT_EQ(cleanRun.exitCode, 0) << cleanRun.output;
+  const Content after = ContentOf(clean);
+  ASSERT_FALSE(FileIn(after, kStampFile));
+  ASSERT_TRUE(FileIn(after, kMonthFile));
+  ASSERT_NE(DaySlot(FileIn(after, kMonthFile)), DaySlot(FileIn(before, kMonthFile)));
+  const std::vector<Call> calls = CallsOnTheDirectory(ReadText(cleanLog), clean.string());
+  ASSERT_FALSE(calls.empty());
+
+  int kills = 0, arrivalsLeft = 0;
+  for (const Call& call : calls) {
+    SCOPED_TRACE("killed before " + call.text);
+    const fs::path directory = Prepared("run-" + std::to_string(++kills));
+    const std::string kill =
+        "inject=" + call.syscall + ":signal=KILL:when=" + std::to_string(call.number);
+    const ProcessResult run = RunProcess(
+        Traced(directory, base_.Path() / "run.log", {"-e", "trace=" + call.syscall, "-e", kill}),
+        noLeakCheck);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 128 + SIGKILL) << run.output;
+
+    const Content now = ContentOf(directory);
+    const std::optional<std::string> month = FileIn(now, kMonthFile);
+    if (const std::optional<std::string> open = FileIn(now, kStampFile)) {
+      ++arrivalsLeft;
+      EXPECT_EQ(open, FileIn(before, kStampFile)) << "the open arrival changed";
+      EXPECT_TRUE(month == FileIn(before, kMonthFile) ||
+                  DaySlot(month) == DaySlot(FileIn(after, kMonthFile)))
+          << "the month file is neither as before nor holds the day";
+    } else {
+      EXPECT_EQ(month, FileIn(after, kMonthFile)) << "the open arrival is gone, the day unsaved";
+    }
+    for (const char* name : {"horalis1.dat", "horalis.par"}) {
+      const std::optional<std::string> file = FileIn(now, name);
+      EXPECT_TRUE(file == FileIn(before, name) || file == FileIn(after, name)) << name;
+    }
+
+    // The next geht finishes the day, whatever the kill left.
+    const ProcessResult again = RunProcess({HORALIS_STAMP_DRIVER, directory.string(), "again"});
+    EXPECT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_EQ(ContentOf(directory), after) << "the next geht did not complete the day";
+  }
+  std::cout << GetParam() << ": " << kills << " kills, " << arrivalsLeft
+            << " left the open arrival, " << kills - arrivalsLeft << " the saved day\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(MonthFile, StampGehtKilled, ::testing::Values("new", "there"));
+
+}  // namespace
+}  // namespace horalis::testing

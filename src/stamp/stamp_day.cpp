@@ -118,7 +118,7 @@ StampResult CloseOpenDay(const StampRequest& request, const StampAccess& access,
                          const OpenArrival& open, const StampTime& leave, const DayOnFile& stored) {
   const auto status = StatusOfRequest(request, leave.day);
   if (const auto* refused = std::get_if<StampResult>(&status)) return *refused;
-  const std::string& code = std::get<std::string>(status);
+  const auto& code = std::get<std::string>(status);
   const MaskEntry entry = NewDayEntry(leave, open.minute, code, request, stored);
   if (auto rejection = SaveAsF2(entry, access.password)) return Refusal(*rejection);
   RemoveOpenArrival();
@@ -156,10 +156,10 @@ std::optional<StampResult> CloseForgottenLeave(const StampEnvironment& environme
 StampResult StampArrival(const StampRequest& request, const StampEnvironment& environment) {
   auto opened = OpenForStamping(environment);
   if (auto* refused = std::get_if<StampResult>(&opened)) return *refused;
-  const StampAccess& access = std::get<StampAccess>(opened);
+  const auto& access = std::get<StampAccess>(opened);
   const auto time = TimeOfRequest(request, environment);
   if (const auto* refused = std::get_if<StampResult>(&time)) return *refused;
-  const StampTime arrival = std::get<StampTime>(time);
+  const auto arrival = std::get<StampTime>(time);
 
   std::string before;  // what was done first: a forgotten leave closed
   std::optional<OpenArrival> open = ReadOpenArrival();
@@ -193,10 +193,10 @@ StampResult StampArrival(const StampRequest& request, const StampEnvironment& en
 StampResult StampLeave(const StampRequest& request, const StampEnvironment& environment) {
   auto opened = OpenForStamping(environment);
   if (auto* refused = std::get_if<StampResult>(&opened)) return *refused;
-  const StampAccess& access = std::get<StampAccess>(opened);
+  const auto& access = std::get<StampAccess>(opened);
   const auto time = TimeOfRequest(request, environment);
   if (const auto* refused = std::get_if<StampResult>(&time)) return *refused;
-  const StampTime leave = std::get<StampTime>(time);
+  const auto leave = std::get<StampTime>(time);
 
   std::optional<OpenArrival> open = ReadOpenArrival();
   if (ClearedAsDone(open)) open.reset();

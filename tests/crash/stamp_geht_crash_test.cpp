@@ -107,7 +107,7 @@ class StampGehtKilled : public ::testing::TestWithParam<std::string> {
   }
 
   fs::path Prepared(const std::string& name) {
-    const fs::path directory = base_.Path() / name;
+    fs::path directory = base_.Path() / name;
     fs::create_directory(directory);
     const ProcessResult prepared =
         RunProcess({HORALIS_STAMP_DRIVER, directory.string(), "prepare", GetParam()});
@@ -143,7 +143,8 @@ TEST_P(StampGehtKilled, LeavesTheOpenArrivalOrTheSavedDayNeverNeither) {
   const std::vector<Call> calls = CallsOnTheDirectory(ReadText(cleanLog), clean.string());
   ASSERT_FALSE(calls.empty());
 
-  int kills = 0, arrivalsLeft = 0;
+  int kills = 0;
+  int arrivalsLeft = 0;
   for (const Call& call : calls) {
     SCOPED_TRACE("killed before " + call.text);
     const fs::path directory = Prepared("run-" + std::to_string(++kills));

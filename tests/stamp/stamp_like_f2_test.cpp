@@ -19,12 +19,12 @@ namespace horalis::testing {
 namespace {
 
 struct Day {
-  const char* what;
+  const char* what = "";
   CalendarDate date;
-  const char* arrival;  // HH:MM
-  const char* leave;
+  const char* arrival = "";  // HH:MM
+  const char* leave = "";
   std::optional<std::string> status;  // --status; nothing: the default the mask is given
-  const char* typedStatus;            // the status typed into the mask
+  const char* typedStatus = "";       // the status typed into the mask
   const char* remark = "";            // UTF-8
   const char* method = "1";           // the calculation method of horalis.par
   const char* settings = "";          // horalis.cfg; empty: none
@@ -61,7 +61,7 @@ Written TypedIntoTheMask(const Day& day) {
   // The remark line is typed out to its 52 cells, as a user leaves it with blanks.
   std::size_t characters = 0;
   for (const char c : remark)
-    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   remark.append(52 - characters, ' ');
   s.Type(day.typedStatus).Type(remark).Press(Key::kF2);
   EXPECT_EQ(s.Run(), std::nullopt);

@@ -58,7 +58,7 @@ void SaveToday(StampDirectory& d, const std::string& arrival, const std::string&
 
 TEST(StampArrival, KeepsTheArrivalInItsOwnFileUntilTheLeave) {
   struct Case {
-    const char* what;
+    const char* what = "";
     std::optional<std::string> time;
     std::optional<CalendarDate> day;
     OpenArrival open;
@@ -82,11 +82,11 @@ TEST(StampArrival, KeepsTheArrivalInItsOwnFileUntilTheLeave) {
 
 TEST(StampArrival, RefusesWithoutChangingAnything) {
   struct Case {
-    const char* what;
-    void (*before)(StampDirectory&);
+    const char* what = "";
+    void (*before)(StampDirectory&) = nullptr;
     std::optional<std::string> time;
     std::optional<CalendarDate> day;
-    std::vector<std::string> said;
+    std::vector<std::string> said{};
     int exitCode = kStampRefused;
   } cases[] = {
       {"a time later today", [](StampDirectory&) {}, "18:01", std::nullopt, {"18:01", "Zukunft"}},
@@ -152,9 +152,9 @@ TEST(StampArrival, ClosesTheForgottenLeaveWithTheTimeAskedFor) {
 
 TEST(StampArrival, AskedForTheForgottenLeaveKeepsEverythingOnAnAnswerThatDoesNotSave) {
   struct Case {
-    const char* what;
+    const char* what = "";
     std::optional<std::string> answer;
-    const char* said;
+    const char* said = "";
   } cases[] = {
       {"no answer", std::nullopt, "horalis geht --tag 04.01.2027"},
       {"no time", "halb fünf", "halb fünf"},
@@ -204,8 +204,8 @@ TEST(StampLeave, ClosesTheForgottenLeaveOfAnEarlierDayAtAnyTimeOfThatDay) {
 
 TEST(StampLeave, RefusesWithoutChangingAnything) {
   struct Case {
-    const char* what;
-    void (*before)(StampDirectory&);
+    const char* what = "";
+    void (*before)(StampDirectory&) = nullptr;
     std::optional<std::string> time;
     std::optional<CalendarDate> day;
     std::vector<std::string> said;
@@ -343,7 +343,7 @@ TEST(StampStatus, DefaultsByTheWeekdayAndTakesAnyCodeOfTheTable) {
   struct Case {
     CalendarDate day;
     std::optional<std::string> status;
-    const char* stored;
+    const char* stored = "";
   } cases[] = {
       {{2026, 12, 28}, std::nullopt, "0"},  // Monday
       {{2026, 12, 30}, std::nullopt, "0"},  // Wednesday

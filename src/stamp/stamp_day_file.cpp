@@ -1,6 +1,7 @@
 #include "stamp/stamp_day_file.h"
 
 #include "common/cp437.h"
+#include "common/directory_lock.h"
 #include "core/stored_day.h"
 #include "stamp/stamp_entry.h"
 
@@ -42,8 +43,13 @@ MaskEntry EntryOfRecord(const CalendarDate& day, const DayRecord& record) {
 }
 
 std::optional<std::string> SaveAsF2(const MaskEntry& entry, std::string_view password) {
-  const SaveResult saved = SaveEntry(entry, password, DayKind::kDay);
-  if (saved.rejection) return Cp437ToUtf8(*saved.rejection);
+  try {
+    const SaveResult saved = SaveEntry(entry, password, DayKind::kDay);
+    if (saved.rejection) return Cp437ToUtf8(*saved.rejection);
+  } catch (const DirectoryInUse& locked) {
+    // A month file that links into a directory where HORALIS runs: nothing was written.
+    return Cp437ToUtf8(DirectoryInUseMessage(locked.FileName()));
+  }
   return std::nullopt;
 }
 

@@ -26,8 +26,8 @@ std::string StoredTimes(const DayRecord& record);
 // The entry as the mask holds it after looking up `record`, with the date's fields of `day`.
 MaskEntry EntryOfRecord(const CalendarDate& day, const DayRecord& record);
 
-// Saves the entry as F2 does; the save's rejection message (UTF-8), or nothing when the day
-// is saved.
+// Saves the entry as F2 does; the save's rejection message (UTF-8), or the mask's message
+// for a month file in a directory locked by a running HORALIS; nothing when the day is saved.
 std::optional<std::string> SaveAsF2(const MaskEntry& entry, std::string_view password);
 
 }  // namespace horalis

@@ -433,6 +433,20 @@ TEST(StampAccess, RefusesWhileHoralisRunsInTheDirectory) {
   }
 }
 
+TEST(StampAccess, RefusesAMonthFileThatLinksWhereHoralisRuns) {
+  StampDirectory d;
+  ASSERT_EQ(d.Arrive("08:00").exitCode, kStampDone);
+  std::filesystem::create_directory("disk");
+  std::filesystem::create_symlink("disk/2027.01", "2027.01");
+  OtherProgram program((d.Path() / "disk").string());
+  const auto files = d.Files();
+  const StampResult result = d.Leave("16:00");
+  EXPECT_EQ(result.exitCode, kStampRefused);
+  EXPECT_TRUE(Contains(result.messages, "dort läuft HORALIS")) << result.messages;
+  EXPECT_EQ(d.Files(), files);
+  EXPECT_TRUE(Open());
+}
+
 TEST(StampAccess, HoldsTheLockWhileItReadsAndWrites) {
   StampDirectory d;
   StampEnvironment environment;

@@ -35,7 +35,7 @@ std::optional<OpenArrival> Open() {
 
 // The day's slot as the month file holds it, through the mask's own look-up.
 struct Stored {
-  std::string mark, arrival, leave, status, remark;
+  std::string mark, arrival, leave, status, remark, second;
 };
 std::optional<Stored> StoredDay(const CalendarDate& day) {
   MaskEntry entry;
@@ -45,9 +45,9 @@ std::optional<Stored> StoredDay(const CalendarDate& day) {
   const LookUp found = LookUpEntry(entry);
   if (found.outcome != LookUpOutcome::kStored) return std::nullopt;
   const DayRecord& r = found.record;
-  return Stored{r.Text(day_field::kDayMark), r.Text(day_field::kArriveTime),
+  return Stored{r.Text(day_field::kDayMark),   r.Text(day_field::kArriveTime),
                 r.Text(day_field::kLeaveTime), r.Text(day_field::kStatus),
-                r.Text(day_field::kRemark[0])};
+                r.Text(day_field::kRemark[0]), r.Text(day_field::kRemark[1])};
 }
 
 // A day saved by kommt and geht, for the cases that find one.
@@ -187,6 +187,37 @@ TEST(StampLeave, SavesTheDayAndThenEndsTheOpenArrival) {
   EXPECT_EQ(today->leave, "16:30");
   EXPECT_FALSE(std::filesystem::exists("horalis.stm"));
   EXPECT_EQ(BytesOf("horalis1.dat"), "08:00\r\n16:30\r\n");
+}
+
+TEST(StampLeave, OnADayWithANoteKeepsTheNotesRemarkLines) {
+  struct Case {
+    const char* what = "";
+    std::optional<std::string> remark;
+    const char* first = "";
+  } cases[] = {
+      {"without --bemerkung", std::nullopt, "ZAHNARZT"},
+      {"with --bemerkung for the first line", "Messe", "MESSE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StampDirectory d;
+    MaskEntry note{"05", "01 ", "2027", "00:00", "00:00", "0", "     ", {}};
+    note.remarks.fill(std::string(52, ' '));
+    note.remarks[0].replace(0, 8, "ZAHNARZT");
+    note.remarks[1].replace(0, 5, "14:00");
+    ASSERT_FALSE(SaveEntry(note, kDefaultPassword, DayKind::kNote).rejection);
+    ASSERT_EQ(d.Arrive("08:00").exitCode, kStampDone);
+    StampRequest request;
+    request.command = StampCommand::kLeave;
+    request.time = "13:30";
+    request.remark = c.remark;
+    ASSERT_EQ(d.Run(request).exitCode, kStampDone);
+    const auto today = StoredDay(kStampToday);
+    ASSERT_TRUE(today);
+    EXPECT_EQ(today->mark, "05");
+    EXPECT_EQ(today->remark.substr(0, std::string(c.first).size()), c.first);
+    EXPECT_EQ(today->second.substr(0, 5), "14:00");
+  }
 }
 
 TEST(StampLeave, ClosesTheForgottenLeaveOfAnEarlierDayAtAnyTimeOfThatDay) {

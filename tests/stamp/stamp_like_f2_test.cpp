@@ -49,12 +49,8 @@ std::string MonthFileOf(const CalendarDate& date) {
   return FormatInteger(date.year) + "." + TwoDigits(date.month);
 }
 
-Written TypedIntoTheMask(const Day& day) {
-  Scenario s{day.date, {23, 59, 0, 0}};
-  WriteParameterFile(ParametersOf(day));
-  WriteLastTimesFile({"07:00", "15:12"});
-  if (*day.settings != '\0') s.WriteFile("horalis.cfg", day.settings);
-  s.StartWith(kDefaultPassword);
+// From anywhere in the mask: F1, the date, the times, the status and the first remark line.
+void TypeDay(Scenario& s, const Day& day) {
   s.Press(Key::kF1).Type(TwoDigits(day.date.day)).Type(TwoDigits(day.date.month));
   s.Type(FormatInteger(day.date.year)).Type(Digits(day.arrival)).Type(Digits(day.leave));
   std::string remark = day.remark;
@@ -63,7 +59,27 @@ Written TypedIntoTheMask(const Day& day) {
   for (const char c : remark)
     characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
   remark.append(52 - characters, ' ');
-  s.Type(day.typedStatus).Type(remark).Press(Key::kF2);
+  s.Type(day.typedStatus).Type(remark);
+}
+
+// Where two files' bytes part: empty when they are the same.
+std::string FirstDifference(const std::string& stamped, const std::string& typed) {
+  std::size_t at = 0;
+  while (at < stamped.size() && at < typed.size() && stamped[at] == typed[at])
+    ++at;
+  if (at == stamped.size() && at == typed.size()) return "";
+  return "from byte " + std::to_string(at) + ": stamped \"" + stamped.substr(at, 20) +
+         "\", typed \"" + typed.substr(at, 20) + "\"";
+}
+
+Written TypedIntoTheMask(const Day& day) {
+  Scenario s{day.date, {23, 59, 0, 0}};
+  WriteParameterFile(ParametersOf(day));
+  WriteLastTimesFile({"07:00", "15:12"});
+  if (*day.settings != '\0') s.WriteFile("horalis.cfg", day.settings);
+  s.StartWith(kDefaultPassword);
+  TypeDay(s, day);
+  s.Press(Key::kF2);
   EXPECT_EQ(s.Run(), std::nullopt);
   return {BytesOf(MonthFileOf(day.date)), BytesOf("horalis1.dat")};
 }
@@ -122,15 +138,54 @@ TEST(StampLikeF2, WritesTheBytesTheMaskWrites) {
     const Written stamped = Stamped(day);
     ASSERT_TRUE(typed.month);
     ASSERT_TRUE(stamped.month);
-    EXPECT_EQ(stamped.month->size(), typed.month->size());
-    std::size_t at = 0;
-    while (at < stamped.month->size() && (*stamped.month)[at] == (*typed.month)[at])
-      ++at;
-    EXPECT_EQ(at, stamped.month->size())
-        << "the month files differ from this byte: stamped \"" << stamped.month->substr(at, 20)
-        << "\", typed \"" << typed.month->substr(at, 20) << "\"";
+    EXPECT_EQ(FirstDifference(*stamped.month, *typed.month), "");
     EXPECT_EQ(stamped.lastTimes, typed.lastTimes);
   }
+}
+
+// A day saved before, its leave set anew: on the mask the day is looked up, the leave typed
+// over and saved with F2; stamped, it is a second geht with --ersetzen.
+TEST(StampLikeF2, ANewLeaveOfASavedDayIsTheMasksChangedDay) {
+  const Day day{
+      "a day without a coffee break", {2027, 1, 5}, "08:00", "12:00", "4", "4", "Frühschicht"};
+  std::string saved;
+  {
+    Scenario s{day.date, {23, 59, 0, 0}};
+    s.StartInMask();
+    TypeDay(s, day);
+    s.Press(Key::kF2);
+    EXPECT_EQ(s.Run(), std::nullopt);
+    saved = *BytesOf("2027.01");
+  }
+  Written typed;
+  {
+    // A later start, the last times other than the day's: only the look-up shows its
+    // arrival, status and remark.
+    Scenario s{day.date, {23, 59, 0, 0}};
+    s.WriteFile("2027.01", saved);
+    s.StartInMask("07:00", "15:12");
+    s.Press(Key::kF1).Type("05").Type("01").Type("2027");  // on to the arrival: the look-up
+    s.Press(Key::kDown).Type("1715").Press(Key::kF2);
+    EXPECT_EQ(s.Run(), std::nullopt);
+    typed = {BytesOf("2027.01"), BytesOf("horalis1.dat")};
+  }
+  StampDirectory d;
+  d.now = 23 * 60 + 59;
+  ASSERT_EQ(d.Arrive(day.arrival).exitCode, kStampDone);
+  StampRequest leave;
+  leave.command = StampCommand::kLeave;
+  leave.time = day.leave;
+  leave.status = day.status;
+  leave.remark = day.remark;
+  ASSERT_EQ(d.Run(leave).exitCode, kStampDone);
+  StampRequest again;
+  again.command = StampCommand::kLeave;
+  again.time = "17:15";
+  again.replace = true;
+  ASSERT_EQ(d.Run(again).exitCode, kStampDone);
+  ASSERT_TRUE(typed.month);
+  EXPECT_EQ(FirstDifference(*BytesOf("2027.01"), *typed.month), "");
+  EXPECT_EQ(BytesOf("horalis1.dat"), typed.lastTimes);
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// The JSON of status against docs/horalis-status.schema.json, read by validators nobody here
+// wrote: python3-jsonschema (draft 2020-12, dates checked as real days) and, where it is
+// installed, ajv in its strict mode (HORALIS_AJV names its program, or `ajv` on the path).
+// Every kind of day is valid; copies broken as a reader would trip over them are not.
+// Skipped where python3-jsonschema is missing, except in CI (CI=true).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "status_days.h"
+#include "support/child_process.h"
+#include "support/temporary_directory.h"
+
+#ifndef HORALIS_STATUS_SCHEMA
+#error "HORALIS_STATUS_SCHEMA must name docs/horalis-status.schema.json"
+#endif
+
+namespace horalis::testing {
+namespace {
+
+// A line per file after the schema: "ok" or what is wrong.
+constexpr const char* kValidate = R"(
+import json, sys
+import jsonschema
+with open(sys.argv[1], encoding="utf-8") as f:
+    schema = json.load(f)
+jsonschema.Draft202012Validator.check_schema(schema)
+validator = jsonschema.Draft202012Validator(schema, format_checker=jsonschema.FormatChecker())
+for name in sys.argv[2:]:
+    with open(name, encoding="utf-8") as f:
+        document = json.load(f)
+    errors = ["%s: %s" % ("/".join(map(str, e.absolute_path)), e.message.replace("\n", " "))
+              for e in validator.iter_errors(document)]
+    print("ok" if not errors else "invalid: " + "; ".join(errors))
+)";
+
+ChildProcess Python(const std::vector<std::string>& arguments) {
+  // Debian's own Python, which python3-jsonschema serves, before another on the path.
+  const bool debians = ::access("/usr/bin/python3", X_OK) == 0;
+  std::vector<std::string> all = {debians ? "/usr/bin/python3" : "python3", "-c", kValidate};
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return RunChildProcess("/usr/bin/env", all, "");
+}
+
+// ajv's verdict on each file: "valid" or "invalid"; nothing where ajv is not installed.
+std::vector<std::string> AjvVerdicts(const std::vector<std::string>& files) {
+  const char* const named = std::getenv("HORALIS_AJV");
+  std::vector<std::string> arguments = {named != nullptr ? named : "ajv",
+                                        "validate",
+                                        "--spec=draft2020",
+                                        "--strict=true",
+                                        "-c",
+                                        "ajv-formats",
+                                        "-s",
+                                        HORALIS_STATUS_SCHEMA};
+  for (const std::string& file : files) {
+    arguments.push_back("-d");
+    arguments.push_back(file);
+  }
+  const ChildProcess run = RunChildProcess("/usr/bin/env", arguments, "");
+  if (run.exitCode == 127) {
+    EXPECT_EQ(named, nullptr) << "HORALIS_AJV names no program: " << named;
+    return {};
+  }
+  std::vector<std::string> verdicts;
+  for (const std::string& file : files) {
+    const bool valid = run.output.find(file + " valid\n") != std::string::npos;
+    const bool invalid = run.errors.find(file + " invalid\n") != std::string::npos;
+    verdicts.push_back(valid == invalid ? "unknown: " + run.errors : valid ? "valid" : "invalid");
+  }
+  return verdicts;
+}
+
+class StatusSchema : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const ChildProcess probe =
+        RunChildProcess("/usr/bin/env", {"python3", "-c", "import jsonschema"}, "");
+    if (probe.exitCode == 0) return;
+    const char* const ci = std::getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true") {
+      FAIL() << "python3-jsonschema is missing in CI: " << probe.errors;
+    }
+    GTEST_SKIP() << "python3-jsonschema is not installed (Debian package python3-jsonschema)";
+  }
+
+  // The JSON of each case, each made in a directory of its own.
+  std::vector<std::string> EveryCase() {
+    std::vector<std::string> texts;
+    for (const StatusCase& status : StatusCases()) {
+      const TemporaryDirectory data;
+      status.files();
+      StampRequest request = status.request;
+      request.json = true;
+      texts.push_back(RunStatus(request).output);
+    }
+    return texts;
+  }
+
+  // One verdict per text, python's; ajv, where it is there, must agree.
+  std::vector<std::string> Validate(const std::vector<std::string>& texts) {
+    std::vector<std::string> files;
+    for (const std::string& text : texts) {
+      files.push_back((directory_.Path() / ("out" + std::to_string(files.size()) + ".json")));
+      std::ofstream(files.back(), std::ios::binary) << text;
+    }
+    std::vector<std::string> arguments = {HORALIS_STATUS_SCHEMA};
+    arguments.insert(arguments.end(), files.begin(), files.end());
+    const ChildProcess run = Python(arguments);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::vector<std::string> lines;
+    std::istringstream verdicts(run.output);
+    for (std::string line; std::getline(verdicts, line);)
+      lines.push_back(line);
+    lines.resize(texts.size());
+    const std::vector<std::string> ajv = AjvVerdicts(files);
+    for (std::size_t i = 0; i < ajv.size(); ++i)
+      EXPECT_EQ(ajv[i], lines[i] == "ok" ? "valid" : "invalid") << lines[i] << "\n" << texts[i];
+    return lines;
+  }
+
+  TemporaryDirectory directory_;
+};
+
+TEST_F(StatusSchema, EveryKindOfDayIsValid) {
+  const std::vector<std::string> texts = EveryCase();
+  const std::vector<std::string> verdicts = Validate(texts);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(verdicts[i], "ok") << StatusCases()[i].what << "\n" << texts[i];
+}
+
+// A copy of a valid text with one part replaced.
+std::string Broken(std::string text, const std::string& part, const std::string& by) {
+  const std::size_t at = text.find(part);
+  EXPECT_NE(at, std::string::npos) << part << " not in\n" << text;
+  if (at != std::string::npos) text.replace(at, part.size(), by);
+  return text;
+}
+
+TEST_F(StatusSchema, BrokenCopiesAreRejected) {
+  const std::vector<std::string> texts = EveryCase();
+  const std::string& none = texts[0];
+  const std::string& open = texts[3];
+  const std::string& saved = texts[5];
+  const std::string& foreign = texts[8];
+  const std::vector<std::string> broken = {
+      Broken(none, "\"format\": 1", "\"format\": 2"),
+      Broken(none, "\"date\": \"2027-01-05\"", "\"date\": \"2027-02-30\""),
+      Broken(none, "\"state\": \"none\"", "\"state\": \"gekommen\""),
+      Broken(none, "\"format\": 1,", "\"format\": 1, \"extra\": true,"),
+      Broken(none, "  \"balancedAt\": null\n", "  \"x\": null\n"),
+      Broken(none, "\"arrival\": null", "\"arrival\": \"07:00\""),
+      Broken(open, "\"arrival\": \"07:00\"", "\"arrival\": \"7:00\""),
+      Broken(open, "\"arrival\": \"07:00\"", "\"arrival\": null"),
+      Broken(open, "\"worked\": 2.500", "\"worked\": \"3:30\""),
+      Broken(open, "\"time\": \"07:00\"}", "\"time\": \"24:00\"}"),
+      Broken(saved, "\"account\": false", "\"account\": \"nein\""),
+      Broken(saved, "\"balance\": null", "\"balance\": 2.000"),
+      Broken(foreign, "\"status\": null", "\"status\": \"0\""),
+  };
+  const std::vector<std::string> verdicts = Validate(broken);
+  for (std::size_t i = 0; i < broken.size(); ++i)
+    EXPECT_TRUE(verdicts[i].starts_with("invalid")) << verdicts[i] << "\n" << broken[i];
+}
+
+}  // namespace
+}  // namespace horalis::testing

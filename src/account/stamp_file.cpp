@@ -33,6 +33,16 @@ std::optional<OpenArrival> ReadOpenArrival() {
   return arrival;
 }
 
+std::optional<int> OpenArrivalMinuteOn(const CalendarDate& day) {
+  try {
+    const std::optional<OpenArrival> arrival = ReadOpenArrival();
+    if (arrival && arrival->day == day) return arrival->minute;
+  } catch (const IoError&) {
+    // Said by the stamping commands, which would write it; a screen shows no arrival.
+  }
+  return std::nullopt;
+}
+
 void WriteOpenArrival(const OpenArrival& arrival) {
   ReplaceFile(kStampFileName, EncodeOpenArrival(arrival));
 }

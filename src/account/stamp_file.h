@@ -28,6 +28,9 @@ std::optional<OpenArrival> DecodeOpenArrival(std::string_view text);
 // there and cannot be read is an IoError; one that does not read as an arrival is one too
 // (EILSEQ), so that it is never taken for none and overwritten.
 std::optional<OpenArrival> ReadOpenArrival();
+// The minute of the open arrival when it is one of `day`; nothing otherwise, and nothing
+// when horalis.stm cannot be read: for the screens that only show it and never write it.
+std::optional<int> OpenArrivalMinuteOn(const CalendarDate& day);
 void WriteOpenArrival(const OpenArrival& arrival);
 // Removes the file, crash-safely (the directory flushed); nothing when it is not there.
 void RemoveOpenArrival();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "account/stamp_file.h"
 #include "account/today_target.h"
 #include "common/clock_time.h"
 #include "common/cp437.h"
@@ -13,6 +14,15 @@ namespace {
 bool MaskShowsToday(const MaskEntry& typed, const CalendarDate& today) {
   return typed.Day() == today.day && typed.Month() == today.month &&
          ParseInteger(typed.yearText) == today.year;
+}
+
+// The arrival the day's phrases count from when the mask shows today: the KOMMTZEIT typed,
+// or else the arrival stamped with `horalis kommt` and still open.
+std::optional<std::string> TodayArrival(const AccountView& view) {
+  if (!MaskShowsToday(view.typed, view.today)) return std::nullopt;
+  if (ClockMinute(view.typed.arrival)) return view.typed.arrival;
+  if (const std::optional<int> open = OpenArrivalMinuteOn(view.today)) return ClockText(*open);
+  return std::nullopt;
 }
 
 std::string Figure(AccountHours hours) {
@@ -44,29 +54,26 @@ std::vector<std::string> TodayPhrases(const AccountView& view, const TimeOfDay& 
     if (calendar.plusLimit) phrases.push_back(LimitDistance(balance, *calendar.plusLimit, true));
     if (calendar.minusLimit) phrases.push_back(LimitDistance(balance, *calendar.minusLimit, false));
   }
-  const MaskEntry& typed = view.typed;
-  if (!MaskShowsToday(typed, view.today) || !ClockMinute(typed.arrival)) return phrases;
+  const std::optional<std::string> arrival = TodayArrival(view);
+  if (!arrival) return phrases;
+  const std::string& status = view.typed.status;
   const ParameterRecord& parameters = view.program.settings.parameterRecord;
   const int minute = now.hours * 60 + now.minutes;
-  if (const std::optional<double> worked =
-          WorkedSoFar(typed.arrival, typed.status, parameters, minute);
-      worked && *ClockMinute(typed.arrival) < minute) {
+  if (const std::optional<double> worked = WorkedSoFar(*arrival, status, parameters, minute);
+      worked && *ClockMinute(*arrival) < minute) {
     const long minutes = std::lround(*worked * 60);
     phrases.push_back("Bisher " + FormatInteger(minutes / 60) + ":" +
                       TwoDigits(static_cast<int>(minutes % 60)));
   }
-  phrases.push_back("Soll erreicht um " +
-                    Clock(EarliestLeave(typed.arrival, typed.status, parameters, 0)));
+  phrases.push_back("Soll erreicht um " + Clock(EarliestLeave(*arrival, status, parameters, 0)));
   if (balance < AccountHours{} && !balance.ShowsAsZero()) {
-    phrases.push_back(
-        "Konto ausgeglichen um " +
-        Clock(EarliestLeave(typed.arrival, typed.status, parameters, -balance.Hours())));
+    phrases.push_back("Konto ausgeglichen um " +
+                      Clock(EarliestLeave(*arrival, status, parameters, -balance.Hours())));
   }
   if (calendar.plusLimit && balance < *calendar.plusLimit) {
     // Only when it can be reached today: a limit far off says nothing of this day.
     const double needed = (*calendar.plusLimit - balance).Hours();
-    if (const std::optional<int> leave =
-            EarliestLeave(typed.arrival, typed.status, parameters, needed))
+    if (const std::optional<int> leave = EarliestLeave(*arrival, status, parameters, needed))
       phrases.push_back("Obergrenze erreicht um " + ClockText(*leave));
   }
   return phrases;

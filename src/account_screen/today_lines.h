@@ -1,7 +1,7 @@
 // What the year page says of today: the balance up to yesterday and how far it lies from
-// the limits of the flextime; and, when the main mask shows today with an arrival time, the
-// hours worked so far and when the target, an evened-out account and the upper limit are
-// reached.
+// the limits of the flextime; and, when the main mask shows today with an arrival time (or
+// one stamped with `horalis kommt` and still open), the hours worked so far and when the
+// target, an evened-out account and the upper limit are reached.
 #pragma once
 
 #include <string>

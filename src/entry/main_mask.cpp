@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "account/stamp_file.h"
+#include "common/clock_time.h"
 #include "common/cp437.h"
 #include "common/numbers.h"
 #include "core/day_status.h"
@@ -31,6 +33,13 @@ std::string Padded(std::string_view text) {
   return line;
 }
 
+// The KOMMTZEIT the mask offers: an arrival stamped for today with `horalis kommt` and still
+// open, or else the last saved day's.
+std::string ProposedArrival(const Settings& settings, const CalendarDate& today) {
+  const std::optional<int> open = OpenArrivalMinuteOn(today);
+  return open ? ClockText(*open) : settings.lastArrival;
+}
+
 }  // namespace
 
 CalendarDate DrawMainMask(ScreenState& state, const Settings& settings) {
@@ -50,7 +59,7 @@ CalendarDate DrawMainMask(ScreenState& state, const Settings& settings) {
   writeLabel(kDayField, "TAG         :  " + TwoDigits(today.day));
   writeLabel(kMonthField, "MONAT       :  " + TwoDigits(today.month));
   writeLabel(kYearField, "JAHR        :  " + FormatInteger(today.year));
-  writeLabel(kArrivalField, "KOMMTZEIT   :  " + settings.lastArrival);
+  writeLabel(kArrivalField, "KOMMTZEIT   :  " + ProposedArrival(settings, today));
   writeLabel(kLeaveField, "GEHTZEIT    :  " + settings.lastLeave);
   writeLabel(kStatusField, "STATUS      :  0");
   writeLabel(kFirstRemarkField, "BEMERKUNG   :");

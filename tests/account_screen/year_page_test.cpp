@@ -338,9 +338,10 @@ TEST(AccountYearPage, AFigureTooWideForItsColumnIsStarsAndTheFrameHolds) {
 }
 
 // Today: the balance up to yesterday and the limits; when the mask shows today with an
-// arrival time, the hours so far and when the target, an evened-out account and the upper
-// limit are reached. With the default parameters a day of 7.2 hours and an hour of breaks:
-// from 08:00 the target is reached at 16:12; at 12:30 that day has 3:30 hours so far.
+// arrival time (typed, or else stamped with horalis kommt), the hours so far and when the target,
+// an evened-out account and the upper limit are reached. With the default parameters a day of 7.2
+// hours and an hour of breaks: from 08:00 the target is reached at 16:12; at 12:30 that day has
+// 3:30 hours so far.
 TEST(AccountYearPage, Today) {
   struct Case {
     const char* what;
@@ -349,6 +350,7 @@ TEST(AccountYearPage, Today) {
     std::string settings;
     std::vector<KeyStep> mask;  // from the month field
     std::string row19, row20;
+    std::string stamped = "";  // horalis.stm: an arrival of `horalis kommt` still open
   } cases[] = {
       {"a balance above zero: the target only",
        {Worked(6, "07:00", "17:00")},
@@ -406,6 +408,38 @@ TEST(AccountYearPage, Today) {
        {Key::kDown, Key::kDown, std::string("0800")},
        "Saldo bis gestern -3.200   unter -2.000: 1.200   Bisher 3:30",
        "Soll erreicht um 16:12   Konto ausgeglichen um 19:24"},
+      {"an arrival stamped for today: the mask offers it, the line counts from it",
+       {Worked(6, "07:00", "17:00")},
+       "",
+       "",
+       {},
+       "Saldo bis gestern 1.800   Bisher 3:30   Soll erreicht um 16:12",
+       "",
+       "1995-03-05 08:00\n"},
+      {"a KOMMTZEIT typed over the stamped arrival counts instead",
+       {Worked(6, "07:00", "17:00")},
+       "",
+       "",
+       {Key::kDown, Key::kDown, std::string("0900")},
+       "Saldo bis gestern 1.800   Bisher 2:30   Soll erreicht um 17:12",
+       "",
+       "1995-03-05 08:00\n"},
+      {"a KOMMTZEIT that does not read: the stamped arrival counts",
+       {Worked(6, "07:00", "17:00")},
+       "",
+       "",
+       {Key::kDown, Key::kDown, std::string("99")},
+       "Saldo bis gestern 1.800   Bisher 3:30   Soll erreicht um 16:12",
+       "",
+       "1995-03-05 08:00\n"},
+      {"an arrival stamped on another day counts for nothing",
+       {Worked(6, "07:00", "17:00")},
+       "",
+       "",
+       {Key::kDown, Key::kDown, std::string("99")},
+       "Saldo bis gestern 1.800",
+       "",
+       "1995-03-04 08:00\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -413,6 +447,7 @@ TEST(AccountYearPage, Today) {
     if (!c.february.empty()) WriteMonthFile("1995.02", c.february);
     if (!c.bookings.empty()) s.WriteFile("horalis.kto", c.bookings);
     s.WriteFile("horalis.cfg", "fehltage=ignorieren\n" + c.settings);
+    if (!c.stamped.empty()) s.WriteFile("horalis.stm", c.stamped);
     s.StartInMask().Play(c.mask).Press(Key::kF8);
     s.Run();
     SCOPED_TRACE(s.Dump());

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "status_days.h"
@@ -145,10 +146,16 @@ std::string Broken(std::string text, const std::string& part, const std::string&
 
 TEST_F(StatusSchema, BrokenCopiesAreRejected) {
   const std::vector<std::string> texts = EveryCase();
-  const std::string& none = texts[0];
-  const std::string& open = texts[3];
-  const std::string& saved = texts[5];
-  const std::string& foreign = texts[8];
+  const auto of = [&texts](std::string_view what) -> std::string {
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (StatusCases()[i].what == what) return texts[i];
+    ADD_FAILURE() << "no case " << what;
+    return {};
+  };
+  const std::string none = of("no arrival, no account");
+  const std::string open = of("an open arrival with an account that owes hours");
+  const std::string saved = of("a saved day, no account");
+  const std::string foreign = of("a day under another password shows nothing of it");
   const std::vector<std::string> broken = {
       Broken(none, "\"format\": 1", "\"format\": 2"),
       Broken(none, "\"date\": \"2027-01-05\"", "\"date\": \"2027-02-30\""),

@@ -22,9 +22,9 @@ constexpr double kLimitMilliseconds = 20;
 // What status shows of the stamped day and the account, as written.
 bool StatusIsComplete(const StampResult& result) {
   return result.exitCode == kStampDone && result.messages.empty() &&
-         result.output.find("\"state\": \"open\"") != std::string::npos &&
-         result.output.find("\"account\": true") != std::string::npos &&
-         result.output.find("\"balance\": null") == std::string::npos;
+         result.output.find(R"("state": "open")") != std::string::npos &&
+         result.output.find(R"("account": true)") != std::string::npos &&
+         result.output.find(R"("balance": null)") == std::string::npos;
 }
 
 void BM_StatusJson(benchmark::State& state) {

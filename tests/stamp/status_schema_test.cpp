@@ -61,7 +61,7 @@ std::vector<std::string> AjvVerdicts(const std::vector<std::string>& files) {
                                         "-s",
                                         HORALIS_STATUS_SCHEMA};
   for (const std::string& file : files) {
-    arguments.push_back("-d");
+    arguments.emplace_back("-d");
     arguments.push_back(file);
   }
   const ChildProcess run = RunChildProcess("/usr/bin/env", arguments, "");
@@ -157,19 +157,19 @@ TEST_F(StatusSchema, BrokenCopiesAreRejected) {
   const std::string saved = of("a saved day, no account");
   const std::string foreign = of("a day under another password shows nothing of it");
   const std::vector<std::string> broken = {
-      Broken(none, "\"format\": 1", "\"format\": 2"),
-      Broken(none, "\"date\": \"2027-01-05\"", "\"date\": \"2027-02-30\""),
-      Broken(none, "\"state\": \"none\"", "\"state\": \"gekommen\""),
-      Broken(none, "\"format\": 1,", "\"format\": 1, \"extra\": true,"),
+      Broken(none, R"("format": 1)", R"("format": 2)"),
+      Broken(none, R"("date": "2027-01-05")", R"("date": "2027-02-30")"),
+      Broken(none, R"("state": "none")", R"("state": "gekommen")"),
+      Broken(none, R"("format": 1,)", R"("format": 1, "extra": true,)"),
       Broken(none, "  \"balancedAt\": null\n", "  \"x\": null\n"),
-      Broken(none, "\"arrival\": null", "\"arrival\": \"07:00\""),
-      Broken(open, "\"arrival\": \"07:00\"", "\"arrival\": \"7:00\""),
-      Broken(open, "\"arrival\": \"07:00\"", "\"arrival\": null"),
-      Broken(open, "\"worked\": 2.500", "\"worked\": \"3:30\""),
-      Broken(open, "\"time\": \"07:00\"}", "\"time\": \"24:00\"}"),
-      Broken(saved, "\"account\": false", "\"account\": \"nein\""),
-      Broken(saved, "\"balance\": null", "\"balance\": 2.000"),
-      Broken(foreign, "\"status\": null", "\"status\": \"0\""),
+      Broken(none, R"("arrival": null)", R"("arrival": "07:00")"),
+      Broken(open, R"("arrival": "07:00")", R"("arrival": "7:00")"),
+      Broken(open, R"("arrival": "07:00")", R"("arrival": null)"),
+      Broken(open, R"("worked": 2.500)", R"("worked": "3:30")"),
+      Broken(open, R"("time": "07:00"})", R"("time": "24:00"})"),
+      Broken(saved, R"("account": false)", R"("account": "nein")"),
+      Broken(saved, R"("balance": null)", R"("balance": 2.000)"),
+      Broken(foreign, R"("status": null)", R"("status": "0")"),
   };
   const std::vector<std::string> verdicts = Validate(broken);
   for (std::size_t i = 0; i < broken.size(); ++i)

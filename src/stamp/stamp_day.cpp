@@ -53,6 +53,13 @@ std::variant<std::string, StampResult> StatusOfRequest(const StampRequest& reque
     return Refusal("Der Status \"" + *request.status +
                    "\" steht nicht in der Statustabelle (0-9, A-K); nichts gestempelt.");
   }
+  // Direct overtime is typed into the mask's HHH:D cells, which a stamp has none of: a
+  // stamped day of status 8 would count nothing.
+  if (*request.status == "8") {
+    return Refusal(
+        "Status 8 (Überstunden direkt) nur in der Maske: er braucht die Stunden, nicht die "
+        "Zeiten; nichts gestempelt.");
+  }
   return *request.status;
 }
 

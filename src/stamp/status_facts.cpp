@@ -6,6 +6,7 @@
 #include "core/day_figures.h"
 #include "core/mask_entry.h"
 #include "core/stored_day.h"
+#include "stamp/stamp_entry.h"
 #include "stamp/status_account.h"
 
 namespace horalis {
@@ -47,24 +48,13 @@ void TakeStoredDay(const CalendarDate& day, const ParameterRecord& parameters, S
 
 }  // namespace
 
-std::string DefaultStampStatus(const CalendarDate& day) {
-  switch (Weekday(day)) {
-    case 6:
-      return "7";
-    case 7:
-      return "9";
-    default:
-      return "0";
-  }
-}
-
 StatusFacts CollectStatusFacts(const CalendarDate& day, const CalendarDate& today, int now,
                                const ParameterRecord& parameters,
                                const std::optional<std::string>& status) {
   StatusFacts facts;
   facts.date = day;
   facts.isToday = day == today;
-  facts.status = status.value_or(DefaultStampStatus(day));
+  facts.status = status.value_or(DefaultStatus(day));
   facts.openArrival = ReadOpenArrival();
   TakeStoredDay(day, parameters, facts);
   // A saved day is what counts; an open arrival beside it is one a crash left behind.

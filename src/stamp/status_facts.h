@@ -41,10 +41,6 @@ struct StatusFacts {
   std::vector<std::string> notRead;
 };
 
-// The status code a stamp gives a day without --status: 0 Monday to Friday, 7 on Saturday,
-// 9 on Sunday.
-std::string DefaultStampStatus(const CalendarDate& day);
-
 // The facts of `day` at `now` (minutes after midnight of `today`), under `parameters`
 // (those of horalis.par, their password the one a stored day must carry to be shown);
 // `status` is --status, for a day not stored yet.

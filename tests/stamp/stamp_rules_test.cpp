@@ -273,6 +273,12 @@ TEST(StampLeave, RefusesWithoutChangingAnything) {
        std::nullopt,
        {"\"L\"", "Statustabelle"},
        "L"},
+      {"status 8, whose hours only the mask's overtime cells take",
+       [](StampDirectory& d) { ASSERT_EQ(d.Arrive("08:00").exitCode, kStampDone); },
+       "16:00",
+       std::nullopt,
+       {"Status 8", "nur in der Maske"},
+       "8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -370,7 +376,8 @@ TEST(StampLeave, TakesAnOpenArrivalWhoseDayIsSavedAsDone) {
   }
 }
 
-TEST(StampStatus, DefaultsByTheWeekdayAndTakesAnyCodeOfTheTable) {
+// Any code of the table but 8, whose hours only the mask takes (refused with the others).
+TEST(StampStatus, DefaultsByTheWeekdayAndTakesTheCodesOfTheTable) {
   struct Case {
     CalendarDate day;
     std::optional<std::string> status;
@@ -383,7 +390,7 @@ TEST(StampStatus, DefaultsByTheWeekdayAndTakesAnyCodeOfTheTable) {
       {{2027, 1, 3}, std::nullopt, "9"},    // Sunday
       {{2027, 1, 3}, "K", "K"},
       {{2027, 1, 4}, "B", "B"},
-      {{2027, 1, 4}, "8", "8"},
+      {{2027, 1, 4}, "A", "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(IsoText(c.day) + " " + c.status.value_or("-"));

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "common/password_keys.h"
+#include "common/terminal_password.h"
 #include "export/export_command.h"
-#include "export/export_password.h"
-#include "export/terminal_password.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-// The password prompt of the export on its terminal. Not one typed key ever reaches the
-// shell that started the export: the keys are read without echo, every key the terminal
-// sends (an arrow, an F-key, an Alt chord) is decoded whole, and whatever was typed and not
-// read is discarded on every way out.
+// The password prompt of horalis-export and of the stamping commands on their terminal.
+// Not one typed key ever reaches the shell that started the tool: the keys are read without
+// echo, every key the terminal sends (an arrow, an F-key, an Alt chord) is decoded whole,
+// and whatever was typed and not read is discarded on every way out.
 #pragma once
 
 #include <termios.h>

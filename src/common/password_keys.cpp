@@ -1,4 +1,4 @@
-#include "export/export_password.h"
+#include "common/password_keys.h"
 
 #include <string>
 

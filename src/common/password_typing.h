@@ -23,7 +23,7 @@
 #include <string_view>
 
 #include "common/key_decoder.h"
-#include "export/export_password.h"
+#include "common/password_keys.h"
 
 namespace horalis {
 

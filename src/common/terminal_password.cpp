@@ -1,4 +1,4 @@
-#include "export/terminal_password.h"
+#include "common/terminal_password.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "common/locale_characters.h"
-#include "export/password_typing.h"
+#include "common/password_typing.h"
 
 namespace horalis {
 namespace {
@@ -44,7 +44,7 @@ bool EchoIsOff(int fd) {
   return ::tcgetattr(fd, &now) == 0 && (now.c_lflag & (ECHO | ICANON)) == 0;
 }
 
-// The character set of the user's locale. The export itself keeps the C locale for its
+// The character set of the user's locale. The tools themselves keep the C locale for their
 // output; the user's only tells how the terminal sends the characters beyond ASCII.
 CharacterSet TerminalCharacterSet() {
   const locale_t user = ::newlocale(LC_CTYPE_MASK, "", locale_t{});

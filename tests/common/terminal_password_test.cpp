@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-#include "export/terminal_password.h"
+#include "common/terminal_password.h"
 
 namespace horalis::testing {
 namespace {
@@ -318,7 +318,7 @@ TEST(ExportPassword, KeysOnATerminalNeverReachTheShell) {
   }
 }
 
-// The keys typed after the fifth, while the export goes on, wait on the terminal when the
+// The keys typed after the fifth, while the tool goes on, wait on the terminal when the
 // prompt ends: they are discarded with the modes put back.
 TEST(ExportPassword, KeysWaitingWhenThePromptEndsAreDiscarded) {
   PseudoTerminal pty;

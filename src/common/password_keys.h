@@ -1,7 +1,8 @@
-// The password an export asks for first, taken as the program takes it at its start: at
-// most five keys, each upper-cased (a-z only), Enter ending early, Esc cancelling. The
-// entry is compared exactly with the current password. On a terminal the keys come through
-// PasswordTyping (password_typing.h), which also lets a wrong key be taken back.
+// The password that horalis-export and the stamping commands ask for first, taken as the
+// program takes it at its start: at most five keys, each upper-cased (a-z only), Enter
+// ending early, Esc cancelling. The entry is compared exactly with the current password.
+// On a terminal the keys come through PasswordTyping (password_typing.h), which also lets a
+// wrong key be taken back.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,7 @@
-// The keys of the export's password prompt, as a terminal sends them: bytes with the time
+// The keys of the tools' password prompt, as a terminal sends them: bytes with the time
 // they arrived in, the entry (or its cancelling) and the stars shown out. No terminal and
 // no clock: the times are given.
-#include "export/password_typing.h"
+#include "common/password_typing.h"
 
 #include <gtest/gtest.h>
 

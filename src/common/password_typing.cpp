@@ -1,4 +1,4 @@
-#include "export/password_typing.h"
+#include "common/password_typing.h"
 
 #include <cstdint>
 
@@ -20,7 +20,7 @@ std::string Unstar(std::size_t count) {
 
 }  // namespace
 
-// Only the common sequences of today's terminals: the export reads no terminal description.
+// Only the common sequences of today's terminals: the tools read no terminal description.
 PasswordTyping::PasswordTyping(CharacterSet characters) : decoder_({}, characters) {}
 
 std::string PasswordTyping::Feed(std::string_view bytes, Clock::time_point now) {

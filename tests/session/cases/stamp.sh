@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Stamping from an interactive shell in a real terminal: `horalis kommt` with the password
-# typed at its prompt, `horalis status`, `horalis geht`, and then the program's mask shows
-# the day as saved, its look-up finding the stamped times, status and remark.
+# typed at its prompt, `horalis status`, `horalis geht`, a second `geht` answered N at its
+# question, and then the program's mask shows the day as saved, its look-up finding the
+# stamped times, status and remark.
 first_start
 end_without_saving
 tm respawn-pane -k -t horalis -c "$work" "env PS1='READY> ' HISTFILE= bash --norc --noprofile -i"
@@ -46,6 +47,20 @@ keys -l "$default_password"
 wait_for_exit 0
 [ ! -e "$work/horalis.stm" ] || fail "geht left the open arrival"
 [ -s "$work/$(date +%Y.%m)" ] || fail "geht saved no month file"
+
+# A second geht asks J/N on the terminal before it replaces the leave time; N keeps the day.
+saved=$(md5sum <"$work/$(date +%Y.%m)")
+stamp geht
+wait_for "$prompt"
+keys -l "$default_password"
+deadline=$((SECONDS + 10))
+until tm capture-pane -p -J -t horalis | grep -qF "(J/N)?"; do
+  ((SECONDS < deadline)) || fail "the second geht did not ask"
+  sleep 0.02
+done
+keys n Enter
+wait_for_exit 1
+[ "$(md5sum <"$work/$(date +%Y.%m)")" = "$saved" ] || fail "the answer N changed the month file"
 
 # The program: the mask starts on today's date; moving onto the day field looks it up.
 start

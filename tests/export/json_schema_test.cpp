@@ -23,6 +23,7 @@
 #include "february_beyond_its_end.h"
 #include "support/child_process.h"
 #include "support/month_file_fixture.h"
+#include "support/schema_validators.h"
 #include "support/temporary_directory.h"
 
 #ifndef HORALIS_EXPORT_PROGRAM
@@ -71,46 +72,6 @@ print("same")
 )";
 
 const std::string kPasswordLine = std::string(kDefaultPassword) + "\n";
-
-// ajv's verdict on each file, in their order: "valid" or "invalid"; nothing where ajv is
-// not installed (a program HORALIS_AJV names must be there).
-std::vector<std::string> AjvVerdicts(const std::vector<std::string>& files) {
-  const char* const named = std::getenv("HORALIS_AJV");
-  std::vector<std::string> arguments = {named != nullptr ? named : "ajv",
-                                        "validate",
-                                        "--spec=draft2020",
-                                        "--strict=true",
-                                        "-c",
-                                        "ajv-formats",
-                                        "-s",
-                                        HORALIS_EXPORT_SCHEMA};
-  for (const std::string& file : files) {
-    arguments.push_back("-d");
-    arguments.push_back(file);
-  }
-  const ChildProcess run = RunChildProcess("/usr/bin/env", arguments, "");
-  if (run.exitCode == 127) {
-    EXPECT_EQ(named, nullptr) << "HORALIS_AJV names no program: " << named;
-    return {};
-  }
-  // "FILE valid" on standard output, "FILE invalid" and the errors on standard error.
-  std::vector<std::string> verdicts;
-  for (const std::string& file : files) {
-    const bool valid = run.output.find(file + " valid\n") != std::string::npos;
-    const bool invalid = run.errors.find(file + " invalid\n") != std::string::npos;
-    verdicts.push_back(valid == invalid ? "unknown: " + run.errors : valid ? "valid" : "invalid");
-  }
-  return verdicts;
-}
-
-// Debian's own Python, which the package python3-jsonschema serves, before any other
-// python3 on the path (a version manager's, without that package).
-ChildProcess Python(const char* script, const std::vector<std::string>& arguments) {
-  const bool debians = ::access("/usr/bin/python3", X_OK) == 0;
-  std::vector<std::string> all = {debians ? "/usr/bin/python3" : "python3", "-c", script};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  return RunChildProcess("/usr/bin/env", all, "");
-}
 
 void WriteFile(const std::filesystem::path& name, const std::string& bytes) {
   std::ofstream(name, std::ios::binary | std::ios::trunc) << bytes;
@@ -247,7 +208,7 @@ const std::vector<Output>& Outputs() {
 class JsonSchema : public ::testing::Test {
  protected:
   void SetUp() override {
-    const ChildProcess probe = Python("import jsonschema", {});
+    const ChildProcess probe = DebianPython("import jsonschema", {});
     if (probe.exitCode == 0) return;
     const char* const ci = std::getenv("CI");
     if (ci != nullptr && std::string(ci) == "true") {
@@ -285,7 +246,7 @@ class JsonSchema : public ::testing::Test {
       files.push_back(Saved(text));
     std::vector<std::string> arguments = {HORALIS_EXPORT_SCHEMA};
     arguments.insert(arguments.end(), files.begin(), files.end());
-    const ChildProcess run = Python(kValidate, arguments);
+    const ChildProcess run = DebianPython(kValidate, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::vector<std::string> lines;
     std::istringstream verdicts(run.output);
@@ -293,7 +254,7 @@ class JsonSchema : public ::testing::Test {
       lines.push_back(line);
     EXPECT_EQ(lines.size(), texts.size()) << run.output << run.errors;
     lines.resize(texts.size());
-    const std::vector<std::string> ajv = AjvVerdicts(files);
+    const std::vector<std::string> ajv = AjvVerdicts(HORALIS_EXPORT_SCHEMA, files);
     for (std::size_t i = 0; i < ajv.size(); ++i)
       EXPECT_EQ(ajv[i], lines[i] == "ok" ? "valid" : "invalid") << lines[i] << "\n" << texts[i];
     return lines;
@@ -353,7 +314,7 @@ TEST_F(JsonSchema, EachMonthOfAYearHasTheTotalsOfItsMonthExport) {
     alone.exitCode = 0;
     files.push_back(Saved(Export(alone)));
   }
-  const ChildProcess run = Python(kCompareMonths, files);
+  const ChildProcess run = DebianPython(kCompareMonths, files);
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   EXPECT_EQ(run.output, "same\n") << yearJson;
 }

@@ -16,6 +16,7 @@
 
 #include "status_days.h"
 #include "support/child_process.h"
+#include "support/schema_validators.h"
 #include "support/temporary_directory.h"
 
 #ifndef HORALIS_STATUS_SCHEMA
@@ -40,43 +41,6 @@ for name in sys.argv[2:]:
               for e in validator.iter_errors(document)]
     print("ok" if not errors else "invalid: " + "; ".join(errors))
 )";
-
-ChildProcess Python(const std::vector<std::string>& arguments) {
-  // Debian's own Python, which python3-jsonschema serves, before another on the path.
-  const bool debians = ::access("/usr/bin/python3", X_OK) == 0;
-  std::vector<std::string> all = {debians ? "/usr/bin/python3" : "python3", "-c", kValidate};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  return RunChildProcess("/usr/bin/env", all, "");
-}
-
-// ajv's verdict on each file: "valid" or "invalid"; nothing where ajv is not installed.
-std::vector<std::string> AjvVerdicts(const std::vector<std::string>& files) {
-  const char* const named = std::getenv("HORALIS_AJV");
-  std::vector<std::string> arguments = {named != nullptr ? named : "ajv",
-                                        "validate",
-                                        "--spec=draft2020",
-                                        "--strict=true",
-                                        "-c",
-                                        "ajv-formats",
-                                        "-s",
-                                        HORALIS_STATUS_SCHEMA};
-  for (const std::string& file : files) {
-    arguments.emplace_back("-d");
-    arguments.push_back(file);
-  }
-  const ChildProcess run = RunChildProcess("/usr/bin/env", arguments, "");
-  if (run.exitCode == 127) {
-    EXPECT_EQ(named, nullptr) << "HORALIS_AJV names no program: " << named;
-    return {};
-  }
-  std::vector<std::string> verdicts;
-  for (const std::string& file : files) {
-    const bool valid = run.output.find(file + " valid\n") != std::string::npos;
-    const bool invalid = run.errors.find(file + " invalid\n") != std::string::npos;
-    verdicts.push_back(valid == invalid ? "unknown: " + run.errors : valid ? "valid" : "invalid");
-  }
-  return verdicts;
-}
 
 class StatusSchema : public ::testing::Test {
  protected:
@@ -113,14 +77,14 @@ class StatusSchema : public ::testing::Test {
     }
     std::vector<std::string> arguments = {HORALIS_STATUS_SCHEMA};
     arguments.insert(arguments.end(), files.begin(), files.end());
-    const ChildProcess run = Python(arguments);
+    const ChildProcess run = DebianPython(kValidate, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::vector<std::string> lines;
     std::istringstream verdicts(run.output);
     for (std::string line; std::getline(verdicts, line);)
       lines.push_back(line);
     lines.resize(texts.size());
-    const std::vector<std::string> ajv = AjvVerdicts(files);
+    const std::vector<std::string> ajv = AjvVerdicts(HORALIS_STATUS_SCHEMA, files);
     for (std::size_t i = 0; i < ajv.size(); ++i)
       EXPECT_EQ(ajv[i], lines[i] == "ok" ? "valid" : "invalid") << lines[i] << "\n" << texts[i];
     return lines;

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "account/account_reading.h"
 #include "account/booking_file.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
@@ -74,35 +75,22 @@ AccountLineNotRead SettingNotRead(const KeyedProblem& problem) {
               problem.problem.defaultText};
 }
 
-bool HasAccountFiles() {
-  constexpr std::string_view kNames[] = {kParameterHistoryFileName, kBookingFileName,
-                                         kSettingsFileName};
-  return std::any_of(std::begin(kNames), std::end(kNames), AccountFileExists);
-}
-
 std::optional<ExportAccount> CollectAccount(const ExportPeriod& period,
                                             const ParameterRecord& parameters,
                                             const CalendarDate& today, const SettingsFile& settings,
                                             const CheckChoice& check) {
   if (!HasAccountFiles()) return std::nullopt;
   // The history the parameter screen would begin with; the export writes no file.
-  std::optional<ParameterHistory> read = ReadParameterHistory();
-  ParameterHistory history = read ? std::move(*read) : ParameterHistory::Starting(parameters);
-  const BookingFile bookings = ReadBookingFile();
-  const VacationLapse lapse = ReadVacationLapse(settings);
-  AccountCalendarSetting calendar = ReadAccountCalendar(settings);
-  calendar.calendar.region = check.region;
+  const AccountReading read = ReadAccountAsItStands(parameters, settings, check.region, today);
+  const Account& account = read.account;
 
   ExportAccount exported;
-  NoteDamaged(history.Damaged(), "Eintrag", "nicht gezählt", exported.damaged);
-  NoteDamaged(bookings.Damaged(), "Zeile", "nicht gezählt", exported.damaged);
-  for (AccountLineNotRead& line : SettingsNotRead(settings, lapse, check, calendar.problems))
+  NoteDamaged(read.historyDamaged, "Eintrag", "nicht gezählt", exported.damaged);
+  NoteDamaged(read.bookingsDamaged, "Zeile", "nicht gezählt", exported.damaged);
+  for (AccountLineNotRead& line :
+       SettingsNotRead(settings, read.lapse, check, read.calendarProblems))
     exported.damaged.push_back(std::move(line));
-
-  StoredDays days = ReadStoredDays(history, parameters);
-  exported.unreadableMonths = days.unreadable;
-  const Account account(std::move(days), bookings, std::move(history), parameters, lapse, today,
-                        calendar.calendar);
+  exported.unreadableMonths = account.Days().unreadable;
   const CalendarDate first = FirstDayOf(period);
   const CalendarDate last = LastDayOf(period);
   exported.period = account.Period(first, last);

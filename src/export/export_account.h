@@ -11,6 +11,7 @@
 
 #include "account/account.h"
 #include "account/account_hours.h"
+#include "account/account_reading.h"
 #include "account/check_limits.h"
 #include "account/settings_file.h"
 #include "account/working_time_check.h"
@@ -62,10 +63,6 @@ struct ExportAccount {
 // The line of a setting whose value did not read, and the default used instead:
 // "horalis.cfg Zeile 2 nicht lesbar, es gilt bundesland=".
 AccountLineNotRead SettingNotRead(const KeyedProblem& problem);
-
-// Whether the current directory holds horalis.hst, horalis.kto or horalis.cfg; a name
-// that cannot be looked at is an IoError, never taken for a file not there.
-bool HasAccountFiles();
 
 // The account of the period, `parameters` being the ones in force (those of horalis.par),
 // `today` the day the vacation's lapse and the check are judged against, `settings` those

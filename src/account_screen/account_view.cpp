@@ -4,8 +4,8 @@
 #include <array>
 
 #include "account/account_file_fault.h"
+#include "account/account_reading.h"
 #include "account/parameter_history.h"
-#include "account/stored_days.h"
 #include "account_screen/key_bar.h"
 #include "common/cp437.h"
 #include "common/io_error.h"
@@ -38,37 +38,31 @@ SettingsFile ReadSettingsOrDefaults(std::optional<std::string>& fault) {
 
 void AccountView::Reload() {
   const ParameterRecord& inForce = program.settings.parameterRecord;
-  std::optional<ParameterHistory> history = ReadParameterHistory();
   historyNotBegun.reset();
-  if (!history) {
+  if (!ReadParameterHistory()) {
     // A data directory of an earlier version: the parameters in force so far hold for
-    // every day before today's change.
-    history = ParameterHistory::Starting(inForce);
-    // Where the file cannot be written (a link into a directory in which another HORALIS
-    // runs, a directory without write permission) the account opens all the same.
-    historyNotBegun = RefusalOf([&] { WriteParameterHistory(*history); });
+    // every day before today's change. Where the file cannot be written (a link into a
+    // directory in which another HORALIS runs, a directory without write permission) the
+    // account opens all the same, with that history in memory.
+    historyNotBegun =
+        RefusalOf([&] { WriteParameterHistory(ParameterHistory::Starting(inForce)); });
   }
-  const BookingFile bookings = ReadBookingFile();
   settings = ReadSettingsOrDefaults(settingsFault);
-  const VacationLapse lapse = ReadVacationLapse(settings);
-  lapseProblem = lapse.problem;
   holidays = ReadHolidaySetting(settings);
   minimumRest = ReadMinimumRest(settings);
   CheckSettingsRead checkRead = ReadCheckSettings(settings);
   check = checkRead.settings;
   check.holidaysKnown = holidays.region.has_value();
   checkProblems = std::move(checkRead.problems);
-  AccountCalendarSetting calendar = ReadAccountCalendar(settings);
-  calendar.calendar.region = holidays.region;
-  calendarProblems = std::move(calendar.problems);
-  damaged = bookings.Damaged();
+  AccountReading read = ReadAccountAsItStands(inForce, settings, holidays.region, today);
+  lapseProblem = read.lapse.problem;
+  calendarProblems = std::move(read.calendarProblems);
+  damaged = std::move(read.bookingsDamaged);
   for (const DamagedLine& line : settings.Damaged())
     damaged.push_back(line);
-  for (const DamagedLine& entry : history->Damaged())
-    damaged.push_back(entry);
-  StoredDays days = ReadStoredDays(*history, inForce);
-  account.emplace(std::move(days), bookings, std::move(*history), inForce, lapse, today,
-                  calendar.calendar);
+  for (DamagedLine& entry : read.historyDamaged)
+    damaged.push_back(std::move(entry));
+  account.emplace(std::move(read.account));
 }
 
 std::vector<Holiday> AccountView::HolidaysOf(int shownYear) const {

@@ -16,6 +16,7 @@
 
 #include "account/account.h"
 #include "account/account_calendar.h"
+#include "account/account_reading.h"
 #include "account/booking_file.h"
 #include "account/parameter_history.h"
 #include "account/settings_file.h"
@@ -47,23 +48,19 @@ struct AccountOpened {
 // year of today, its vacation, the balance at the end of yesterday and the days of today's
 // month. `inForce` is the parameter record the program holds.
 AccountOpened OpenAccount(const ParameterRecord& inForce) {
-  std::optional<ParameterHistory> history = ReadParameterHistory();
-  if (!history) return {};
-  StoredDays days = ReadStoredDays(*history, inForce);
-  const BookingFile bookings = ReadBookingFile();
+  if (!ReadParameterHistory()) return {};
   const SettingsFile settings = ReadSettingsFile();
-  const VacationLapse lapse = ReadVacationLapse(settings);
-  AccountCalendarSetting calendar = ReadAccountCalendar(settings);
-  calendar.calendar.region = ReadHolidaySetting(settings).region;
+  const std::optional<HolidayRegion> region = ReadHolidaySetting(settings).region;
+  const AccountReading read = ReadAccountAsItStands(inForce, settings, region, kAccountToday);
+  const Account& account = read.account;
   AccountOpened opened;
-  opened.days = days.days.size();
-  opened.bookings = bookings.Bookings().size();
-  opened.historyEntries = history->Entries().size();
-  const bool complete = days.unreadable.empty() && bookings.Damaged().empty() &&
-                        history->Damaged().empty() && !lapse.problem && calendar.problems.empty() &&
-                        calendar.calendar.region;
-  const Account account(std::move(days), bookings, std::move(*history), inForce, lapse,
-                        kAccountToday, calendar.calendar);
+  opened.days = account.Days().days.size();
+  // For checking that every booking was read; one more read of the small horalis.kto.
+  opened.bookings = ReadBookingFile().Bookings().size();
+  opened.historyEntries = account.History().Entries().size();
+  const bool complete = account.Days().unreadable.empty() && read.bookingsDamaged.empty() &&
+                        read.historyDamaged.empty() && !read.lapse.problem &&
+                        read.calendarProblems.empty() && region;
   const AccountPeriod year = account.Year(kAccountToday.year);
   // The month page of today's month, opened with Enter on the year page.
   const std::vector<AccountDayLine> month =

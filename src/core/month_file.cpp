@@ -91,26 +91,60 @@ bool MonthFile::ReadDaySlotIfThere(int slot, DayRecord& buffer) {
                            std::as_writable_bytes(std::span(buffer.bytes)));
 }
 
+namespace {
+
+// Puts `record` into a slot of the file's content. A file shorter than the slot grows to
+// it. Every slot it gains gets the filler of a new file, never zero bytes, which the
+// reports would take for a day saved under another password; a last record cut short keeps
+// its bytes and is completed from the filler.
+void PutRecord(std::string& content, const DayRecord& record, const DayRecord& filler, int slot) {
+  const std::size_t offset = static_cast<std::size_t>(slot) * kDayRecordBytes;
+  while (content.size() < offset + kDayRecordBytes) {
+    content.append(
+        filler.bytes.begin() + static_cast<std::ptrdiff_t>(content.size() % kDayRecordBytes),
+        filler.bytes.end());
+  }
+  std::copy(record.bytes.begin(), record.bytes.end(),
+            content.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+// The content after each day's save in turn, into its slot and the copy slot.
+void PutDays(std::string& content, std::span<const SlotRecord> days) {
+  for (const SlotRecord& day : days) {
+    const DayRecord filler = FillerRecord(day.record);
+    PutRecord(content, day.record, filler, day.slot);
+    PutRecord(content, day.record, filler, kCopySlot);
+  }
+}
+
+}  // namespace
+
 void WriteDaySlots(std::string_view name, const DayRecord& record,
                    std::initializer_list<int> slots) {
   const DayRecord filler = FillerRecord(record);
   UpdateFile(name, kMonthFileBytes, [&](std::string content) {
-    for (const int slot : slots) {
-      const std::size_t offset = static_cast<std::size_t>(slot) * kDayRecordBytes;
-      // A file shorter than the slot grows to it. Every slot it gains gets the filler of a
-      // new file, never zero bytes, which the reports would take for a day saved under
-      // another password; a last record cut short keeps its bytes and is completed from the
-      // filler.
-      while (content.size() < offset + kDayRecordBytes) {
-        content.append(
-            filler.bytes.begin() + static_cast<std::ptrdiff_t>(content.size() % kDayRecordBytes),
-            filler.bytes.end());
-      }
-      std::copy(record.bytes.begin(), record.bytes.end(),
-                content.begin() + static_cast<std::ptrdiff_t>(offset));
-    }
+    for (const int slot : slots)
+      PutRecord(content, record, filler, slot);
     return content;
   });
+}
+
+void WriteMonthDays(std::string_view name, std::span<const SlotRecord> days) {
+  if (days.empty()) return;
+  if (MonthFileExists(name)) {
+    UpdateFile(name, kMonthFileBytes, [&](std::string content) {
+      PutDays(content, days);
+      return content;
+    });
+    return;
+  }
+  const DayRecord filler = FillerRecord(days.front().record);
+  std::string content;
+  content.reserve(kMonthFileBytes);
+  for (int slot = 0; slot < kMonthFileSlots; ++slot)
+    content.append(filler.bytes.begin(), filler.bytes.end());
+  PutDays(content, days);
+  ReplaceFile(name, content);
 }
 
 }  // namespace horalis

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,18 @@ void CreateMonthFile(std::string_view name, const DayRecord& record, int daySlot
 // grows to it, the slots it gains filled with the filler of `record`.
 void WriteDaySlots(std::string_view name, const DayRecord& record,
                    std::initializer_list<int> slots);
+
+// A day's record and the slot of its day.
+struct SlotRecord {
+  int slot = 0;
+  DayRecord record;
+};
+
+// Writes several days into a month file as that many saves one after the other would: each
+// into its slot and into the copy slot, a missing file created as CreateMonthFile creates
+// it for the first of them, a short one grown as WriteDaySlots grows it. All of them in one
+// crash-safe replacement, so that a crash leaves the old month or the month with every day.
+void WriteMonthDays(std::string_view name, std::span<const SlotRecord> days);
 
 // An existing month file, open for reading during one operation.
 class MonthFile {

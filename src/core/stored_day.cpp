@@ -27,7 +27,7 @@ DayRecord RecordOfEntry(const MaskEntry& entry, std::string_view password) {
 
 }  // namespace
 
-SaveResult SaveEntry(const MaskEntry& entry, std::string_view password, DayKind kind) {
+SaveResult DayToSave(const MaskEntry& entry, std::string_view password, DayKind kind) {
   if (auto message =
           RejectionMessage(entry, kind == DayKind::kDay ? kDayStatusCodes : kNoteStatusCodes)) {
     return {std::move(message), {}};
@@ -38,6 +38,13 @@ SaveResult SaveEntry(const MaskEntry& entry, std::string_view password, DayKind 
   } else {
     record.SetText(day_field::kDayMark, record.RemarksBlank() ? kEmptyDayMarker : kNoteMarker);
   }
+  return {std::nullopt, record};
+}
+
+SaveResult SaveEntry(const MaskEntry& entry, std::string_view password, DayKind kind) {
+  SaveResult result = DayToSave(entry, password, kind);
+  if (result.rejection) return result;
+  const DayRecord& record = result.record;
   const int slot = static_cast<int>(entry.Day());
   const std::string name = entry.FileName();
   if (MonthFileExists(name)) {
@@ -46,7 +53,7 @@ SaveResult SaveEntry(const MaskEntry& entry, std::string_view password, DayKind 
     CreateMonthFile(name, record, slot);
   }
   if (kind == DayKind::kDay) WriteLastTimesFile({entry.arrival, entry.leave});
-  return {std::nullopt, record};
+  return result;
 }
 
 LookUp LookUpEntry(const MaskEntry& entry) {

@@ -25,6 +25,10 @@ struct SaveResult {
   DayRecord record;
 };
 
+// The save's checks and the record it would store, without writing anything: the
+// rejection, or the record that SaveEntry would put into the day's slot and the copy slot.
+SaveResult DayToSave(const MaskEntry& entry, std::string_view password, DayKind kind);
+
 // Checks the entry and stores it in its month file (creating the file if needed), under
 // `password`; a day's times also go into the last-times file.
 SaveResult SaveEntry(const MaskEntry& entry, std::string_view password, DayKind kind);

@@ -3,6 +3,7 @@
 // crash-safe replacement, under the directory's lock.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ enum class ImportOutcome {
 struct PlannedDay {
   ImportDay day;
   ImportOutcome outcome = ImportOutcome::kError;
-  std::string message;  // kError: why; kDifferent: what differs (old and new)
-  DayRecord record;     // kNew, kSame, kDifferent: the record F2 would write
+  std::string message;         // kError: why; kDifferent: what differs (old and new); UTF-8
+  DayRecord record;            // kNew, kSame, kDifferent: the record F2 would write
+  bool otherPassword = false;  // kDifferent: the stored day is under another password
 };
 
 struct ImportPlan {
@@ -43,7 +45,16 @@ struct ImportApplied {
 // Writes the plan's kNew days (and with `replace` the kDifferent ones that are not under
 // another password): one replacement per month file, the last-times file as the last
 // written day leaves it. A kSame day writes nothing, so that a second import rewrites no
-// file. Under the directory's lock; a file error is an IoError.
+// file. Under the directory's lock (ImportDirectoryLocked when another HORALIS holds it),
+// the plan checked once more under it, so that a day saved since is not overwritten; a
+// file error is an IoError.
+// ApplyImport refused: another running HORALIS holds the data directory's lock. Nothing
+// was written.
+class ImportDirectoryLocked : public std::runtime_error {
+ public:
+  ImportDirectoryLocked() : std::runtime_error("Im Verzeichnis läuft HORALIS") {}
+};
+
 ImportApplied ApplyImport(const ImportPlan& plan, const ParameterRecord& parameters, bool replace);
 
 }  // namespace horalis

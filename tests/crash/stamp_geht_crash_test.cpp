@@ -7,16 +7,14 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "process.h"
 #include "support/temporary_directory.h"
+#include "traced_calls.h"
 
 namespace horalis::testing {
 namespace {
@@ -32,71 +30,9 @@ constexpr std::size_t kDaySlot = 5;  // geht saves 5 January
 constexpr char kMonthFile[] = "2027.01";
 constexpr char kStampFile[] = "horalis.stm";
 
-using Content = std::map<std::string, std::string>;
-
-// The regular files of the directory; `temporary` gets the names of hidden ones, which a
-// kill in the middle of a crash-safe replacement leaves for the next start to remove.
-Content ContentOf(const fs::path& directory, std::vector<std::string>* temporary = nullptr) {
-  Content content;
-  for (const auto& entry : fs::directory_iterator(directory)) {
-    const std::string name = entry.path().filename().string();
-    if (name[0] == '.') {
-      if (temporary != nullptr) temporary->push_back(name);
-      continue;
-    }
-    std::ifstream file(entry.path(), std::ios::binary);
-    content[name] = {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  }
-  return content;
-}
-
-std::optional<std::string> FileIn(const Content& content, const std::string& name) {
-  const auto found = content.find(name);
-  if (found == content.end()) return std::nullopt;
-  return found->second;
-}
-
 std::string DaySlot(const std::optional<std::string>& month) {
   if (!month || month->size() < (kDaySlot + 1) * kSlotBytes) return "<no slot>";
   return month->substr(kDaySlot * kSlotBytes, kSlotBytes);
-}
-
-struct Call {
-  std::string syscall;
-  int number = 0;  // among the calls of its system call, as strace's `when` counts
-  std::string text;
-};
-
-// The calls of the trace that work on the data directory: on a descriptor of it or one of
-// its files, or on a name in it; the loader's and the runtime's calls on absolute paths
-// are left out.
-std::vector<Call> CallsOnTheDirectory(const std::string& log, const std::string& directory) {
-  std::vector<Call> calls;
-  std::map<std::string, int> counts;
-  std::size_t start = 0;
-  while (start < log.size()) {
-    std::size_t end = log.find('\n', start);
-    if (end == std::string::npos) end = log.size();
-    std::string line = log.substr(start, end - start);
-    start = end + 1;
-    const std::size_t pidEnd = line.find_first_not_of("0123456789");
-    if (pidEnd != std::string::npos && pidEnd > 0 && line[pidEnd] == ' ')
-      line.erase(0, line.find_first_not_of(' ', pidEnd));
-    if (line.empty() || line.rfind("+++", 0) == 0 || line.rfind("---", 0) == 0) continue;
-    const std::size_t paren = line.find('(');
-    if (paren == std::string::npos) continue;
-    Call call{line.substr(0, paren), ++counts[line.substr(0, paren)], line};
-    const bool absoluteName = line.find("\"/") != std::string::npos;
-    const bool onDirectory = line.find("<" + directory) != std::string::npos;
-    const bool byName = call.syscall.starts_with("rename") || call.syscall.starts_with("unlink");
-    if (!absoluteName && (onDirectory || byName)) calls.push_back(call);
-  }
-  return calls;
-}
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 class StampGehtKilled : public ::testing::TestWithParam<std::string> {

@@ -15,6 +15,7 @@
 
 #include "common/directory_lock.h"
 #include "core/last_times_file.h"
+#include "core/month_file.h"
 #include "core/parameter_record.h"
 #include "core/stored_day.h"
 #include "stamp/stamp_entry.h"
@@ -243,6 +244,48 @@ TEST(ApplyImport, ADifferentDayOnlyWithReplaceAndNeverUnderAnotherPassword) {
       EXPECT_TRUE(applied.filesWritten.empty());
     }
   }
+}
+
+// A month file cut short (copied in part, say): the import names it and leaves it alone,
+// though a save on the mask would fill it up. Written, it grows as the saves one after the
+// other grow it: the same bytes as SaveEntry day by day.
+TEST(ApplyImport, AShortMonthFileIsNamedAndLeftAlone) {
+  TemporaryDirectory directory;
+  SaveBefore(Day({2027, 1, 2}, "08:00", "16:00"));
+  std::filesystem::resize_file("2027.01", (5 * 451) + 100);
+  const std::optional<std::string> cut = BytesOf("2027.01");
+  const ImportPlan plan = PlanImport(InputOf({Day({2027, 1, 9}, "08:00", "12:00")}), kParameters);
+  EXPECT_EQ(plan.days[0].outcome, ImportOutcome::kError);
+  EXPECT_EQ(plan.days[0].message, "Die Datei 2027.01 ist nicht lesbar !");
+  EXPECT_EQ(ApplyImport(plan, kParameters, false).daysWritten, 0);
+  EXPECT_EQ(BytesOf("2027.01"), cut);
+}
+
+TEST(WriteMonthDays, AShortFileGrowsAsTheSavesGrowIt) {
+  const std::vector<ImportDay> days = {Day({2027, 1, 9}, "08:00", "12:00"),
+                                       Day({2027, 1, 20}, "07:00", "15:00", "4", "Lang")};
+  std::optional<std::string> saved;
+  std::optional<std::string> written;
+  for (const bool together : {false, true}) {
+    TemporaryDirectory directory;
+    SaveBefore(Day({2027, 1, 2}, "08:00", "16:00"));
+    std::filesystem::resize_file("2027.01", (5 * 451) + 100);
+    const ImportPlan plan = PlanImport(InputOf(days), kParameters);
+    if (together) {
+      std::vector<SlotRecord> records;
+      for (const PlannedDay& day : plan.days)
+        records.push_back({day.day.date.day, day.record});
+      WriteMonthDays("2027.01", records);
+      written = BytesOf("2027.01");
+    } else {
+      for (const PlannedDay& day : plan.days)
+        WriteDaySlots("2027.01", day.record, {day.day.date.day, kCopySlot});
+      saved = BytesOf("2027.01");
+    }
+  }
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->size(), (kCopySlot + 1) * kDayRecordBytes);  // up to the copy slot
+  EXPECT_EQ(written, saved);
 }
 
 TEST(ApplyImport, ADaySavedSinceThePlanIsLeftAlone) {

@@ -67,7 +67,7 @@ TEST(PlanImport, EachDaysOutcomeAndItsMessage) {
   SaveBefore(stored);
   SaveBefore(Day({2027, 1, 6}, "08:00", "16:00"), "ANDRS");
   SaveBefore(Day({2027, 1, 7}, "00:00", "00:00", "0", "Arzt um zehn"), kPassword, DayKind::kNote);
-  const std::string longRemark(5 * 53, 'x');
+  const std::string longRemark(std::size_t{5} * 53, 'x');
 
   struct Case {
     const char* what;

@@ -80,7 +80,7 @@ ImportRun Import(const ImportOptions& options, const ImportInput& input,
                    "Bitte HORALIS zuerst einmal starten.");
   }
   const ParameterRecord parameters = ReadParameterFile();
-  const PasswordAnswer answer = environment.password(options.passwordFile);
+  const PasswordAnswer answer = environment.password({options.passwordFile, options.input == "-"});
   if (!answer.password) {
     return Failure(kImportRefused,
                    answer.refusal.empty() ? "Abbruch: kein Passwort eingegeben." : answer.refusal);

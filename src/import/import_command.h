@@ -25,14 +25,20 @@ struct ImportRun {
   std::string messages;  // for standard error
 };
 
-// The password, typed or read from the file of --passwort-datei (its path as given, made
-// absolute before -C is entered): the entry, or why there is none.
+// What the password is asked with: the file of --passwort-datei (its path as given, made
+// absolute before -C is entered), and whether standard input carries the days, so that the
+// password cannot be its first line.
+struct PasswordRequest {
+  std::optional<std::string> passwordFile;
+  bool daysOnStandardInput = false;
+};
+
+// The entry, or why there is none.
 struct PasswordAnswer {
   std::optional<std::string> password;
   std::string refusal;  // without a password: why, or empty when the entry was cancelled
 };
-using ImportPasswordAsker =
-    std::function<PasswordAnswer(const std::optional<std::string>& passwordFile)>;
+using ImportPasswordAsker = std::function<PasswordAnswer(const PasswordRequest& request)>;
 
 struct ImportEnvironment {
   ImportPasswordAsker password;

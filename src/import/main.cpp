@@ -53,11 +53,9 @@ int main(int argc, char** argv) {
     for (const std::string& argument : arguments)
       inputOnStandardInput |= argument == "-";
     horalis::ImportEnvironment environment;
-    environment.password =
-        [inputOnStandardInput](
-            const std::optional<std::string>& passwordFile) -> horalis::PasswordAnswer {
-      if (!passwordFile) return AskPassword(inputOnStandardInput);
-      const horalis::PasswordFromFile file = horalis::ReadPasswordFile(*passwordFile);
+    environment.password = [](const horalis::PasswordRequest& request) -> horalis::PasswordAnswer {
+      if (!request.passwordFile) return AskPassword(request.daysOnStandardInput);
+      const horalis::PasswordFromFile file = horalis::ReadPasswordFile(*request.passwordFile);
       return {file.password, file.refusal};
     };
     environment.standardInput = []() -> std::optional<std::string> {

@@ -58,9 +58,9 @@ class ImportProgram : public ::testing::Test {
 
   ImportRun Run(const std::vector<std::string>& arguments) {
     ImportEnvironment environment;
-    environment.password = [this](const std::optional<std::string>& passwordFile) {
+    environment.password = [this](const PasswordRequest& request) {
       ++asked;
-      askedWithFile = passwordFile;
+      askedWith = request;
       return answer;
     };
     environment.standardInput = [this] { return standardInput; };
@@ -71,7 +71,7 @@ class ImportProgram : public ::testing::Test {
   PasswordAnswer answer{std::string(kDefaultPassword), {}};
   std::optional<std::string> standardInput = kPlainCsv;
   int asked = 0;
-  std::optional<std::string> askedWithFile;
+  PasswordRequest askedWith;
 };
 
 TEST_F(ImportProgram, RefusesBeforeThePasswordWithItsExitCode) {
@@ -155,6 +155,8 @@ TEST_F(ImportProgram, ADryRunWritesNothingAndSaysSo) {
     EXPECT_TRUE(run.output.find("Tage: ") != std::string::npos) << run.output;
   }
   EXPECT_EQ(asked, 3);
+  EXPECT_TRUE(askedWith.daysOnStandardInput);
+  EXPECT_EQ(askedWith.passwordFile, std::nullopt);
   EXPECT_EQ(DirectoryContent(), before);
 }
 
@@ -166,7 +168,8 @@ TEST_F(ImportProgram, TakesTheInputAndThePasswordFileFromWhereItWasCalled) {
   const ImportRun run = Run({"-C", "daten", "--passwort-datei", "pw", "tage.csv"});
   EXPECT_EQ(run.messages, "");
   EXPECT_NE(run.output.find("Probelauf"), std::string::npos);
-  EXPECT_EQ(askedWithFile, (called / "pw").string());
+  EXPECT_EQ(askedWith.passwordFile, (called / "pw").string());
+  EXPECT_FALSE(askedWith.daysOnStandardInput);
   EXPECT_EQ(DirectoryContent(called / "daten"), before);
 }
 

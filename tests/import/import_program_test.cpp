@@ -160,6 +160,13 @@ TEST_F(ImportProgram, ADryRunWritesNothingAndSaysSo) {
   EXPECT_EQ(DirectoryContent(), before);
 }
 
+TEST_F(ImportProgram, ApplySaysWhatItWroteInsteadOfTheDryRun) {
+  const ImportRun run = Run({"--apply", "tage.csv"});
+  EXPECT_EQ(run.messages, "");
+  EXPECT_NE(run.output.find("\nGeschrieben: "), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Probelauf"), std::string::npos) << run.output;
+}
+
 TEST_F(ImportProgram, TakesTheInputAndThePasswordFileFromWhereItWasCalled) {
   fs::create_directory("daten");
   fs::rename(kParameterFileName, fs::path("daten") / kParameterFileName);

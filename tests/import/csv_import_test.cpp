@@ -78,6 +78,12 @@ std::vector<CsvCase> Cases() {
        {},
        {"Zeile 1: die Spalte Geht fehlt"}},
       {"EmptyText", "", {}, {"Zeile 1: keine Kopfzeile Datum;Kommt;Geht"}},
+      {"PlainTableBehindABomWithCrLf",
+       "\xEF\xBB\xBF"
+       "Datum;Kommt;Geht\r\n06.03.1995;07:30;16:00\r\n07.03.1995;08:00;12:00",
+       {{"1995-03-06", "07:30", "16:00", std::nullopt, "", "Zeile 2"},
+        {"1995-03-07", "08:00", "12:00", std::nullopt, "", "Zeile 3"}},
+       {}},
       {"PlainTableKeepsAnApostrophe",
        "Datum;Kommt;Geht;Bemerkung\n06.03.1995;07:30;16:00;'=A1\n",
        {{"1995-03-06", "07:30", "16:00", std::nullopt, "'=A1", "Zeile 2"}},

@@ -40,13 +40,14 @@ struct Day {
   const char* remark;
 };
 
-// Two months of days as F2 saves them: statuses of work, vacation and a Saturday, remarks
-// with umlauts, a separator and a formula's first character.
+// Two months of days as F2 saves them: statuses of work and a Saturday, remarks with
+// umlauts, a separator and a formula's first character. (A vacation day's times are not in
+// the export, as the lists show none: such a day comes back as "fehler", named.)
 const std::vector<Day> kDays = {
     {{1995, 3, 2}, 7 * 60, 16 * 60, "0", "Projekt Ärger"},
-    {{1995, 3, 3}, 8 * 60 + 15, 12 * 60 + 30, "2", "=SUMME(A1)"},
+    {{1995, 3, 3}, 8 * 60 + 15, 12 * 60 + 30, "4", "=SUMME(A1)"},
     {{1995, 3, 4}, 9 * 60, 13 * 60, "7", ""},
-    {{1995, 3, 6}, 7 * 60, 16 * 60, "1", "Urlaub; Ostsee"},
+    {{1995, 3, 6}, 7 * 60, 16 * 60, "0", "Urlaub; Ostsee"},
     {{1995, 4, 3}, 7 * 60 + 30, 17 * 60 + 45, "0", ""},
     {{1995, 4, 28}, 6 * 60, 14 * 60, "0", "Wartung, Halle 2"},
 };

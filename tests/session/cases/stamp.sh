@@ -23,9 +23,15 @@ esac
 prompt="Passwort (5 Tastendrücke, Abbruch mit ESC) :"
 
 # Runs a stamping command in the pane's shell, up to the prompt when it asks for the password.
+# It waits for a mark the shell prints only once it runs the line (the line as typed reads
+# MARK-$((n*1)), its output MARK-n): until then the screen may still show the last command's
+# prompt, and keys typed then would reach the shell, not the new prompt.
+run=0
 stamp() {
-  keys -l "clear; '$binary' $*; echo EXIT=\$?"
+  run=$((run + 1))
+  keys -l "clear; echo MARK-\$(($run*1)); '$binary' $*; echo EXIT=\$?"
   keys Enter
+  wait_for "MARK-$run"
 }
 
 stamp kommt "$arrival"

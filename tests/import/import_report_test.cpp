@@ -61,6 +61,7 @@ TEST(ImportExitCode, IsOneWhenSomethingIsLeftUndone) {
                                   Planned({1995, 3, 2}, ImportOutcome::kSame, "Zeile 3")}};
   const ImportPlan different = {{Planned({1995, 3, 3}, ImportOutcome::kDifferent, "Zeile 2")}};
   const ImportPlan refused = {{Planned({1995, 3, 6}, ImportOutcome::kError, "Zeile 2")}};
+  const ImportPlan empty;
   const ImportApplied wroteAll{{"1995.03"}, 1, 0};
   const ImportApplied leftOne{{}, 0, 1};
   struct Case {
@@ -73,7 +74,7 @@ TEST(ImportExitCode, IsOneWhenSomethingIsLeftUndone) {
   };
   const std::vector<Case> cases = {
       {"a clean dry run", newAndSame, {}, false, nullptr, kImportOk},
-      {"an empty input", ImportPlan{}, {}, false, nullptr, kImportOk},
+      {"an empty input", empty, {}, false, nullptr, kImportOk},
       {"a line not read", newAndSame, {"Zeile 9: ?"}, false, nullptr, kImportRefused},
       {"a day refused", refused, {}, true, nullptr, kImportRefused},
       {"a day that differs, left alone", different, {}, false, nullptr, kImportRefused},

@@ -53,10 +53,7 @@ class StampGehtKilled : public ::testing::TestWithParam<std::string> {
 
   static std::vector<std::string> Traced(const fs::path& directory, const fs::path& log,
                                          const std::vector<std::string>& options) {
-    std::vector<std::string> command = {HORALIS_STRACE, "-f", "-y", "-o", log.string()};
-    command.insert(command.end(), options.begin(), options.end());
-    command.insert(command.end(), {HORALIS_STAMP_DRIVER, directory.string(), "geht"});
-    return command;
+    return TracedCommand(HORALIS_STRACE, log, options, HORALIS_STAMP_DRIVER, directory, "geht");
   }
 
   TemporaryDirectory base_;

@@ -56,4 +56,15 @@ std::string ReadText(const fs::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> TracedCommand(const std::string& strace, const std::filesystem::path& log,
+                                       const std::vector<std::string>& options,
+                                       const std::string& driver,
+                                       const std::filesystem::path& directory,
+                                       const std::string& mode) {
+  std::vector<std::string> command = {strace, "-f", "-y", "-o", log.string()};
+  command.insert(command.end(), options.begin(), options.end());
+  command.insert(command.end(), {driver, directory.string(), mode});
+  return command;
+}
+
 }  // namespace horalis::testing

@@ -32,4 +32,12 @@ std::vector<Call> CallsOnTheDirectory(const std::string& log, const std::string&
 
 std::string ReadText(const std::filesystem::path& path);
 
+// `strace -f -y -o LOG OPTIONS... DRIVER DIRECTORY MODE`: a driver's run in `directory`
+// traced (and, with options such as -e inject=..., killed) into `log`.
+std::vector<std::string> TracedCommand(const std::string& strace, const std::filesystem::path& log,
+                                       const std::vector<std::string>& options,
+                                       const std::string& driver,
+                                       const std::filesystem::path& directory,
+                                       const std::string& mode);
+
 }  // namespace horalis::testing

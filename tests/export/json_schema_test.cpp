@@ -36,22 +36,6 @@
 namespace horalis::testing {
 namespace {
 
-// Validates each file named after the schema: a line per file, "ok" or what is wrong.
-constexpr const char* kValidate = R"(
-import json, sys
-import jsonschema
-with open(sys.argv[1], encoding="utf-8") as f:
-    schema = json.load(f)
-jsonschema.Draft202012Validator.check_schema(schema)
-validator = jsonschema.Draft202012Validator(schema, format_checker=jsonschema.FormatChecker())
-for name in sys.argv[2:]:
-    with open(name, encoding="utf-8") as f:
-        document = json.load(f)
-    errors = ["%s: %s" % ("/".join(map(str, e.absolute_path)), e.message.replace("\n", " "))
-              for e in validator.iter_errors(document)]
-    print("ok" if not errors else "invalid: " + "; ".join(errors))
-)";
-
 // The totals of each month of a year (the first file) against those of the months' own
 // exports (the other files, in the year's order): "same" or what differs.
 constexpr const char* kCompareMonths = R"(
@@ -246,7 +230,7 @@ class JsonSchema : public ::testing::Test {
       files.push_back(Saved(text));
     std::vector<std::string> arguments = {HORALIS_EXPORT_SCHEMA};
     arguments.insert(arguments.end(), files.begin(), files.end());
-    const ChildProcess run = DebianPython(kValidate, arguments);
+    const ChildProcess run = DebianPython(kJsonSchemaValidation, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::vector<std::string> lines;
     std::istringstream verdicts(run.output);

@@ -46,10 +46,7 @@ class ImportApplyKilled : public ::testing::Test {
 
   static std::vector<std::string> Traced(const fs::path& directory, const fs::path& log,
                                          const std::vector<std::string>& options) {
-    std::vector<std::string> command = {HORALIS_STRACE, "-f", "-y", "-o", log.string()};
-    command.insert(command.end(), options.begin(), options.end());
-    command.insert(command.end(), {HORALIS_IMPORT_DRIVER, directory.string(), "apply"});
-    return command;
+    return TracedCommand(HORALIS_STRACE, log, options, HORALIS_IMPORT_DRIVER, directory, "apply");
   }
 
   TemporaryDirectory base_;

@@ -3,6 +3,7 @@
 // different ones under this password), each month file once, and nothing at all when every
 // day is stored already.
 #include "import/import_plan.h"
+#include "import/import_report.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -45,20 +46,6 @@ void SaveBefore(const ImportDay& day, std::string_view password = kPassword,
 
 ImportInput InputOf(std::vector<ImportDay> days) {
   return {std::move(days), {}};
-}
-
-const char* Name(ImportOutcome outcome) {
-  switch (outcome) {
-    case ImportOutcome::kNew:
-      return "neu";
-    case ImportOutcome::kSame:
-      return "gleich";
-    case ImportOutcome::kDifferent:
-      return "anders";
-    case ImportOutcome::kError:
-      return "fehler";
-  }
-  return "?";
 }
 
 TEST(PlanImport, EachDaysOutcomeAndItsMessage) {
@@ -118,7 +105,7 @@ TEST(PlanImport, EachDaysOutcomeAndItsMessage) {
     SCOPED_TRACE(c.what);
     const ImportPlan plan = PlanImport(InputOf({c.day}), kParameters);
     ASSERT_EQ(plan.days.size(), 1U);
-    EXPECT_STREQ(Name(plan.days[0].outcome), Name(c.outcome));
+    EXPECT_EQ(OutcomeWord(plan.days[0].outcome), OutcomeWord(c.outcome));
     if (c.message.empty()) {
       EXPECT_EQ(plan.days[0].message, "");
     } else {

@@ -26,22 +26,6 @@
 namespace horalis::testing {
 namespace {
 
-// A line per file after the schema: "ok" or what is wrong.
-constexpr const char* kValidate = R"(
-import json, sys
-import jsonschema
-with open(sys.argv[1], encoding="utf-8") as f:
-    schema = json.load(f)
-jsonschema.Draft202012Validator.check_schema(schema)
-validator = jsonschema.Draft202012Validator(schema, format_checker=jsonschema.FormatChecker())
-for name in sys.argv[2:]:
-    with open(name, encoding="utf-8") as f:
-        document = json.load(f)
-    errors = ["%s: %s" % ("/".join(map(str, e.absolute_path)), e.message.replace("\n", " "))
-              for e in validator.iter_errors(document)]
-    print("ok" if not errors else "invalid: " + "; ".join(errors))
-)";
-
 class StatusSchema : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -77,7 +61,7 @@ class StatusSchema : public ::testing::Test {
     }
     std::vector<std::string> arguments = {HORALIS_STATUS_SCHEMA};
     arguments.insert(arguments.end(), files.begin(), files.end());
-    const ChildProcess run = DebianPython(kValidate, arguments);
+    const ChildProcess run = DebianPython(kJsonSchemaValidation, arguments);
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     std::vector<std::string> lines;
     std::istringstream verdicts(run.output);

@@ -7,6 +7,21 @@
 
 namespace horalis::testing {
 
+const char* const kJsonSchemaValidation = R"(
+import json, sys
+import jsonschema
+with open(sys.argv[1], encoding="utf-8") as f:
+    schema = json.load(f)
+jsonschema.Draft202012Validator.check_schema(schema)
+validator = jsonschema.Draft202012Validator(schema, format_checker=jsonschema.FormatChecker())
+for name in sys.argv[2:]:
+    with open(name, encoding="utf-8") as f:
+        document = json.load(f)
+    errors = ["%s: %s" % ("/".join(map(str, e.absolute_path)), e.message.replace("\n", " "))
+              for e in validator.iter_errors(document)]
+    print("ok" if not errors else "invalid: " + "; ".join(errors))
+)";
+
 ChildProcess DebianPython(const std::string& script, const std::vector<std::string>& arguments) {
   const bool debians = ::access("/usr/bin/python3", X_OK) == 0;
   std::vector<std::string> all = {debians ? "/usr/bin/python3" : "python3", "-c", script};

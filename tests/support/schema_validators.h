@@ -9,6 +9,10 @@
 
 namespace horalis::testing {
 
+// python3-jsonschema's verdict, for DebianPython: the schema first, then the files; a line
+// per file, "ok" or "invalid: " and what is wrong.
+extern const char* const kJsonSchemaValidation;
+
 // Runs `script` with Debian's own Python (which the package python3-jsonschema serves),
 // before any other python3 on the path (a version manager's, without that package).
 ChildProcess DebianPython(const std::string& script, const std::vector<std::string>& arguments);
